@@ -46,15 +46,16 @@ struct Matrix {
 
     /// The transform that applies `inner` first, then this one.
     constexpr Matrix operator*(const Matrix& inner) const {
-        return {a * inner.a + c * inner.b,       b * inner.a + d * inner.b,       a * inner.c + c * inner.d,
-                b * inner.c + d * inner.d,       a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     constexpr double determinant() const { return a * d - b * c; }
     /// The inverse, or the identity for a transform that collapses the plane.
     constexpr Matrix inverted() const {
         const double det = determinant();
-        if (det == 0) return {};
+        if (det == 0)
+            return {};
         return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
     }
     constexpr bool operator==(const Matrix&) const = default;
