@@ -3,6 +3,10 @@
 # Game logic must give bit-identical runs at every optimisation level, so no contraction and no fast-math.
 add_compile_options(-ffp-contract=off -fno-fast-math)
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
+# g++ 12 at -O3 reports overlapping copies inside std::string concatenation that cannot happen.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-restrict)
+endif()
 
 find_program(MOLD_LINKER mold)
 if(MOLD_LINKER)

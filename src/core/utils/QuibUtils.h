@@ -1,0 +1,124 @@
+#pragma once
+
+#include "core/utils/LogUtils.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The program's toolbox: texts under one convention for empty values, small list operations, random choice,
+/// number texts and clamps, dates, and the hooks for timers and deferred calls.
+///
+/// A text is empty when, trimmed, it is nothing or the word "null" in any case: values that came through text
+/// fields, XML attributes or server replies as "null" count as missing. Every random member draws from the
+/// unseeded source, never from the seeded generator that the arena resets at each level start.
+namespace QuibUtils {
+
+// Texts.
+bool isEmpty(std::string_view text);
+std::string deNull(std::string_view text);
+std::string trimSpaces(std::string_view text);
+std::string stripSpaces(std::string_view text);
+bool startsWith(std::string_view text, std::string_view prefix);
+bool endsWith(std::string_view text, std::string_view suffix);
+/// True when any of the items occurs in the text; the empty item occurs in every text.
+bool stringContains(std::string_view text, std::span<const std::string_view> items);
+bool stringContains(std::string_view text, std::initializer_list<std::string_view> items);
+std::string replaceAll(std::string_view text, std::string_view find, std::string_view replace, bool capitals = false);
+/// Keeps the digits, or the letters, digits and spaces.
+std::string stripChars(std::string_view text, bool numbersOnly = false);
+/// The digits of the text read as one decimal integer, wrapped to 32 bits: "-12.5x" gives 125.
+int32_t parseInteger(std::string_view text);
+/// The digits and points of the text read as a decimal: "x1.25" gives 1.25, "1.2.3" gives NaN.
+double parseNumber(std::string_view text);
+std::string capitalize(std::string_view text, bool allWords = true);
+std::string unCapitalize(std::string_view text);
+std::string removeLastCharacter(std::string_view text, int numCharacters = 1);
+/// The English word for 0 to 50, otherwise the digits.
+std::string getNumberText(int number);
+std::string getNumberTextCapitalized(int number);
+/// Digits grouped by threes with commas: 1234567 gives "1,234,567".
+std::string formatNumber(double number);
+std::string dictionaryToString(const std::vector<std::pair<std::string, std::string>>& entries);
+/// The address with an "anticache" parameter of the given epoch milliseconds.
+std::string preventCaching(std::string_view address, int64_t epochMilliseconds);
+
+// Numbers.
+/// The value rounded half upward to `decimals` places and written with exactly that many: (1.25, 1) gives "1.3".
+std::string roundNumber(double value, int decimals = 0);
+/// A clamp that logs when the bounds are crossed; with the default maximum it is a lower bound.
+double minMax(double value, double min, double max = 2147483647);
+double smallerOf(double a, double b);
+
+// Dates, in the local calendar.
+struct DateTime {
+    int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+std::string formatTime(const DateTime& date, bool includeHour = true, bool includeSeconds = true, bool ampm = true);
+std::string getDateString(const DateTime& date, int daysSince = 0, bool includeTime = false, bool includeYear = true);
+
+// Random choice from the unseeded source.
+/// Replaces the unseeded source, uniform in [0, 1); tests set it, start-up hands in the platform's.
+void setUnseededSource(std::function<double()> source);
+double random();
+/// Uniform in [min, max); a maximum below the minimum logs and gives the minimum.
+double getRandomNumber(double min, double max);
+int getRandomInt(int min, int max);
+bool getRandChance(double numerator, double denominator);
+std::string getRandomString(int length = 8, std::string_view characters = "abcdefghijklmnopqrstuvwxyz0123456789");
+template <class T>
+std::optional<T> pickRandom(const std::vector<T>& list) {
+    if (list.empty())
+        return std::nullopt;
+    if (list.size() == 1)
+        return list.front();
+    return list[static_cast<std::size_t>(random() * static_cast<double>(list.size()))];
+}
+template <class T>
+std::vector<T>& randomizeVector(std::vector<T>& list) {
+    for (std::size_t i = list.size(); i > 1; --i)
+        std::swap(list[i - 1], list[static_cast<std::size_t>(random() * static_cast<double>(i))]);
+    return list;
+}
+
+// Lists.
+/// Removes the first equal element and returns it; nothing when absent.
+template <class T>
+std::optional<T> removeFromVector(const T& element, std::vector<T>& list) {
+    auto found = std::find(list.begin(), list.end(), element);
+    if (found == list.end())
+        return std::nullopt;
+    T removed = *found;
+    list.erase(found);
+    return removed;
+}
+template <class T>
+bool vectorContains(const std::vector<T>& list, std::initializer_list<T> items) {
+    return std::any_of(items.begin(), items.end(),
+                       [&list](const T& item) { return std::find(list.begin(), list.end(), item) != list.end(); });
+}
+template <class T>
+void addToVector(std::vector<T>& list, const T& element, bool toFront = false) {
+    if (std::find(list.begin(), list.end(), element) != list.end())
+        return;
+    list.insert(toFront ? list.begin() : list.end(), element);
+}
+template <class T>
+std::vector<T> unionVectors(const std::vector<T>& first, const std::vector<T>& second) {
+    std::vector<T> result = first;
+    for (const T& element : second)
+        addToVector(result, element);
+    return result;
+}
+
+// Debug timing.
+/// Starts or ends a named time mark against the given epoch milliseconds and returns the line it logged.
+std::string logTimeMark(const std::string& name, int64_t epochMilliseconds, bool forceStart = false);
+
+} // namespace QuibUtils

@@ -1,0 +1,76 @@
+#include "core/utils/QuibUtils.h"
+
+#include "LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(QuibUtils, NullWordsCountAsEmpty) {
+    for (const char* text : {"", "  ", "null", " NULL "})
+        EXPECT_TRUE(QuibUtils::isEmpty(text)) << text;
+    for (const char* text : {"nul", "0"})
+        EXPECT_FALSE(QuibUtils::isEmpty(text)) << text;
+    EXPECT_EQ(QuibUtils::deNull(" Null"), "");
+    EXPECT_EQ(QuibUtils::deNull("  "), "  ");
+}
+
+TEST(QuibUtils, TextsAreSearchedAndEdited) {
+    EXPECT_TRUE(QuibUtils::endsWith("abc", ""));
+    EXPECT_TRUE(QuibUtils::stringContains("abc", {"x", "b"}));
+    EXPECT_EQ(QuibUtils::replaceAll("a.b.c", ".", ""), "abc");
+    EXPECT_EQ(QuibUtils::replaceAll("ab", "", "-"), "a-b");
+    EXPECT_EQ(QuibUtils::parseInteger("id 42"), 42);
+    EXPECT_EQ(QuibUtils::parseInteger("-12.5x"), 125);
+    EXPECT_EQ(QuibUtils::parseInteger("null"), 0);
+    EXPECT_DOUBLE_EQ(QuibUtils::parseNumber("1.215"), 1.215);
+    EXPECT_DOUBLE_EQ(QuibUtils::parseNumber("-3"), 3);
+    EXPECT_EQ(QuibUtils::parseNumber(""), 0);
+    EXPECT_TRUE(std::isnan(QuibUtils::parseNumber("1.2.3")));
+    EXPECT_EQ(QuibUtils::capitalize("hello  wORLD"), "Hello  World");
+    EXPECT_EQ(QuibUtils::getNumberTextCapitalized(21), "Twenty-one");
+    EXPECT_EQ(QuibUtils::getNumberText(51), "51");
+    EXPECT_EQ(QuibUtils::formatNumber(1234567), "1,234,567");
+    EXPECT_EQ(QuibUtils::preventCaching("a/op?action=X", 7), "a/op?action=X&anticache=7");
+    EXPECT_EQ(QuibUtils::preventCaching("a/b.xml", 7), "a/b.xml?anticache=7");
+}
+
+TEST(QuibUtils, NumbersRoundHalfUpWithFixedDecimals) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {{2, 2, "2.00"},    {1.25, 1, "1.3"},   {59.97, 1, "60.0"}, {-1.25, 1, "-1.2"}, {-0.04, 1, "0.0"},
+                 {3.14159, 0, "3"}, {1.005, 2, "1.00"}, {0.5, 0, "1"},      {2.5, 0, "3"},      {-2.5, 0, "-2"}};
+    for (const auto& [value, decimals, text] : cases)
+        EXPECT_EQ(QuibUtils::roundNumber(value, decimals), text) << value << " " << decimals;
+}
+
+TEST(QuibUtils, ClampsAndRandomRangesLogCrossedBounds) {
+    testing_support::LogCapture log;
+    EXPECT_EQ(QuibUtils::minMax(150, 200), 200);
+    EXPECT_EQ(QuibUtils::minMax(0.5, 0, 1), 0.5);
+    EXPECT_EQ(log.errorCount(), 0);
+    EXPECT_EQ(QuibUtils::minMax(5, 10, 0), 5);
+    EXPECT_EQ(QuibUtils::getRandomNumber(3, 3), 3);
+    EXPECT_EQ(QuibUtils::getRandomNumber(5, 1), 5);
+    EXPECT_EQ(log.errorCount(), 2);
+}
+
+TEST(QuibUtils, RandomChoiceUsesTheUnseededSource) {
+    QuibUtils::setUnseededSource([] { return 0.99; });
+    EXPECT_EQ(QuibUtils::pickRandom(std::vector<int>{1, 2, 3}), 3);
+    EXPECT_FALSE(QuibUtils::pickRandom(std::vector<int>{}));
+    EXPECT_EQ(QuibUtils::getRandomInt(1, 6), 6);
+    std::vector<int> list{1, 2};
+    EXPECT_FALSE(QuibUtils::removeFromVector(5, list));
+    EXPECT_EQ(list.size(), 2u);
+}
+
+TEST(QuibUtils, DatesUseEnglishOrdinals) {
+    const QuibUtils::DateTime date{2013, 3, 22, 13, 5, 9};
+    EXPECT_EQ(QuibUtils::getDateString(date, 0, true), "March 22nd 2013 1:05pm");
+    EXPECT_EQ(QuibUtils::getDateString(date, 10, false, false), "April 1st");
+    EXPECT_EQ(QuibUtils::formatTime(date), "1:05:09pm");
+    EXPECT_EQ(QuibUtils::formatTime({2013, 1, 1, 0, 30, 0}), "0:30:00am");
+}
