@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Direction.h"
+#include "core/localization/Localizer.h"
 #include "core/utils/LogUtils.h"
 #include "platform/base/Geometry.h"
 
@@ -114,6 +115,12 @@ void log(const First& first, const Rest&... rest) {
 template <class First, class... Rest>
 void logError(const First& first, const Rest&... rest) {
     LogUtils::logError(first, rest...);
+}
+
+/// The key's text in the player's language with the values in its placeholders.
+template <class... Values>
+std::string localize(std::string_view key, const Values&... values) {
+    return Localizer::localize(key, values...);
 }
 
 } // namespace Utils
