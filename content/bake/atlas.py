@@ -1,0 +1,139 @@
+"""Atlases: many small pictures packed into one square image with an XML description of where each lies.
+
+The description is what the game's atlas reader takes:
+    <TextureAtlas imagePath="Name.png">
+      <SubTexture name="shell/TexShellFront" x=".." y=".." width=".." height=".."
+                  frameX=".." frameY=".." frameWidth=".." frameHeight=".."/>
+A picture trimmed of its transparent margins carries its untrimmed frame: frameX and frameY are minus the trimmed
+margins on the left and top, frameWidth and frameHeight the size before trimming.
+
+Regions are kept `padding` pixels apart, and each region's edge pixels are repeated into half of that gap, so that
+filtered sampling at a region's border (and sideways tiling of background layers) never picks up a neighbour.
+"""
+
+import math
+import tempfile
+import xml.etree.ElementTree as ElementTree
+from dataclasses import dataclass
+from pathlib import Path
+
+from PIL import Image
+
+from . import BakeError, pictures
+
+SIDES = (2048, 4096)
+
+
+@dataclass
+class Region:
+    name: str
+    image: Image.Image
+    frame: tuple = None  # (frameX, frameY, frameWidth, frameHeight) when trimmed
+    x: int = 0
+    y: int = 0
+
+
+def pack(sizes, side, padding):
+    """Places rectangles of the given (width, height) in a side x side square, tallest first on shelves.
+
+    Returns the (x, y) of each rectangle in the order given, or None when they do not fit. Every rectangle is kept
+    `padding` pixels from its neighbours and from the square's edges."""
+    order = sorted(range(len(sizes)), key=lambda i: (-sizes[i][1], -sizes[i][0], i))
+    places = [None] * len(sizes)
+    x, y, shelf = padding, padding, 0
+    for i in order:
+        width, height = sizes[i]
+        if width + 2 * padding > side or height + 2 * padding > side:
+            return None
+        if x + width + padding > side:
+            x, y, shelf = padding, y + shelf + padding, 0
+        if y + height + padding > side:
+            return None
+        places[i] = (x, y)
+        x += width + padding
+        shelf = max(shelf, height)
+    return places
+
+
+def trim(image):
+    """Cuts away fully transparent margins; returns the image and its frame, or the image alone if nothing to cut."""
+    box = image.getchannel("A").getbbox()
+    if box is None:
+        box = (0, 0, 1, 1)  # An empty picture still needs a region.
+    if box == (0, 0) + image.size:
+        return image, None
+    return image.crop(box), (-box[0], -box[1], image.width, image.height)
+
+
+def _extrude(canvas, image, x, y, amount):
+    canvas.paste(image, (x, y))
+    w, h = image.size
+    for step in range(1, amount + 1):
+        canvas.paste(image.crop((0, 0, w, 1)), (x, y - step))
+        canvas.paste(image.crop((0, h - 1, w, h)), (x, y + h - 1 + step))
+    for step in range(1, amount + 1):
+        canvas.paste(canvas.crop((x, y - amount, x + 1, y + h + amount)), (x - step, y - amount))
+        canvas.paste(canvas.crop((x + w - 1, y - amount, x + w, y + h + amount)), (x + w - 1 + step, y - amount))
+
+
+def compose(regions, side, padding, image_name):
+    """Packs the regions into a side x side image and writes their description; returns (image, xml text)."""
+    places = pack([r.image.size for r in regions], side, padding)
+    if places is None:
+        area = sum((r.image.width + padding) * (r.image.height + padding) for r in regions)
+        raise ValueError(f"{len(regions)} pictures ({math.sqrt(area):.0f} px square with padding) do not fit "
+                         f"in {side} x {side}")
+    canvas = Image.new("RGBA", (side, side), (0, 0, 0, 0))
+    root = ElementTree.Element("TextureAtlas", imagePath=image_name)
+    for region, (x, y) in zip(regions, places):
+        region.x, region.y = x, y
+        _extrude(canvas, region.image, x, y, padding // 2)
+        attributes = {"name": region.name, "x": str(x), "y": str(y), "width": str(region.image.width),
+                      "height": str(region.image.height)}
+        if region.frame:
+            attributes.update(zip(("frameX", "frameY", "frameWidth", "frameHeight"), map(str, region.frame)))
+        ElementTree.SubElement(root, "SubTexture", attributes)
+    ElementTree.indent(root)
+    return canvas, ElementTree.tostring(root, encoding="unicode") + "\n"
+
+
+def _document_size(path, name, text, scale):
+    root = pictures.parse_svg(f"{path} ({name})", text)
+    try:
+        width, height = (float(root.get(a, "").removesuffix("px")) for a in ("width", "height"))
+    except ValueError:
+        raise BakeError(path, f"picture {name} needs a width and height in pixels") from None
+    return max(1, round(width * scale)), max(1, round(height * scale))
+
+
+def bake(source, png_out, xml_out, side, scale=1.0, padding=4):
+    """Bakes an atlas script: a Python file whose pictures() yields (region name, SVG text, trim) triples."""
+    if side not in SIDES:
+        raise BakeError(source, f"atlas side {side} is not one of {SIDES}")
+    module = pictures.load_module(source)
+    try:
+        entries = list(module.pictures())
+    except Exception as error:  # noqa: BLE001
+        raise BakeError(source, f"pictures() failed: {type(error).__name__}: {error}") from error
+    names = [entry[0] for entry in entries]
+    repeated = sorted({n for n in names if names.count(n) > 1})
+    if repeated:
+        raise BakeError(source, "region names repeat: " + ", ".join(repeated))
+    regions = []
+    with tempfile.TemporaryDirectory(prefix="marrowick-atlas-") as scratch:
+        for index, (name, text, trimmed) in enumerate(entries):
+            width, height = _document_size(source, name, text, scale)
+            png = Path(scratch) / f"{index}.png"
+            pictures.render_text(f"{source} ({name})", text, png, width, height)
+            with Image.open(png) as image:
+                image = image.convert("RGBA")
+            frame = None
+            if trimmed:
+                image, frame = trim(image)
+            regions.append(Region(name, image, frame))
+    try:
+        canvas, description = compose(regions, side, padding, Path(png_out).name)
+    except ValueError as error:
+        raise BakeError(source, str(error)) from None
+    canvas.save(png_out, optimize=True)
+    Path(xml_out).write_text(description, encoding="utf-8")

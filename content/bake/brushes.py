@@ -1,0 +1,270 @@
+"""The brushes every picture is painted with: the palette, gradients, the one soft glow, ribbons and smooth blobs.
+
+A picture builds an `Svg`, paints into it with these brushes and returns its text. Everything random comes from
+the picture's own seeded generator, so the same source always gives the same bytes.
+"""
+
+import math
+import random
+
+# Dawn, the first world: indigo through violet to peach under a low sun.
+DAWN_SKY = [(0, "#0d1245"), (0.25, "#292c7c"), (0.48, "#7a4ba6"), (0.64, "#e67da6"), (0.76, "#ffbf9e"),
+            (1, "#ffd9b0")]
+PALETTE = {
+    "ink": "#120f3a", "indigo": "#292c7c", "violet": "#7a4ba6", "rose": "#e67da6", "peach": "#ffbf9e",
+    "cream": "#fff3dc", "sun": "#fffdf0", "mint": "#38e0a8", "teal": "#0f6078", "plum": "#43307c",
+    "haze": "#f5a5b4", "lilac": "#b9a0ff", "cyan": "#7fe6ff", "gold": "#ffc36a", "white": "#ffffff",
+}
+
+
+def mix(a, b, t):
+    """Blends two #rrggbb colours; t = 0 gives a, 1 gives b. Mixing toward the sky is how things recede."""
+    t = max(0.0, min(1.0, t))
+    return "#" + "".join("%02x" % round(int(a[i:i + 2], 16) * (1 - t) + int(b[i:i + 2], 16) * t) for i in (1, 3, 5))
+
+
+def num(x):
+    """A coordinate as short, stable text."""
+    text = f"{x:.2f}".rstrip("0").rstrip(".")
+    return "0" if text in ("-0", "") else text
+
+
+def points(p):
+    return "M" + "L".join(f"{num(x)} {num(y)}" for x, y in p)
+
+
+def smooth(p):
+    """A closed blob through the midpoints of a polygon, its corners as control points."""
+    def mid(a, b):
+        return f"{num((a[0] + b[0]) / 2)} {num((a[1] + b[1]) / 2)}"
+    return ("M" + mid(p[-1], p[0]) + "".join(f"Q{num(p[i][0])} {num(p[i][1])} " + mid(p[i], p[(i + 1) % len(p)])
+                                           for i in range(len(p))) + "Z")
+
+
+def ribbon(p, width):
+    """A tapered band along a polyline; width(t) is the half-width at fraction t of the way. Stems, roots, tails."""
+    left, right = [], []
+    for i, (x, y) in enumerate(p):
+        q, r = p[min(i + 1, len(p) - 1)], p[max(i - 1, 0)]
+        dx, dy = q[0] - r[0], q[1] - r[1]
+        k = width(i / (len(p) - 1)) / (math.hypot(dx, dy) or 1)
+        left.append((x - dy * k, y + dx * k))
+        right.append((x + dy * k, y - dx * k))
+    return points(left + right[::-1]) + "Z"
+
+
+class Svg:
+    """One SVG document: definitions, painted layers and a seeded random source."""
+
+    def __init__(self, width, height, seed):
+        self.width, self.height = width, height
+        self.random = random.Random(seed)
+        self._defs, self._body, self._ids, self._glows = [], [], 0, {}
+
+    def uniform(self, a, b):
+        return self.random.uniform(a, b)
+
+    def new_id(self):
+        self._ids += 1
+        return f"d{self._ids}"
+
+    def define(self, text):
+        self._defs.append(text)
+
+    def add(self, *parts):
+        self._body.extend(parts)
+
+    @staticmethod
+    def stops(spec):
+        return "".join(f'<stop offset="{num(s[0])}" stop-color="{s[1]}" stop-opacity="{num(s[2] if len(s) > 2 else 1)}"/>'
+                       for s in spec)
+
+    def linear(self, x1, y1, x2, y2, spec):
+        i = self.new_id()
+        self.define(f'<linearGradient id="{i}" gradientUnits="userSpaceOnUse" x1="{num(x1)}" y1="{num(y1)}" '
+                    f'x2="{num(x2)}" y2="{num(y2)}">{self.stops(spec)}</linearGradient>')
+        return f"url(#{i})"
+
+    def radial(self, spec, attributes=""):
+        i = self.new_id()
+        self.define(f'<radialGradient id="{i}" {attributes}>{self.stops(spec)}</radialGradient>')
+        return f"url(#{i})"
+
+    def filter(self, body, box='x="-20%" y="-40%" width="140%" height="180%"'):
+        i = self.new_id()
+        self.define(f'<filter id="{i}" {box} color-interpolation-filters="sRGB">{body}</filter>')
+        return f'filter="url(#{i})"'
+
+    def blur(self, deviation, box='x="-50%" y="-50%" width="200%" height="200%"'):
+        return self.filter(f'<feGaussianBlur stdDeviation="{num(deviation)}"/>', box)
+
+    def full_box(self, margin=30):
+        return (f'filterUnits="userSpaceOnUse" x="{-margin}" y="{-margin}" width="{self.width + 2 * margin}" '
+                f'height="{self.height + 2 * margin}"')
+
+    def glow(self, x, y, r, colour, opacity=1.0, ry=None):
+        """The one soft light of the game: a bright core with a steep fall-off, reused everywhere."""
+        if colour not in self._glows:
+            self._glows[colour] = self.radial([(0, colour, 1), (0.18, colour, 0.55), (0.42, colour, 0.2),
+                                               (0.65, colour, 0.06), (0.85, colour, 0.012), (1, colour, 0)])
+        return (f'<ellipse cx="{num(x)}" cy="{num(y)}" rx="{num(r)}" ry="{num(ry or r)}" fill="{self._glows[colour]}" '
+                f'opacity="{num(opacity)}"/>')
+
+    @staticmethod
+    def dot(x, y, r, colour, opacity=1.0):
+        return f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}" fill="{colour}" opacity="{num(opacity)}"/>'
+
+    @staticmethod
+    def path(d, fill, opacity=1.0, extra=""):
+        return f'<path d="{d}" fill="{fill}" opacity="{num(opacity)}" {extra}/>'.replace(" />", "/>")
+
+    def text(self):
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
+                f'viewBox="0 0 {self.width} {self.height}">\n<defs>\n' + "\n".join(self._defs) + "\n</defs>\n"
+                + "\n".join(self._body) + "\n</svg>\n")
+
+
+# Scenery: the recurring motifs of the floating world, painted from the brushes above.
+
+def haze(svg, top, bottom, colour, opacity):
+    """A band of air that thickens toward the bottom: distance is colour mixed toward the sky."""
+    fill = svg.linear(0, top, 0, bottom, [(0, colour, 0), (1, colour, opacity)])
+    return f'<rect x="-10" y="{num(top)}" width="{svg.width + 20}" height="{num(svg.height - top + 10)}" fill="{fill}"/>'
+
+
+def cloud_bank(svg, profile, x0, x1, size, lit, mid, dark, light_x, rows=3, softness=1.0, seed=1):
+    """A bank of cumulus: rows of lit ellipses with bumps, lit from light_x, roughened by turbulence and softened.
+
+    profile(x) is the top of the bank; lower rows sit deeper and darker."""
+    parts = []
+    for row in range(rows):
+        x = x0
+        while x < x1:
+            r = size * svg.uniform(0.55, 1.25) * (1 + row * 0.15)
+            y = profile(x) + row * size * 0.8 + svg.uniform(-0.3, 0.3) * size + r
+            near = math.exp(-((x - light_x) / 380) ** 2)
+            depth = row / rows
+            top = mix(mix(mid, lit, 0.3 + 0.7 * near), dark, depth * 0.5)
+            base = mix(mix(mid, dark, 0.7 - 0.4 * near), dark, depth)
+            fill = svg.linear(x, y - r, x, y + r * 0.4, [(0, top), (0.35, mix(top, base, 0.5)), (1, base)])
+            bumps = "".join(
+                f'<circle cx="{num(x + math.cos(a) * r * 1.1)}" cy="{num(y + math.sin(a) * r * 0.7)}" '
+                f'r="{num(r * svg.uniform(0.25, 0.45))}"/>'
+                for a in (svg.uniform(-math.pi, 0) for _ in range(5)))
+            parts.append(f'<g fill="{fill}"><ellipse cx="{num(x)}" cy="{num(y)}" rx="{num(r * 1.35)}" '
+                         f'ry="{num(r)}"/>{bumps}</g>')
+            x += r * svg.uniform(1.0, 1.6)
+    rough = svg.filter(
+        f'<feTurbulence type="fractalNoise" baseFrequency=".04" numOctaves="3" seed="{seed}"/>'
+        f'<feDisplacementMap in="SourceGraphic" scale="{num(size * 0.4)}" xChannelSelector="R" yChannelSelector="G"/>'
+        f'<feGaussianBlur stdDeviation="{num(softness)}" result="c"/>'
+        f'<feGaussianBlur stdDeviation="{num(size * 0.2)}" result="b"/>'
+        f'<feComposite in="c" in2="b" operator="arithmetic" k2=".75" k3=".25"/>', svg.full_box())
+    return f'<g {rough}>' + "".join(parts) + "</g>"
+
+
+def plant(svg, x, y, height, lean, bulb, stem):
+    """A thin stem that curls over at the top and hangs a glowing bulb."""
+    p, angle = [], -math.pi / 2 + lean * 0.1
+    for i in range(25):
+        p.append((x, y))
+        t = i / 24
+        angle += lean * (t ** 3 * 0.42 - 0.012)
+        step = height / 24 * (1.35 - 0.75 * t)
+        x, y = x + math.cos(angle) * step, y + math.sin(angle) * step
+    tip_x, tip_y = p[-1]
+    r = height * 0.05 + 1.2
+    drop = (f"M{num(tip_x)} {num(tip_y - 1)}c{num(r * 1.9)} {num(r * 1.5)} {num(r * 0.8)} {num(r * 2.7)} 0 "
+            f"{num(r * 2.8)}c{num(-r * 0.8)} {num(-r * 0.1)} {num(-r * 1.9)} {num(-r * 1.3)} 0 {num(-r * 2.8)}")
+    return (svg.path(ribbon(p, lambda t: (height * 0.02 + 0.4) * (1 - t * 0.75)), stem)
+            + svg.glow(tip_x, tip_y + r, r * 7, bulb, 0.75) + svg.path(drop, mix(bulb, "#ffffff", 0.4))
+            + svg.dot(tip_x, tip_y + r * 1.6, r * 0.5, "#ffffff", 0.9))
+
+
+def island(svg, cx, cy, w, h, fog, sky, light_x, plants=()):
+    """A floating island: a plum underside of shaded pebbles, hanging roots with glowing tips, a mint fringe of
+    three grass rows (dark behind, bright in front) and a rim of warm light on the side that faces the sun.
+
+    fog (0..1) mixes every colour toward the sky colour; distant islands get fog and lose their detail."""
+    def f(colour):
+        return mix(colour, sky, fog)
+    scale = (w / 300) ** 0.6
+    phase = svg.uniform(0, 6)
+
+    def top(t):
+        return cy - math.sin(math.pi * t) ** 0.6 * w * 0.05 + math.sin(t * 7 + phase) * w * 0.012
+
+    def x_at(t):
+        return cx + (t - 0.5) * w
+
+    def depth(t):
+        return h * max(0.0, 1 - abs(2 * t - 1) ** 1.3)
+    rim_top = [(x_at(i / 24), top(i / 24)) for i in range(25)]
+    under = [(x_at(1 - i / 16) + svg.uniform(-3, 3) * scale,
+              cy + 8 * scale + depth(1 - i / 16) * (svg.uniform(0.85, 1.05) if i % 2 else svg.uniform(0.55, 0.75)))
+             for i in range(17)]
+    outline = smooth(rim_top + under)
+    out = []
+    for _ in range(int(w / 16)):  # roots first, behind the rock
+        t = svg.uniform(0.08, 0.92)
+        x, length, q = x_at(t), depth(t) * 0.6 + svg.uniform(25, 80) * scale, svg.uniform(0, 6)
+        p = [(x + math.sin(i * 0.4 + q) * i * 0.22 * scale, cy + 8 + length * i / 19) for i in range(20)]
+        out.append(svg.path(ribbon(p, lambda u: scale * (1.6 - 1.35 * u)), f("#1d1a4e")))
+        if fog < 0.4 and svg.uniform(0, 1) < 0.5:
+            out.append(svg.glow(*p[-1], 10 * scale, "#6dffd8", 0.8) + svg.dot(*p[-1], 1.4 * scale, "#e4fff4"))
+    clip = svg.new_id()
+    svg.define(f'<clipPath id="{clip}"><path d="{outline}"/></clipPath>')
+    out.append(svg.path(outline, svg.linear(0, cy, 0, cy + h, [(0, f("#12123c")), (0.5, f("#282060")),
+                                                                (1, f("#6d3a86"))])))
+    if fog < 0.6:  # pebbles, lit from below by the glow of the sky
+        pebbles = [f'<g clip-path="url(#{clip})">']
+        y = cy + h
+        while y > cy - 10:
+            x = cx - w / 2
+            while x < cx + w / 2:
+                r, yy = svg.uniform(10, 22) * scale, y + svg.uniform(-8, 8) * scale
+                t = (yy - cy) / h
+                corners = [(x + math.cos(a * math.pi / 3 + 0.3) * r * svg.uniform(0.85, 1.15),
+                            yy + math.sin(a * math.pi / 3 + 0.3) * r * svg.uniform(1, 1.45)) for a in range(6)]
+                lit = mix("#3a3582", "#b85c9c", t * 0.8 + (x - cx) / w * 0.5 * (1 if light_x > cx else -1))
+                pebbles.append(svg.path(smooth(corners), svg.linear(
+                    x - r * 0.6, yy - r, x + r * 0.7, yy + r * 1.2,
+                    [(0, f("#11103a")), (0.6, f(mix("#1e1c55", "#43307c", t))), (1, f(lit))]), 0.92))
+                x += r * 1.45
+            y -= 20 * scale
+        pebbles.append(f'<rect x="{num(cx - w / 2 - 5)}" y="{num(cy - 40)}" width="{num(w + 10)}" height="{num(h)}" '
+                       f'fill="{svg.linear(0, cy - 10, 0, cy + 60 * scale, [(0, "#1fd6b0", 0.5 * (1 - fog)), (1, "#1fd6b0", 0)])}"/>')
+        out.append("".join(pebbles) + "</g>")
+    side = 1 if cx < light_x else -1
+    rim = svg.filter(
+        f'<feOffset in="SourceAlpha" dx="{num(-3 * side * scale)}" dy="{num(-1.2 * scale)}"/>'
+        f'<feGaussianBlur stdDeviation="{num(3 * scale)}" result="o"/><feFlood flood-color="#ff9ca8"/>'
+        f'<feComposite in2="SourceAlpha" operator="in"/><feComposite in2="o" operator="out"/>')
+    out.append(f'<path d="{outline}" {rim} opacity="{num(0.75 * (1 - fog) ** 2)}"/>')
+    for t, height, lean, bulb in plants:
+        out.append(plant(svg, x_at(t), top(t) + 2, height, lean, bulb, f("#15305a")))
+    if fog < 0.6:
+        out.append(svg.glow(cx, cy - w * 0.05, w * 0.65, "#4dffc8", 0.45 * (1 - fog), w * 0.16))
+    moss = [(x_at(1 - i / 40), top(1 - i / 40) + (svg.uniform(9, 20) if i % 2 else svg.uniform(4, 8)) * scale)
+            for i in range(41)]
+    out.append(svg.path(smooth([(x_at(0) - 3, cy + 2)] + rim_top + [(x_at(1) + 3, cy + 2)] + moss),
+                        svg.linear(0, cy - w * 0.06, 0, cy + 16 * scale, [(0, f("#38e0a8")), (1, f("#0f6078"))])))
+    for row, (dark, bright, tall) in enumerate([("#0d4f6e", "#25c0b0", 18), ("#12907f", "#7dffc4", 12),
+                                                ("#27c79a", "#eaffb4", 7)]):
+        blades = [""] * 5
+        for _ in range(int(w * (0.5 if fog > 0.4 else 0.7))):
+            t = svg.uniform(0, 1)
+            x, y = x_at(t), top(t) + (1 + row * 2) * scale
+            length = tall * scale * svg.uniform(0.4, 1.1) * (1 + 0.4 * math.sin(t * 23 + phase))
+            bend, k = ((t - 0.5) * 0.9 + svg.uniform(-0.4, 0.55)) * length, scale * 1.1
+            blades[svg.random.randrange(5)] += (f"M{num(x - k)} {num(y)}q0 {num(-length * 0.6)} {num(bend)} "
+                                                f"{num(-length)}q{num(-bend + k)} {num(length * 0.45)} "
+                                                f"{num(-bend + 2 * k)} {num(length)}z")
+        out.extend(svg.path(d, f(mix(dark, bright, 0.3 + j * 0.17))) for j, d in enumerate(blades) if d)
+    if fog < 0.4:  # motes over the grass
+        for _ in range(int(w / 10)):
+            t = svg.uniform(0, 1)
+            x, y = x_at(t), top(t) - svg.uniform(4, 40) * scale
+            out.append(svg.glow(x, y, svg.uniform(3, 7), "#d8ffa0", 0.7) + svg.dot(x, y, svg.uniform(0.4, 1), "#fff"))
+    soft = svg.blur(fog * 0.8) if fog > 0.5 else ""
+    return f"<g {soft}>" + "".join(out) + "</g>"

@@ -1,0 +1,82 @@
+"""Pictures: SVG sources, written by hand or drawn by a seeded Python script, rendered to PNG with rsvg-convert.
+
+A `.svg` source is rendered as it is. A `.py` source defines `draw()`, which returns the SVG text; it may import
+`bake.brushes`. Either way the SVG is checked for well-formed XML first, so a broken source is reported by its file
+name and line rather than by whatever the renderer makes of it.
+"""
+
+import importlib.util
+import subprocess
+import tempfile
+import xml.etree.ElementTree as ElementTree
+from pathlib import Path
+
+from . import BakeError
+
+SVG_NAMESPACE = "{http://www.w3.org/2000/svg}"
+
+
+def load_module(path):
+    """Imports a Python source under a private name; its errors are reported against its file."""
+    path = Path(path)
+    spec = importlib.util.spec_from_file_location(f"content_{path.stem}_{abs(hash(str(path)))}", path)
+    module = importlib.util.module_from_spec(spec)
+    try:
+        spec.loader.exec_module(module)
+    except Exception as error:  # noqa: BLE001 - any failure of a source is that source's fault
+        raise BakeError(path, f"{type(error).__name__}: {error}") from error
+    return module
+
+
+def svg_text(path):
+    """The SVG of a picture source, checked to be a well-formed SVG document."""
+    path = Path(path)
+    if path.suffix == ".py":
+        module = load_module(path)
+        if not hasattr(module, "draw"):
+            raise BakeError(path, "a picture script must define draw()")
+        try:
+            text = module.draw()
+        except Exception as error:  # noqa: BLE001
+            raise BakeError(path, f"draw() failed: {type(error).__name__}: {error}") from error
+    else:
+        try:
+            text = path.read_text(encoding="utf-8")
+        except (OSError, UnicodeDecodeError) as error:
+            raise BakeError(path, str(error)) from error
+    parse_svg(path, text)
+    return text
+
+
+def parse_svg(path, text):
+    try:
+        root = ElementTree.fromstring(text)
+    except ElementTree.ParseError as error:
+        line, column = error.position
+        raise BakeError(path, f"line {line}, column {column}: not well-formed SVG ({error})") from None
+    if root.tag != SVG_NAMESPACE + "svg":
+        raise BakeError(path, f"the root element is {root.tag}, not an SVG <svg>")
+    return root
+
+
+def render_text(path, text, out, width=None, height=None):
+    """Renders SVG text to a PNG at out; the size defaults to the document's own."""
+    # Pictures are self-contained (no external references), so the text can be rendered from anywhere.
+    with tempfile.NamedTemporaryFile("w", suffix=".svg", encoding="utf-8", delete=False) as handle:
+        handle.write(text)
+        temporary = Path(handle.name)
+    try:
+        command = ["rsvg-convert", "--format=png", f"--output={out}"]
+        if width:
+            command.append(f"--width={width}")
+        if height:
+            command.append(f"--height={height}")
+        result = subprocess.run(command + [str(temporary)], capture_output=True, text=True)
+        if result.returncode != 0:
+            raise BakeError(path, "rsvg-convert: " + (result.stderr.strip() or f"exit status {result.returncode}"))
+    finally:
+        temporary.unlink(missing_ok=True)
+
+
+def render(path, out, width=None, height=None):
+    render_text(path, svg_text(path), out, width, height)
