@@ -1,11 +1,14 @@
 #include "core/utils/QuibUtils.h"
 
+#include "platform/base/Base64.h"
+#include "platform/base/RandomSource.h"
+#include "platform/base/Zlib.h"
+
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <ctime>
-#include <random>
 
 namespace QuibUtils {
 
@@ -35,8 +38,8 @@ double roundHalfUp(double value) {
 
 std::function<double()>& unseededSource() {
     static std::function<double()> source = [] {
-        static std::mt19937_64 engine{std::random_device{}()};
-        return std::uniform_real_distribution<double>(0, 1)(engine);
+        static platform::UnseededRandom unseeded;
+        return unseeded.next();
     };
     return source;
 }
@@ -350,6 +353,19 @@ std::string getRandomString(int length, std::string_view characters) {
     for (int i = 0; i < length; ++i)
         text += characters[static_cast<std::size_t>(random() * static_cast<double>(characters.size()))];
     return text;
+}
+
+std::string compressXml(const platform::Xml& document) {
+    return platform::Base64::encode(platform::Zlib::compress(document.toText()));
+}
+
+std::optional<platform::Bytes> decompress(std::string_view text) {
+    try {
+        return platform::Zlib::decompress(platform::Base64::decodeLenient(text));
+    } catch (const std::exception& error) {
+        LogUtils::logError("Couldn't decode object", error);
+        return std::nullopt;
+    }
 }
 
 std::string logTimeMark(const std::string& name, int64_t epochMilliseconds, bool forceStart) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/utils/LogUtils.h"
+#include "platform/base/Bytes.h"
+#include "platform/base/Xml.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -116,6 +118,13 @@ std::vector<T> unionVectors(const std::vector<T>& first, const std::vector<T>& s
         addToVector(result, element);
     return result;
 }
+
+// Server payloads.
+/// The document's markup as UTF-8, zlib-compressed and written as Base64: the "data" field of stored items.
+std::string compressXml(const platform::Xml& document);
+/// The inverse of `compressXml`, lenient about line breaks in the Base64; any failure logs one error and gives
+/// nothing.
+std::optional<platform::Bytes> decompress(std::string_view text);
 
 // Debug timing.
 /// Starts or ends a named time mark against the given epoch milliseconds and returns the line it logged.

@@ -252,8 +252,8 @@ double bigger(double a, double b) {
 bool exclusiveOr(bool a, bool b) {
     return a != b;
 }
-int randomPrime(double uniformDraw) {
-    const auto index = static_cast<std::size_t>(uniformDraw * static_cast<double>(somePrimes.size()));
+int randomPrime(platform::RandomSource& seeded) {
+    const auto index = static_cast<std::size_t>(seeded.next() * static_cast<double>(somePrimes.size()));
     return somePrimes[std::min(index, somePrimes.size() - 1)];
 }
 

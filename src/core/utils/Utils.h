@@ -4,6 +4,7 @@
 #include "core/localization/Localizer.h"
 #include "core/utils/LogUtils.h"
 #include "platform/base/Geometry.h"
+#include "platform/base/RandomSource.h"
 
 #include <array>
 #include <optional>
@@ -101,7 +102,7 @@ double smaller(double a, double b);
 double bigger(double a, double b);
 bool exclusiveOr(bool a, bool b);
 /// One of `somePrimes`, drawn from the seeded generator that the arena resets.
-int randomPrime(double uniformDraw);
+int randomPrime(platform::RandomSource& seeded);
 
 // Texts.
 /// "Unfinished" for 0 ticks, else hours, minutes and seconds at the given frame rate.

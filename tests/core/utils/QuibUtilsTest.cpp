@@ -74,3 +74,13 @@ TEST(QuibUtils, DatesUseEnglishOrdinals) {
     EXPECT_EQ(QuibUtils::formatTime(date), "1:05:09pm");
     EXPECT_EQ(QuibUtils::formatTime({2013, 1, 1, 0, 30, 0}), "0:30:00am");
 }
+
+TEST(QuibUtils, CompressedXmlReadsBackAndBadTextGivesNothing) {
+    testing_support::LogCapture log;
+    const auto document = platform::Xml::parse(R"(<level name="Gullet"><box x="1.5"/></level>)", "test");
+    const auto bytes = QuibUtils::decompress(QuibUtils::compressXml(document));
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), document.toText());
+    EXPECT_FALSE(QuibUtils::decompress("not a stream"));
+    EXPECT_EQ(log.errorCount(), 1);
+}
