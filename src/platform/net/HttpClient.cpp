@@ -181,7 +181,7 @@ void HttpClient::configure(Transfer& transfer, Method method, std::string body, 
     curl_easy_setopt(easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     if (!_settings.trustedCertificates.empty()) {
         curl_easy_setopt(easy, CURLOPT_CAINFO, _settings.trustedCertificates.c_str());
-        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+        curl_easy_setopt(easy, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
     }
 
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");

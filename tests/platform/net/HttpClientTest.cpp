@@ -1,13 +1,10 @@
 #include "platform/net/HttpClient.h"
 
 #include "LoopbackServer.h"
-#include "TestCertificate.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +13,7 @@
 using namespace std::chrono_literals;
 using nettest::await;
 using nettest::LoopbackServer;
+using nettest::SecureLoopbackServer;
 using platform::HttpClient;
 using platform::HttpFailure;
 using platform::HttpRequestOptions;
@@ -104,6 +102,9 @@ TEST(HttpClient, FailuresArriveOnALaterPollNeverFromTheCall) {
         {"http://example.com/", true, HttpFailure::blockedByPolicy},
         {"http://127.0.0.1:" + refusedPort + "/", false, HttpFailure::blockedByPolicy},
         {"http://127.0.0.2:" + refusedPort + "/", true, HttpFailure::blockedByPolicy},
+        {"http://[::1]:" + refusedPort + "/", true, HttpFailure::unreachable},
+        // Loopback named as the user of another host is still that other host.
+        {"http://127.0.0.1@example.com/", true, HttpFailure::blockedByPolicy},
         {"ftp://127.0.0.1/file", true, HttpFailure::blockedByPolicy},
         {"file:///etc/hostname", true, HttpFailure::blockedByPolicy},
     };
@@ -209,36 +210,70 @@ TEST(HttpClient, RepliesBeyondTheBoundFailAndStop) {
     }
 }
 
-TEST(HttpClient, RedirectsAreFollowedOnlyToHttps) {
-    LoopbackServer server;
+TEST(HttpClient, RedirectsAreFollowedAFewTimesAndOnlyToHttps) {
+    LoopbackServer plain;
     std::atomic<int> plainHits = 0;
-    server.routes().Get("/jump", [&](const httplib::Request&, httplib::Response& response) {
-        response.set_redirect(server.url("/plain"));
-    });
-    server.routes().Get("/plain", [&](const httplib::Request&, httplib::Response& response) {
+    plain.routes().Get("/landing", [&](const httplib::Request&, httplib::Response& response) {
         ++plainHits;
-        response.set_content("followed", "text/plain");
+        response.set_content("landed in the clear", "text/plain");
     });
-    server.start();
-    HttpClient client(loopbackHttp());
+    plain.routes().Get("/jump", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect(plain.url("/landing"));
+    });
+    plain.start();
+    SecureLoopbackServer secure;
+    std::atomic<int> loops = 0;
+    auto& routes = secure.server.routes();
+    routes.Get("/landing", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("landed", "text/plain");
+    });
+    routes.Get("/jump", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect(secure.server.url("/landing", "localhost"));
+    });
+    routes.Get("/downgrade", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect(plain.url("/landing"));
+    });
+    routes.Get("/loop", [&](const httplib::Request&, httplib::Response& response) {
+        ++loops;
+        response.set_redirect(secure.server.url("/loop", "localhost"));
+    });
+    secure.server.start();
+    HttpClient::Settings settings = loopbackHttp();
+    settings.trustedCertificates = secure.trustFile;
+    HttpClient client(settings);
 
-    const auto reply = await(client, [&](auto callback) { return client.get(server.url("/jump"), callback); });
-    ASSERT_TRUE(reply);
-    EXPECT_EQ(reply->failure, HttpFailure::blockedByPolicy) << reply->error;
+    const struct {
+        std::string url;
+        HttpFailure failure;
+        std::string body;
+    } cases[] = {
+        {secure.server.url("/jump", "localhost"), HttpFailure::none, "landed"},
+        {secure.server.url("/downgrade", "localhost"), HttpFailure::blockedByPolicy, ""},
+        // Even where plain http may be asked for directly, a redirect may not lead to it.
+        {plain.url("/jump"), HttpFailure::blockedByPolicy, ""},
+        {secure.server.url("/loop", "localhost"), HttpFailure::transfer, ""},
+    };
+    for (const auto& c : cases) {
+        const auto reply = await(client, [&](auto callback) { return client.get(c.url, callback); });
+        ASSERT_TRUE(reply) << c.url;
+        EXPECT_EQ(reply->failure, c.failure) << c.url << ": " << reply->error;
+        EXPECT_EQ(reply->body, c.body) << c.url;
+    }
     EXPECT_EQ(plainHits, 0);
+    EXPECT_EQ(loops, HttpClient::maxRedirects + 1);
 }
 
 TEST(HttpClient, TimeoutLimitsTheSilenceBeforeTheReply) {
     LoopbackServer server;
     server.routes().Get("/silent", [](const httplib::Request&, httplib::Response& response) {
-        std::this_thread::sleep_for(300ms);
+        std::this_thread::sleep_for(800ms);
         response.set_content("too late", "text/plain");
     });
     // Starts at once, then stalls mid-body.
     server.routes().Get("/stalling", [](const httplib::Request&, httplib::Response& response) {
         response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
             sink.write("begun ", 6);
-            std::this_thread::sleep_for(300ms);
+            std::this_thread::sleep_for(600ms);
             sink.write("and done", 8);
             sink.done();
             return true;
@@ -248,9 +283,9 @@ TEST(HttpClient, TimeoutLimitsTheSilenceBeforeTheReply) {
     HttpClient client(loopbackHttp());
 
     HttpRequestOptions quick;
-    quick.replyTimeout = 100ms;
+    quick.replyTimeout = 250ms;
     HttpRequestOptions wholeBounded = quick;
-    wholeBounded.totalTimeout = 150ms;
+    wholeBounded.totalTimeout = 400ms;
     const struct {
         const char* path;
         HttpRequestOptions options;
@@ -270,14 +305,11 @@ TEST(HttpClient, TimeoutLimitsTheSilenceBeforeTheReply) {
 }
 
 TEST(HttpClient, CertificatesAreCheckedForPeerAndHost) {
-    const auto certificate = nettest::TestCertificate::selfSigned("localhost");
-    const std::string trusted = ::testing::TempDir() + "net_trusted_" + std::to_string(::getpid()) + ".pem";
-    certificate.writePem(trusted);
-    LoopbackServer server(std::make_unique<httplib::SSLServer>(certificate.certificate.get(), certificate.key.get()));
-    server.routes().Get("/secure", [](const httplib::Request&, httplib::Response& response) {
+    SecureLoopbackServer secure;
+    secure.server.routes().Get("/secure", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("sealed", "text/plain");
     });
-    server.start();
+    secure.server.start();
 
     const struct {
         bool trustTestCertificate;
@@ -289,13 +321,12 @@ TEST(HttpClient, CertificatesAreCheckedForPeerAndHost) {
     for (const auto& c : cases) {
         HttpClient::Settings settings;
         if (c.trustTestCertificate)
-            settings.trustedCertificates = trusted;
+            settings.trustedCertificates = secure.trustFile;
         HttpClient client(settings);
         const auto reply =
-            await(client, [&](auto callback) { return client.get(server.url("/secure", c.host), callback); });
+            await(client, [&](auto callback) { return client.get(secure.server.url("/secure", c.host), callback); });
         ASSERT_TRUE(reply) << c.host;
         EXPECT_EQ(reply->failure, c.failure) << c.host << ": " << reply->error;
         EXPECT_EQ(reply->body, c.failure == HttpFailure::none ? "sealed" : "") << c.host;
     }
-    std::remove(trusted.c_str());
 }

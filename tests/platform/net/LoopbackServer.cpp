@@ -1,10 +1,13 @@
 #include "LoopbackServer.h"
 
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <stdexcept>
 
 namespace nettest {
@@ -39,6 +42,18 @@ void LoopbackServer::stop() {
 
 std::string LoopbackServer::url(const std::string& path, const std::string& host) const {
     return _scheme + "://" + host + ":" + std::to_string(_port) + path;
+}
+
+SecureLoopbackServer::SecureLoopbackServer()
+    : certificate(TestCertificate::selfSigned("localhost")),
+      trustFile(::testing::TempDir() + "trusted_" + std::to_string(::getpid()) + "_" +
+                std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".pem"),
+      server(std::make_unique<httplib::SSLServer>(certificate.certificate.get(), certificate.key.get())) {
+    certificate.writePem(trustFile);
+}
+
+SecureLoopbackServer::~SecureLoopbackServer() {
+    std::remove(trustFile.c_str());
 }
 
 int closedPort() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestCertificate.h"
 #include "platform/net/HttpClient.h"
 
 #include <httplib.h>
@@ -36,6 +37,19 @@ private:
     std::string _scheme;
     int _port = 0;
     std::thread _thread;
+};
+
+/// An https server on loopback whose fresh certificate names "localhost", and a PEM file by which a client
+/// trusts it.
+struct SecureLoopbackServer {
+    SecureLoopbackServer();
+    SecureLoopbackServer(const SecureLoopbackServer&) = delete;
+    SecureLoopbackServer& operator=(const SecureLoopbackServer&) = delete;
+    ~SecureLoopbackServer();
+
+    TestCertificate certificate;
+    std::string trustFile;
+    LoopbackServer server;
 };
 
 /// A loopback port on which nothing listens.
