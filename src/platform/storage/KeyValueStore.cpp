@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 namespace platform {
 

@@ -15,7 +15,7 @@ namespace platform {
 class SqliteDatabase;
 
 /// How hard a store's commits wait for the disk. Progress is worth a full sync on every write; the log can lose its
-/// last lines in a power cut, so it only syncs at checkpoints and commits fifteen times faster.
+/// last lines in a power cut, so it only syncs at checkpoints and commits more than ten times faster.
 enum class Durability { Full, Normal };
 
 /// The kinds of value a store keeps. The numbers are written into the files: never renumber them.
