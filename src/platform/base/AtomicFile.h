@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <stdexcept>
@@ -8,7 +9,7 @@
 
 /// Whole-file reads and writes. A write lands whole or not at all: the bytes go to a temporary file in the same
 /// folder, are synced to the disk and then renamed over the target, so a crash or a full disk leaves either the old
-/// file or the new one, never half of each.
+/// file or the new one, never half of each (a killed write leaves at most a stray temporary beside it).
 namespace platform::AtomicFile {
 
 /// A file that could not be read or written; the message names the file and the system's reason.

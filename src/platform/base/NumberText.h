@@ -9,8 +9,8 @@
 ///
 /// Text is always made and read with `to_chars` and `from_chars`, so it never depends on the locale. A double is
 /// written as the shortest text that reads back to the same value: integral values carry no ".0", and the exponent
-/// form appears only for magnitudes below 1e-6 or from 1e21 on ("-2.7352770260586246e-13", "1e+21"), which keeps
-/// documents written by earlier builds byte for byte the same when they are written again.
+/// form appears only for magnitudes below 1e-6 or from 1e21 on ("-2.7352770260586246e-13", "1e+21"), so a document
+/// read and written again stays byte for byte the same.
 namespace platform::NumberText {
 
 /// Shortest round-trip text; negative zero is "0", and the non-finite values are "NaN", "Infinity", "-Infinity".

@@ -8,7 +8,7 @@
 using platform::SeededRandom;
 using platform::UnseededRandom;
 
-TEST(SeededRandom, DrawsTheSpecifiedSequence) {
+TEST(SeededRandom, DrawsTheLehmerSequence) {
     SeededRandom random;
     for (std::uint32_t expected : {48271u, 182605794u, 1291394886u, 1914720637u, 2078669041u})
         EXPECT_EQ(random.nextInteger(), expected);

@@ -60,7 +60,7 @@ TEST(Xml, TypedReadsFallBackOnMissingOrUnreadableValues) {
     EXPECT_EQ(Xml::integer(e, "missing"), 0);
     EXPECT_TRUE(Xml::boolean(e, "t"));
     EXPECT_FALSE(Xml::boolean(e, "T"));
-    EXPECT_TRUE(Xml::boolean(e, "f", true) == false);
+    EXPECT_FALSE(Xml::boolean(e, "f", true));
     EXPECT_TRUE(Xml::boolean(e, "missing", true));
     EXPECT_EQ(Xml::text(e, "s"), "a & b");
     EXPECT_EQ(Xml::text(e, "missing"), "");
