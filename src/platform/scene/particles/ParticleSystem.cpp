@@ -1,7 +1,15 @@
 #include "platform/scene/particles/ParticleSystem.h"
 
+#include "platform/scene/GpuContext.h"
+#include "platform/scene/Program.h"
+#include "platform/scene/Texture.h"
+#include "platform/scene/particles/ParticleBuffers.h"
+
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <numbers>
 
@@ -20,10 +28,54 @@ float clampUnit(float value) {
     return std::clamp(value, 0.0f, 1.0f);
 }
 
+ParticleFrame frameOf(const Texture& texture) {
+    const Vec2 topLeft = texture.rootUv({0, 0});
+    const Vec2 bottomRight = texture.rootUv({1, 1});
+    return {{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y},
+            texture.regionWidth(),
+            texture.regionHeight()};
+}
+
+constexpr const char* programName = "particles";
+
+/// Straight vertex colours are premultiplied here, so that one program serves every blend factor of the files.
+constexpr const char* vertexShader = R"(
+attribute vec2 aPosition;
+attribute vec4 aColor;
+attribute vec2 aTexCoords;
+uniform mat4 uMvp;
+uniform float uAlpha;
+varying vec4 vColor;
+varying vec2 vTexCoords;
+void main() {
+    float alpha = aColor.a * uAlpha;
+    vColor = vec4(aColor.rgb * alpha, alpha);
+    vTexCoords = aTexCoords;
+    gl_Position = uMvp * vec4(aPosition, 0.0, 1.0);
+}
+)";
+constexpr const char* fragmentShader = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+varying vec4 vColor;
+varying vec2 vTexCoords;
+void main() {
+    gl_FragColor = texture2D(uTexture, vTexCoords) * vColor;
+}
+)";
+
+Program& particleProgram() {
+    if (!GpuContext::hasProgram(programName))
+        GpuContext::registerProgram(programName, std::make_shared<Program>(vertexShader, fragmentShader));
+    return *GpuContext::program(programName);
+}
+
 } // namespace
 
-ParticleSystem::ParticleSystem(EmitterConfig config, std::shared_ptr<ParticlePool> pool, RandomSource random)
+ParticleSystem::ParticleSystem(EmitterConfig config, std::shared_ptr<Texture> texture,
+                               std::shared_ptr<ParticlePool> pool, RandomSource random)
     : _config(std::move(config)), _pool(std::move(pool)), _random(std::move(random)),
+      _texture(std::move(texture)), _frames{_texture ? frameOf(*_texture) : ParticleFrame{}},
       _capacity(std::min<std::size_t>(std::max(_config.maxParticles, 0), maxCapacity)),
       _birthInterval(_capacity > 0 && _config.particleLifespan > 0
                          ? _config.particleLifespan / static_cast<double>(_capacity)
@@ -53,7 +105,7 @@ void ParticleSystem::stop(bool clear) {
     _completeRaised = true;
     // The listener usually removes and drops this system; keep it alive until the delivery is over.
     const auto keepAlive = weak_from_this().lock();
-    Event complete("complete");
+    Event complete(COMPLETE);
     dispatchEvent(complete);
 }
 
@@ -66,9 +118,10 @@ void ParticleSystem::advanceTime(double seconds) {
         stop(true);
 }
 
-void ParticleSystem::setFrames(std::vector<ParticleFrame> frames) {
-    if (!frames.empty())
-        _frames = std::move(frames);
+void ParticleSystem::addFrames(std::span<const std::shared_ptr<Texture>> frames) {
+    for (const auto& frame : frames)
+        if (frame && _frames.size() < static_cast<std::size_t>(std::max(_config.frameCount, 1)))
+            _frames.push_back(frameOf(*frame));
 }
 
 Particle* ParticleSystem::spawnParticle() {
@@ -200,8 +253,8 @@ void ParticleSystem::emit(double seconds) {
 }
 
 void ParticleSystem::fillVertices() {
-    _vertices.resize(_particles.size() * floatsPerParticle);
-    float* out = _vertices.data();
+    _vertices.resize(_particles.size() * 4);
+    Vertex* out = _vertices.data();
     const int lastFrame = static_cast<int>(_frames.size()) - 1;
     for (const Particle* p : _particles) {
         const ParticleFrame& frame = _frames[static_cast<std::size_t>(std::clamp(p->frameIndex, 0, lastFrame))];
@@ -210,7 +263,6 @@ void ParticleSystem::fillVertices() {
         const double cs = std::cos(p->rotation);
         const double sn = std::sin(p->rotation);
         const Color color{clampUnit(p->color.r), clampUnit(p->color.g), clampUnit(p->color.b), clampUnit(p->color.a)};
-        // Corners in the order top-left, top-right, bottom-left, bottom-right.
         const struct {
             double dx, dy, u, v;
         } corners[] = {{-halfWidth, -halfHeight, frame.region.x, frame.region.y},
@@ -218,16 +270,89 @@ void ParticleSystem::fillVertices() {
                        {-halfWidth, halfHeight, frame.region.x, frame.region.bottom()},
                        {halfWidth, halfHeight, frame.region.right(), frame.region.bottom()}};
         for (const auto& corner : corners) {
-            *out++ = static_cast<float>(p->position.x + corner.dx * cs - corner.dy * sn);
-            *out++ = static_cast<float>(p->position.y + corner.dx * sn + corner.dy * cs);
-            *out++ = color.r;
-            *out++ = color.g;
-            *out++ = color.b;
-            *out++ = color.a;
-            *out++ = static_cast<float>(corner.u);
-            *out++ = static_cast<float>(corner.v);
+            out->x = static_cast<float>(p->position.x + corner.dx * cs - corner.dy * sn);
+            out->y = static_cast<float>(p->position.y + corner.dx * sn + corner.dy * cs);
+            out->r = color.r;
+            out->g = color.g;
+            out->b = color.b;
+            out->a = color.a;
+            out->u = static_cast<float>(corner.u);
+            out->v = static_cast<float>(corner.v);
+            ++out;
         }
     }
+}
+
+BlendFactors ParticleSystem::blendFactors() const {
+    BlendFactors factors{static_cast<unsigned>(_config.blendFuncSource),
+                         static_cast<unsigned>(_config.blendFuncDestination)};
+    if (factors.source == GL_SRC_ALPHA && (!_texture || _texture->premultipliedAlpha()))
+        factors.source = GL_ONE;
+    return factors;
+}
+
+Rect ParticleSystem::getBounds(const DisplayObject* targetSpace) const {
+    if (_vertices.empty()) {
+        const Vec2 origin = transformationMatrixTo(targetSpace).apply({0, 0});
+        return {origin.x, origin.y, 0, 0};
+    }
+    const Matrix toTarget = transformationMatrixTo(targetSpace);
+    Vec2 low{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    Vec2 high = low * -1;
+    for (const Vertex& vertex : _vertices) {
+        const Vec2 point = toTarget.apply({vertex.x, vertex.y});
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+std::shared_ptr<DisplayObject> ParticleSystem::hitTest(Vec2) {
+    return nullptr;
+}
+
+void ParticleSystem::render(Renderer& renderer) {
+    if (_vertices.empty() || !_texture)
+        return;
+    Program& program = particleProgram();
+    program.use();
+    program.setUniformMatrix("uMvp", renderer.modelViewProjection());
+    program.setUniform("uAlpha", static_cast<float>(renderer.alpha()));
+    program.setUniformInt("uTexture", 0);
+    drawQuads(renderer, program);
+}
+
+void ParticleSystem::drawQuads(Renderer& renderer, Program& program) {
+    if (_vertices.empty() || !_texture)
+        return;
+    // What the batch holds lies beneath this system.
+    renderer.finishBatch();
+    GpuContext::require();
+    program.use();
+    _texture->bind(0);
+    const BlendFactors factors = blendFactors();
+    glEnable(GL_BLEND);
+    glBlendFunc(factors.source, factors.destination);
+
+    const std::size_t quads = std::min(_vertices.size() / 4, ParticleBuffers::maxQuads);
+    ParticleBuffers::bind();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads * 4 * sizeof(Vertex)), _vertices.data(),
+                 GL_STREAM_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, r)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
+    renderer.countDrawCall();
+}
+
+void ParticleSystem::dispose() {
+    releaseAll();
+    _emissionLeft = 0;
+    DisplayObject::dispose();
 }
 
 void ParticleSystem::releaseAll() {

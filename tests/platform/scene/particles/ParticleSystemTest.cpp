@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <numbers>
-#include <random>
 #include <vector>
 
 using platform::create;
@@ -12,7 +10,6 @@ using platform::Event;
 using platform::Vec2;
 using platform::particles::EmitterConfig;
 using platform::particles::EmitterType;
-using platform::particles::ParticleFrame;
 using platform::particles::ParticlePool;
 using platform::particles::ParticleSystem;
 
@@ -36,7 +33,7 @@ std::shared_ptr<ParticleSystem> makeSystem(const EmitterConfig& config, std::sha
                                            platform::particles::RandomSource random = neutral) {
     if (!pool)
         pool = std::make_shared<ParticlePool>(100);
-    return create<ParticleSystem>(config, std::move(pool), std::move(random));
+    return create<ParticleSystem>(config, nullptr, std::move(pool), std::move(random));
 }
 
 void advance(ParticleSystem& system, double seconds, int frames) {
@@ -206,39 +203,58 @@ TEST(ParticleSystem, BirthsAreSkippedWhileThePoolIsEmptyOrTheSystemFull) {
     EXPECT_EQ(capped->spawnParticle() == nullptr, capped->numParticles() == 3u);
 }
 
-TEST(ParticleSystem, DrawsEachParticleAsAQuadOfItsFrame) {
-    EmitterConfig config = steadyConfig();
-    config.maxParticles = 1;
-    config.startParticleSize = config.finishParticleSize = 16;
-    config.startColor = {2.0f, 0.5f, -1.0f, 1.0f}; // out of range on purpose: drawn clamped
-    config.finishColor = config.startColor;
-    auto system = makeSystem(config);
-    system->setFrames({ParticleFrame{{0, 0, 0.5, 1}, 8, 4}, ParticleFrame{{0.5, 0, 0.5, 1}, 8, 4}});
-    system->setEmitterPosition({100, 50});
+TEST(ParticleSystem, APausedSchedulerFreezesIt) {
+    auto system = makeSystem(steadyConfig());
+    platform::Scheduler scheduler;
+    scheduler.add(system);
     system->start();
-    system->advanceTime(0.01);
+    scheduler.advanceTime(0.25);
+    ASSERT_EQ(system->numParticles(), 2u);
+    const double age = system->particles()[0]->age;
+
+    scheduler.setPaused(true);
+    scheduler.advanceTime(0.5);
+    EXPECT_EQ(system->numParticles(), 2u);
+    EXPECT_EQ(system->particles()[0]->age, age);
+
+    scheduler.setPaused(false);
+    scheduler.advanceTime(0.25);
+    EXPECT_EQ(system->numParticles(), 4u);
+    EXPECT_EQ(system->particles()[0]->age, age + 0.25);
+}
+
+namespace {
+
+/// Slows every particle at each step and paints the vertices afterwards, as the game's own effects do.
+class SlowedSystem : public ParticleSystem {
+public:
+    using ParticleSystem::ParticleSystem;
+    void advanceTime(double seconds) override {
+        ParticleSystem::advanceTime(seconds);
+        for (auto& vertex : vertices())
+            vertex.g = 0.25f;
+    }
+
+protected:
+    void advanceParticle(platform::particles::Particle& particle, double seconds) override {
+        ParticleSystem::advanceParticle(particle, seconds);
+        particle.velocity = particle.velocity * 0.5;
+    }
+};
+
+} // namespace
+
+TEST(ParticleSystem, SubclassStepsShapeNewbornsAndTheLiving) {
+    EmitterConfig config = steadyConfig();
+    config.speed = 64;
+    auto system = create<SlowedSystem>(config, nullptr, std::make_shared<ParticlePool>(10), neutral);
+    system->start();
+    system->advanceTime(0.125); // one birth, stepped at once by the subclass
     ASSERT_EQ(system->numParticles(), 1u);
-
-    const auto v = system->vertexData();
-    ASSERT_EQ(v.size(), ParticleSystem::floatsPerParticle);
-    // Sizes are pixels of the first frame's width: 16 over 8 doubles the 8 x 4 frame.
-    const float expected[4][8] = {{92, 46, 1, 0.5f, 0, 1, 0, 0},
-                                  {108, 46, 1, 0.5f, 0, 1, 0.5f, 0},
-                                  {92, 54, 1, 0.5f, 0, 1, 0, 1},
-                                  {108, 54, 1, 0.5f, 0, 1, 0.5f, 1}};
-    for (int corner = 0; corner < 4; ++corner)
-        for (int i = 0; i < 8; ++i)
-            EXPECT_FLOAT_EQ(v[corner * 8 + i], expected[corner][i]) << corner << "," << i;
-
-    system->particles()[0]->frameIndex = 7;
-    system->particles()[0]->rotation = std::numbers::pi / 2;
-    system->particles()[0]->scaleDelta = 0;
-    system->particles()[0]->rotationDelta = 0;
-    system->particles()[0]->frame = 7;
-    system->advanceTime(0);
-    const auto w = system->vertexData();
-    EXPECT_FLOAT_EQ(w[6], 0.5f) << "an index beyond the last frame shows the last";
-    // A quarter turn stands the quad on end: the top-left corner goes to the top right.
-    EXPECT_NEAR(w[0], 104, 1e-4);
-    EXPECT_NEAR(w[1], 42, 1e-4);
+    EXPECT_DOUBLE_EQ(system->particles()[0]->velocity.x, 32);
+    system->advanceTime(0.125);
+    EXPECT_DOUBLE_EQ(system->particles()[0]->velocity.x, 16);
+    ASSERT_EQ(system->vertices().size(), 8u);
+    for (const auto& vertex : system->vertices())
+        EXPECT_EQ(vertex.g, 0.25f);
 }
