@@ -1,10 +1,13 @@
 #include "../SceneFixture.h"
+#include "platform/scene/GpuContext.h"
+#include "platform/scene/Quad.h"
 #include "platform/scene/particles/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 using platform::create;
@@ -103,4 +106,51 @@ TEST_F(ParticleDrawing, AdditiveParticlesLightTheStageWhereTheEmitterIsInOneDraw
         EXPECT_EQ(pixel(16, 40), 0u) << "the emitter is in the system's coordinates";
         stage->removeChild(system);
     }
+}
+
+TEST(ParticleDrawingOrder, LiesBetweenWhatIsBelowAndAboveAndDrawsAgainAfterALostContext) {
+    std::optional<testing_support::OffscreenGl> gl(std::in_place, 64, 64);
+    auto stage = create<platform::Stage>();
+    stage->setStageSize(64, 64);
+    stage->resize(64, 64);
+
+    platform::Bitmap white(8, 8);
+    for (auto& channel : white.pixels())
+        channel = 255;
+    EmitterConfig config;
+    config.maxParticles = 1;
+    config.startParticleSize = config.finishParticleSize = 8;
+    config.startColor = config.finishColor = {0.25f, 0, 0, 1};
+    config.blendFuncDestination = 1; // additive
+    auto system = create<ParticleSystem>(config, Texture::fromBitmap(white, {}, [white] { return white; }),
+                                         std::make_shared<ParticlePool>(10), [] { return 0.5; });
+    system->setEmitterPosition({36, 40});
+    system->start();
+    system->advanceTime(0.1);
+
+    auto above = create<platform::Quad>(4, 4, 0x0000ff);
+    above->x = 38;
+    above->y = 42;
+    stage->addChild(create<platform::Quad>(64, 64, 0x00ff00));
+    stage->addChild(system);
+    stage->addChild(above);
+
+    // Under the particle, on the quad above it, and away from both.
+    const struct {
+        int x, y;
+        std::uint32_t colour;
+    } probes[] = {{34, 38, 0x40ff00}, {39, 43, 0x0000ff}, {10, 10, 0x00ff00}};
+    auto expectProbes = [&](const char* when) {
+        stage->render();
+        const auto pixels = gl->readPixels();
+        for (const auto& [x, y, colour] : probes)
+            EXPECT_TRUE(scene_testing::near(pixels.at(x, y) >> 8, colour))
+                << when << " at " << x << "," << y << ": " << std::hex << (pixels.at(x, y) >> 8);
+    };
+    expectProbes("first");
+
+    gl.reset();
+    gl.emplace(64, 64);
+    platform::GpuContext::contextCreatedAnew();
+    expectProbes("after a lost context");
 }
