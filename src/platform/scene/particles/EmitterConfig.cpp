@@ -68,7 +68,7 @@ struct Reader {
     void integer(const pugi::xml_node& root, const char* name, int& out) const {
         double v = out;
         value(root, name, v);
-        // Counts are whole: the fraction goes, as the editor's own reader drops it.
+        // Counts are whole: the fraction goes.
         out = static_cast<int>(std::trunc(std::clamp(v, -1e9, 1e9)));
     }
     /// Our extras: anything but a number counts as 0, so that hand edits never break an effect.
@@ -160,7 +160,7 @@ EmitterConfig EmitterConfig::read(const pugi::xml_node& root, std::string_view s
     config.textureName = root.child("texture").attribute("name").value();
     for (const auto& [name, field] : valueFields)
         reader.value(root, name, config.*field);
-    // The editor has written this one with a capital letter.
+    // Some files spell this one with a capital letter.
     if (!root.child("finishParticleSizeVariance"))
         reader.value(root, "FinishParticleSizeVariance", config.finishParticleSizeVariance);
     for (const auto& [name, field] : pointFields)

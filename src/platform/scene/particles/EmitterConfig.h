@@ -17,17 +17,15 @@ namespace platform::particles {
 enum class EmitterType { Gravity = 0, Radial = 1 };
 
 /// What an emitter file says, in the file's own units: pixels, seconds, and degrees for every angle. Blend factors
-/// are the numbers of the GL enums. The game's artists make these files in an external particle editor: the root
-/// `particleEmitterConfig` holds one element per setting, with the number in `value`, a point in `x` and `y`, or a
-/// colour in `red`, `green`, `blue` and `alpha` (each 0 to 1).
+/// are the numbers of the GL enums. The root `particleEmitterConfig` holds one element per setting, with the number in
+/// `value`, a point in `x` and `y`, or a colour in `red`, `green`, `blue` and `alpha` (each 0 to 1).
 ///
 /// A missing element keeps the default below, so a short hand-written file still gives a visible emitter. A broken
 /// document, a wrong root or a number that does not read as one is an error naming the file: a bad effect file is a
 /// content fault to be found, not guessed around. The six extras at the end are our own additions to the format and
-/// are lenient instead: missing or not a number counts as 0, so files from the editor, which never writes them,
-/// read unchanged.
+/// are lenient instead: missing or not a number counts as 0, so files that never mention them read unchanged.
 struct EmitterConfig {
-    /// The image name the editor recorded; the game picks its textures itself, so this is only informative.
+    /// The image name the file records; the game picks its textures itself, so this is only informative.
     std::string textureName;
 
     Vec2 sourcePosition;
@@ -49,7 +47,7 @@ struct EmitterConfig {
     Color finishColor{1, 1, 1, 1};
     Color finishColorVariance{0, 0, 0, 0};
 
-    /// Whole particles: the editor writes some counts with a fraction, which is dropped.
+    /// Whole particles: some files write the count with a fraction, which is dropped.
     int maxParticles = 100;
     double startParticleSize = 32;
     double startParticleSizeVariance = 0;

@@ -45,8 +45,8 @@ struct ParticleFrame {
 /// Births that find the pool empty, or the system at its capacity, are skipped; the emission goes on in time.
 ///
 /// Particles live in the system's own coordinates, so moving the system moves all of them, while moving the emitter
-/// leaves the living where they are. The emitter starts at the origin: the file's source position is the editor's
-/// stage and is not used. Effects never take touches.
+/// leaves the living where they are. The emitter starts at the origin: the file's source position is where the effect
+/// was drawn while it was designed, and is not used. Effects never take touches.
 ///
 /// Subclasses change the look through `initParticle`, `advanceParticle` and `advanceTime`, may rewrite the vertices
 /// after the base advance, and may draw with a program of their own through `drawQuads`.

@@ -24,7 +24,7 @@ std::string errorOf(auto&& read) {
 
 } // namespace
 
-TEST(EmitterConfig, ReadsEverySettingOfAnEditorFile) {
+TEST(EmitterConfig, ReadsEverySettingOfAFile) {
     const auto c = EmitterConfig::load(dataDir / "sparkBurst.xml");
 
     EXPECT_EQ(c.textureName, "spark.png");
@@ -40,7 +40,7 @@ TEST(EmitterConfig, ReadsEverySettingOfAnEditorFile) {
     EXPECT_EQ(c.startColor, (platform::Color{1.0f, 0.8f, 0.2f, 1.0f}));
     EXPECT_EQ(c.finishColor.a, 0.0f);
     EXPECT_EQ(c.maxParticles, 29) << "counts drop their fraction";
-    EXPECT_EQ(c.finishParticleSizeVariance, 1) << "the editor's capitalised spelling";
+    EXPECT_EQ(c.finishParticleSizeVariance, 1) << "the capitalised spelling";
     EXPECT_EQ(c.duration, 0.15);
     EXPECT_EQ(c.emitterType, EmitterType::Radial);
     EXPECT_EQ(c.maxRadius, 60);
