@@ -3,6 +3,7 @@
 #include "platform/scene/GpuContext.h"
 #include "platform/scene/Program.h"
 #include "platform/scene/Texture.h"
+#include "platform/scene/TextureAtlas.h"
 #include "platform/scene/particles/ParticleBuffers.h"
 
 #include <GLES2/gl2.h>
@@ -122,6 +123,19 @@ void ParticleSystem::addFrames(std::span<const std::shared_ptr<Texture>> frames)
     for (const auto& frame : frames)
         if (frame && _frames.size() < static_cast<std::size_t>(std::max(_config.frameCount, 1)))
             _frames.push_back(frameOf(*frame));
+}
+
+void ParticleSystem::addFramesFollowing(const TextureAtlas& atlas) {
+    std::vector<std::shared_ptr<Texture>> following;
+    bool found = false;
+    for (const auto& name : atlas.names()) {
+        auto region = atlas.texture(name);
+        if (found)
+            following.push_back(std::move(region));
+        else
+            found = region == _texture;
+    }
+    addFrames(following);
 }
 
 Particle* ParticleSystem::spawnParticle() {

@@ -18,6 +18,7 @@
 namespace platform {
 class Program;
 class Texture;
+class TextureAtlas;
 } // namespace platform
 
 namespace platform::particles {
@@ -86,6 +87,9 @@ public:
     /// Adds animation frames after the texture's own image (frame 0), as many as the file's frame count allows.
     /// They must lie in the same root texture, as the images of one atlas do.
     void addFrames(std::span<const std::shared_ptr<Texture>> frames);
+    /// Adds the images that follow the texture in `atlas`, in name order, so an animation is drawn as images named
+    /// with a running number. Nothing when the texture is not in the atlas.
+    void addFramesFollowing(const TextureAtlas& atlas);
     /// The images particles show by their frame index; one beyond the last shows the last.
     const std::vector<ParticleFrame>& frames() const { return _frames; }
     /// Width of the first frame: sizes in the file are pixels, and a particle's scale is relative to this.

@@ -1,6 +1,7 @@
 #include "../SceneFixture.h"
 #include "platform/scene/GpuContext.h"
 #include "platform/scene/Quad.h"
+#include "platform/scene/TextureAtlas.h"
 #include "platform/scene/particles/ParticleSystem.h"
 
 #include <gtest/gtest.h>
@@ -39,13 +40,14 @@ protected:
 } // namespace
 
 TEST_F(ParticleDrawing, EachParticleIsAQuadOfItsAtlasFrame) {
-    auto atlas = solidTexture(16, 4, 0xffffffff);
-    const std::vector<std::shared_ptr<Texture>> frames = {Texture::fromRegion(atlas, {8, 0, 8, 4}),
-                                                          Texture::fromRegion(atlas, {0, 0, 4, 4})};
+    platform::TextureAtlas atlas(solidTexture(16, 4, 0xffffffff));
+    atlas.addRegion("spark0", {0, 0, 8, 4});
+    atlas.addRegion("spark1", {8, 0, 8, 4});
+    atlas.addRegion("spark2", {0, 0, 4, 4});
     EmitterConfig config = stillConfig({2.0f, 0.5f, -1.0f, 1.0f}, 16); // out of range on purpose: drawn clamped
     config.frameCount = 2;
-    auto system = makeSystem(config, Texture::fromRegion(atlas, {0, 0, 8, 4}));
-    system->addFrames(frames);
+    auto system = makeSystem(config, atlas.texture("spark0"));
+    system->addFramesFollowing(atlas);
     ASSERT_EQ(system->frames().size(), 2u) << "the file allows two frames";
     system->setEmitterPosition({100, 50});
     system->start();
