@@ -206,17 +206,32 @@ Clip::Hit Clip::hitTarget(Vec2 point) {
 }
 
 void Clip::localBounds(const Matrix& toSpace, Rect& accumulated, bool& any) const {
-    if (!_visible || _isMask)
+    if (!_visible)
         return;
+    Rect own;
+    bool ownAny = false;
     if (hasArt()) {
         const Rect r = artBounds();
-        if (!r.empty() || r.width > 0 || r.height > 0)
-            for (Vec2 corner :
-                 {Vec2{r.x, r.y}, Vec2{r.right(), r.y}, Vec2{r.x, r.bottom()}, Vec2{r.right(), r.bottom()}})
-                includePoint(accumulated, any, toSpace.apply(corner));
+        for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.right(), r.y}, Vec2{r.x, r.bottom()}, Vec2{r.right(), r.bottom()}})
+            includePoint(own, ownAny, toSpace.apply(corner));
     }
     for (const auto& child : _children)
-        child->localBounds(toSpace * child->matrix(), accumulated, any);
+        if (!child->_isMask)
+            child->localBounds(toSpace * child->matrix(), own, ownAny);
+    if (ownAny && _mask) {
+        // The mask may sit anywhere in the tree: reach its space through the root's.
+        Rect m;
+        bool maskAny = false;
+        _mask->localBounds(toSpace * worldMatrix().inverted() * _mask->worldMatrix(), m, maskAny);
+        const double left = std::max(own.x, m.x), top = std::max(own.y, m.y);
+        const double right = std::min(own.right(), m.right()), bottom = std::min(own.bottom(), m.bottom());
+        ownAny = maskAny && right > left && bottom > top;
+        own = {left, top, right - left, bottom - top};
+    }
+    if (!ownAny)
+        return;
+    includePoint(accumulated, any, {own.x, own.y});
+    includePoint(accumulated, any, {own.right(), own.bottom()});
 }
 
 Rect Clip::bounds(const Clip* space) const {
@@ -224,12 +239,6 @@ Rect Clip::bounds(const Clip* space) const {
     Rect r;
     bool any = false;
     localBounds(toSpace, r, any);
-    if (_mask) {
-        const Rect m = _mask->bounds(space);
-        const double left = std::max(r.x, m.x), top = std::max(r.y, m.y);
-        const double right = std::min(r.right(), m.right()), bottom = std::min(r.bottom(), m.bottom());
-        r = right > left && bottom > top ? Rect{left, top, right - left, bottom - top} : Rect{left, top, 0, 0};
-    }
     return any ? r : Rect{};
 }
 

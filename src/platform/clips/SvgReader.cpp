@@ -341,9 +341,9 @@ void SvgReader::children(const pugi::xml_node& node, const Style& style, Clip& p
         auto clip = element(child, style);
         if (!clip)
             continue;
-        parent.addChild(clip);
-        if (!clip->name().empty() && !parent.memberAs<Clip>(clip->name()))
+        if (!clip->name().empty() && !parent.member(clip->name()))
             parent.setMember(clip->name(), clip);
+        parent.addChild(clip);
         if (const char* target = child.attribute("data-mask").value(); *target)
             masks.emplace_back(clip, target);
     }
