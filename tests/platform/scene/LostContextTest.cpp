@@ -1,0 +1,94 @@
+#include "OffscreenGl.h"
+#include "platform/scene/GpuContext.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Mesh.h"
+#include "platform/scene/Quad.h"
+#include "platform/scene/Stage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+using namespace platform;
+
+namespace {
+
+Bitmap solid(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    Bitmap bitmap(2, 2);
+    for (int i = 0; i < 4; ++i) {
+        auto* p = bitmap.pixels().data() + i * 4;
+        p[0] = r, p[1] = g, p[2] = b, p[3] = 255;
+    }
+    return bitmap;
+}
+
+TEST(LostContext, TexturesComeBackFromTheirFileOrTheirCallbackAndMeshesDrawAgain) {
+    std::optional<testing_support::OffscreenGl> gl(std::in_place, 64, 64);
+    auto stage = create<Stage>();
+    stage->setStageSize(64, 64);
+    stage->resize(64, 64);
+
+    // A picture file: a green window saved as it was drawn.
+    const auto path = (std::filesystem::temp_directory_path() / "lost-context-green.png").string();
+    stage->addChild(create<Quad>(64, 64, 0x00ff00));
+    stage->render();
+    gl->savePng(path);
+    stage->removeChildren();
+
+    int restores = 0;
+    auto fromFile = create<Image>(Texture::fromFile(path));
+    auto fromCallback = create<Image>(Texture::fromBitmap(solid(255, 0, 0), {}, [&] {
+        ++restores;
+        return solid(255, 0, 0);
+    }));
+    auto unrestorable = create<Image>(Texture::fromBitmap(solid(0, 0, 255)));
+    std::vector<Vertex> triangle{{0, 48, 1, 1, 0, 1, 0, 0}, {64, 48, 1, 1, 0, 1, 0, 0}, {0, 64, 1, 1, 0, 1, 0, 0}};
+    auto mesh = create<Mesh>(triangle, std::vector<std::uint16_t>{0, 1, 2});
+    fromFile->setWidth(16);
+    fromFile->setHeight(16);
+    fromCallback->setScale(8);
+    fromCallback->x = 16;
+    unrestorable->setScale(8);
+    unrestorable->x = 32;
+    for (const auto& object : std::vector<std::shared_ptr<DisplayObject>>{fromFile, fromCallback, unrestorable, mesh})
+        stage->addChild(object);
+
+    auto colours = [&] {
+        stage->render();
+        const auto pixels = gl->readPixels();
+        return std::vector<std::uint32_t>{pixels.at(4, 4) >> 8, pixels.at(20, 4) >> 8, pixels.at(36, 4) >> 8,
+                                          pixels.at(4, 50) >> 8};
+    };
+    EXPECT_EQ(colours(), (std::vector<std::uint32_t>{0x00ff00, 0xff0000, 0x0000ff, 0xffff00}));
+
+    int notices = 0;
+    const auto key = GpuContext::notices().addEventListener(GpuContext::CONTEXT_CREATED, [&](Event&) { ++notices; });
+    gl.reset();
+    gl.emplace(64, 64);
+    GpuContext::contextCreatedAnew();
+    GpuContext::notices().removeEventListener(GpuContext::CONTEXT_CREATED, key);
+
+    EXPECT_EQ(notices, 1);
+    // Kept bitmaps would cost memory on the phones that lose contexts most: a texture without a source comes back
+    // transparent.
+    EXPECT_EQ(colours(), (std::vector<std::uint32_t>{0x00ff00, 0xff0000, 0x000000, 0xffff00}));
+    EXPECT_EQ(restores, 1);
+    std::filesystem::remove(path);
+}
+
+TEST(LostContext, DrawingWithoutAContextIsAnError) {
+    auto stage = create<Stage>();
+    EXPECT_THROW(stage->render(), MissingContextError);
+}
+
+TEST(Pictures, AFileThatCannotBeReadIsNamedInTheError) {
+    try {
+        Texture::fromFile("no-such-picture.png");
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("no-such-picture.png"), std::string::npos) << error.what();
+    }
+}
+
+} // namespace
