@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <string_view>
+
+namespace platform::clips {
+
+/// The game's two bundled fonts, and the mapping of every font name that art or code asks for onto them: names of
+/// title fonts go to Leckerli One, all others to Quicksand Bold. The fonts are read from the game's font folder,
+/// else from the system's fonts; with neither, cairo's own sans face stands in so that text still shows.
+class Fonts {
+public:
+    static constexpr std::string_view TextFile = "Quicksand-Bold.ttf";
+    static constexpr std::string_view TitleFile = "LeckerliOne-Regular.ttf";
+
+    /// Where the game keeps its fonts; searched before the system's folders.
+    static void setFolder(const std::filesystem::path& folder);
+    static bool isTitleFamily(std::string_view family);
+    /// The face for a font name; owned by this registry for the whole run.
+    static cairo_font_face_t* face(std::string_view family, bool italic = false);
+};
+
+} // namespace platform::clips

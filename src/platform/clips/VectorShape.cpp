@@ -1,0 +1,132 @@
+#include "platform/clips/VectorShape.h"
+
+#include "platform/clips/CairoHandles.h"
+
+#include <algorithm>
+
+namespace platform::clips {
+
+namespace {
+
+cairo_matrix_t cairoMatrix(const Matrix& m) {
+    return {m.a, m.b, m.c, m.d, m.tx, m.ty};
+}
+
+} // namespace
+
+void VectorPath::addTo(cairo_t* cr) const {
+    for (const auto& c : commands) {
+        switch (c.op) {
+        case Op::Move: cairo_move_to(cr, c.p[0].x, c.p[0].y); break;
+        case Op::Line: cairo_line_to(cr, c.p[0].x, c.p[0].y); break;
+        case Op::Curve: cairo_curve_to(cr, c.p[0].x, c.p[0].y, c.p[1].x, c.p[1].y, c.p[2].x, c.p[2].y); break;
+        case Op::Close: cairo_close_path(cr); break;
+        }
+    }
+}
+
+void VectorPaint::setSource(cairo_t* cr, const Rect& box) const {
+    if (kind == Kind::Solid) {
+        cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a * opacity);
+        return;
+    }
+    CairoPattern pattern{kind == Kind::Linear ? cairo_pattern_create_linear(x1, y1, x2, y2)
+                                              : cairo_pattern_create_radial(fx, fy, 0, cx, cy, r)};
+    for (const auto& stop : stops)
+        cairo_pattern_add_color_stop_rgba(pattern.get(), stop.offset, stop.color.r, stop.color.g, stop.color.b,
+                                          stop.color.a * opacity);
+    Matrix toUser = gradientTransform;
+    if (boxUnits)
+        toUser = Matrix{box.width, 0, 0, box.height, box.x, box.y} * gradientTransform;
+    const cairo_matrix_t m = cairoMatrix(toUser.inverted());
+    cairo_pattern_set_matrix(pattern.get(), &m);
+    cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
+    cairo_set_source(cr, pattern.get());
+}
+
+void VectorArt::finish() {
+    cairo_t* cr = scratchContext();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    path.addTo(cr);
+    double x0, y0, x1, y1;
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    box = {x0, y0, x1 - x0, y1 - y0};
+}
+
+void VectorArt::paint(cairo_t* cr) const {
+    cairo_save(cr);
+    const cairo_matrix_t m = cairoMatrix(transform);
+    cairo_transform(cr, &m);
+    if (opacity < 1)
+        cairo_push_group(cr);
+    cairo_new_path(cr);
+    path.addTo(cr);
+    if (!fill.none()) {
+        fill.setSource(cr, box);
+        cairo_set_fill_rule(cr, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+        cairo_fill_preserve(cr);
+    }
+    if (!stroke.none() && strokeWidth > 0) {
+        stroke.setSource(cr, box);
+        cairo_set_line_width(cr, strokeWidth);
+        cairo_set_line_cap(cr, cap);
+        cairo_set_line_join(cr, join);
+        cairo_set_miter_limit(cr, miterLimit);
+        cairo_stroke_preserve(cr);
+    }
+    cairo_new_path(cr);
+    if (opacity < 1) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, opacity);
+    }
+    cairo_restore(cr);
+}
+
+Rect VectorArt::bounds() const {
+    Rect r = box;
+    if (!stroke.none() && strokeWidth > 0) {
+        // Miter joins can reach further than half the width; the raster's edge margin covers ordinary ones.
+        const double grow = strokeWidth / 2 * (join == CAIRO_LINE_JOIN_MITER ? std::min(miterLimit, 2.0) : 1.0);
+        r = {r.x - grow, r.y - grow, r.width + 2 * grow, r.height + 2 * grow};
+    }
+    if (transform == Matrix{})
+        return r;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool first = true;
+    for (Vec2 c : {Vec2{r.x, r.y}, Vec2{r.right(), r.y}, Vec2{r.x, r.bottom()}, Vec2{r.right(), r.bottom()}}) {
+        const Vec2 p = transform.apply(c);
+        left = first ? p.x : std::min(left, p.x);
+        top = first ? p.y : std::min(top, p.y);
+        right = first ? p.x : std::max(right, p.x);
+        bottom = first ? p.y : std::max(bottom, p.y);
+        first = false;
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+bool VectorArt::contains(Vec2 p) const {
+    const Vec2 q = transform.inverted().apply(p);
+    cairo_t* cr = scratchContext();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    path.addTo(cr);
+    bool inside = false;
+    if (!fill.none()) {
+        cairo_set_fill_rule(cr, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+        inside = cairo_in_fill(cr, q.x, q.y);
+    }
+    if (!inside && !stroke.none() && strokeWidth > 0) {
+        cairo_set_line_width(cr, strokeWidth);
+        inside = cairo_in_stroke(cr, q.x, q.y);
+    }
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    return inside;
+}
+
+} // namespace platform::clips

@@ -1,0 +1,98 @@
+#include "Fixtures.h"
+#include "OffscreenGl.h"
+#include "platform/clips/ClipGpuRenderer.h"
+#include "platform/clips/NativeStage.h"
+#include "platform/clips/TextField.h"
+#include "platform/scene/Stage.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using namespace platform::clips;
+using clips_test::fixtures;
+
+namespace {
+
+constexpr int Width = 200, Height = 120;
+
+struct GpuScreen {
+    testing_support::OffscreenGl gl{Width, Height};
+    std::shared_ptr<Stage> gpuStage = create<Stage>();
+    std::shared_ptr<NativeStage> stage = create<NativeStage>();
+    ClipGpuRenderer renderer{stage};
+
+    GpuScreen() {
+        gpuStage->setStageSize(Width, Height);
+        gpuStage->resize(Width, Height);
+        stage->setSize({Width, Height});
+    }
+    Bitmap frame() {
+        gpuStage->render();
+        renderer.render(Width, Height);
+        return gl.readPixels();
+    }
+};
+
+int inkIn(const Bitmap& b, Rect r) {
+    int ink = 0;
+    for (int y = int(r.y); y < int(r.bottom()); ++y)
+        for (int x = int(r.x); x < int(r.right()); ++x)
+            ink += (b.at(x, y) >> 8) < 0x404040;
+    return ink;
+}
+
+} // namespace
+
+TEST(ClipGpuRenderer, DrawsAStepsOfATimelineAndATypedFieldMovedAndTinted) {
+    GpuScreen s;
+    auto loop = fixtures().create("Loop");
+    auto form = fixtures().create("Form");
+    form->setPosition({0, 50});
+    s.stage->addChild(loop);
+    s.stage->addChild(form);
+    auto mover = loop->childByName("mover");
+
+    // Frame 1: the mover is transparent at x 0; the dark square is drawn in its black.
+    Bitmap p = s.frame();
+    EXPECT_EQ(p.at(5, 5) >> 8, 0x000000u);
+
+    for (int i = 0; i < 10; ++i)
+        s.stage->advanceFrame();
+    ASSERT_EQ(mover->x(), 100);
+    ColorTransform red;
+    red.multiplier = {1, 0, 0, 1};
+    mover->setColorTransform(red);
+    ColorTransform grey;
+    grey.multiplier = {0.3f, 0.3f, 0.3f, 1};
+    grey.offset = {143 / 255.0f, 143 / 255.0f, 143 / 255.0f, 0};
+    loop->childByName("still")->setColorTransform(grey);
+
+    auto entry = form->memberAs<TextField>("entry");
+    s.stage->setFocus(entry);
+    s.stage->textInput("Hello");
+
+    p = s.frame();
+    EXPECT_EQ(p.at(105, 5) >> 8, 0xff0000u) << "the mover slid to x 100 and is tinted red";
+    EXPECT_EQ(p.at(5, 5) >> 8, 0x000000u);
+    EXPECT_NEAR(double((p.at(2, 2) >> 24) & 0xff), 143, 2) << "the offset greys the black square";
+    EXPECT_EQ(p.at(180, 100) >> 8, 0xffffffu) << "the field's background";
+    EXPECT_GT(inkIn(p, {2, 92, entry->textWidth(), 20}), 20) << "the typed text";
+
+    // Moving a clip reuses its textures.
+    const std::size_t textures = s.renderer.textureCount();
+    mover->setX(120);
+    p = s.frame();
+    EXPECT_EQ(p.at(125, 5) >> 8, 0xff0000u);
+    EXPECT_EQ(s.renderer.textureCount(), textures);
+}
+
+TEST(ClipGpuRenderer, MasksBecomeScissorRectangles) {
+    GpuScreen s;
+    auto masked = fixtures().create("Masked");
+    masked->setPosition({10, 0});
+    s.stage->addChild(masked);
+    const Bitmap p = s.frame();
+    EXPECT_EQ(p.at(40, 30) >> 8, 0x0000ffu);
+    EXPECT_EQ(p.at(25, 30) >> 8, 0x000000u);
+    EXPECT_EQ(p.at(40, 55) >> 8, 0x000000u);
+}
