@@ -135,5 +135,5 @@ def bake(source, png_out, xml_out, side, scale=1.0, padding=4):
         canvas, description = compose(regions, side, padding, Path(png_out).name)
     except ValueError as error:
         raise BakeError(source, str(error)) from None
-    canvas.save(png_out, optimize=True)
+    canvas.save(png_out, format="PNG", optimize=True)
     Path(xml_out).write_text(description, encoding="utf-8")
