@@ -7,6 +7,11 @@ The description is what the game's atlas reader takes:
 A picture trimmed of its transparent margins carries its untrimmed frame: frameX and frameY are minus the trimmed
 margins on the left and top, frameWidth and frameHeight the size before trimming.
 
+An atlas script's pictures() yields (region name, SVG text) pairs, or triples whose third member holds options:
+`trim` (default true) cuts transparent margins; `timed` marks a picture whose alpha is the time at which a texel
+lights (sparks, ground lights): it is drawn with opacity as earliness on a clear ground and baked with alpha
+inverted, so that the clear ground becomes 255, which never lights, and its colour is the picture's pale tint.
+
 Regions are kept `padding` pixels apart, and each region's edge pixels are repeated into half of that gap, so that
 filtered sampling at a region's border (and sideways tiling of background layers) never picks up a neighbour.
 """
@@ -97,6 +102,16 @@ def compose(regions, side, padding, image_name):
     return canvas, ElementTree.tostring(root, encoding="unicode") + "\n"
 
 
+def timed(image):
+    """Turns a drawing of earliness (opaque = lights first) into alpha-as-time over an opaque tint."""
+    alpha = image.getchannel("A")
+    box = alpha.getbbox()
+    tint = image.crop(box).convert("RGB").resize((1, 1), Image.Resampling.BOX).getpixel((0, 0)) if box else (255,) * 3
+    baked = Image.new("RGBA", image.size, tint + (255,))
+    baked.putalpha(alpha.point(lambda a: 255 - a))
+    return baked
+
+
 def _document_size(path, name, text, scale):
     root = pictures.parse_svg(f"{path} ({name})", text)
     try:
@@ -107,7 +122,7 @@ def _document_size(path, name, text, scale):
 
 
 def bake(source, png_out, xml_out, side, scale=1.0, padding=4):
-    """Bakes an atlas script: a Python file whose pictures() yields (region name, SVG text, trim) triples."""
+    """Bakes an atlas script (see above) into an image of side x side pixels and its description."""
     if side not in SIDES:
         raise BakeError(source, f"atlas side {side} is not one of {SIDES}")
     module = pictures.load_module(source)
@@ -121,14 +136,17 @@ def bake(source, png_out, xml_out, side, scale=1.0, padding=4):
         raise BakeError(source, "region names repeat: " + ", ".join(repeated))
     regions = []
     with tempfile.TemporaryDirectory(prefix="marrowick-atlas-") as scratch:
-        for index, (name, text, trimmed) in enumerate(entries):
+        for index, (name, text, *rest) in enumerate(entries):
+            options = {"trim": True, "timed": False, **(rest[0] if rest else {})}
             width, height = _document_size(source, name, text, scale)
             png = Path(scratch) / f"{index}.png"
             pictures.render_text(f"{source} ({name})", text, png, width, height)
             with Image.open(png) as image:
                 image = image.convert("RGBA")
             frame = None
-            if trimmed:
+            if options["timed"]:
+                image = timed(image)
+            elif options["trim"]:
                 image, frame = trim(image)
             regions.append(Region(name, image, frame))
     try:

@@ -45,7 +45,7 @@ class Scratch(unittest.TestCase):
     def atlas_script(self, count=3):
         """An atlas of count rectangles, each with a 6 px transparent margin and a colour of its own."""
         entries = ",\n".join(
-            f'("p/Tex{i}", """{PICTURE.format(w=60 + i * 10, h=50, m=6, iw=30, ih=20 + i, c="#%02x8040" % (i * 40))}""", True)'
+            f'("p/Tex{i}", """{PICTURE.format(w=60 + i * 10, h=50, m=6, iw=30, ih=20 + i, c="#%02x8040" % (i * 40))}""")'
             for i in range(count))
         return self.write("Atlas.py", f"def pictures():\n    return [{entries}]\n")
 
