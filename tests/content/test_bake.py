@@ -102,6 +102,17 @@ class BakedAtlas(Scratch):
             self.assertEqual((region.get("name"), w, h, region.get("frameX")), (f"p/Tex{i}", 30, 20 + i, "-6"))
             self.assertEqual(image.getpixel((x + w // 2, y + h // 2))[:3], (i * 40, 0x80, 0x40))
 
+    def test_timed_picture_turns_earliness_into_alpha_over_a_never_lit_ground(self):
+        half = ('<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">'
+                '<rect width="10" height="10" fill="#fff"/></svg>')
+        script = self.write("Sparks.py", f"def pictures():\n    return [('s', {half!r}, {{'timed': True}})]\n")
+        atlas.bake(script, self.dir / "S.png", self.dir / "S.xml", 2048)
+        region = ElementTree.parse(self.dir / "S.xml").getroot().find("SubTexture").attrib
+        self.assertEqual((region["width"], region["height"], region.get("frameX")), ("20", "10", None))
+        image, x, y = Image.open(self.dir / "S.png"), int(region["x"]), int(region["y"])
+        self.assertEqual((image.getpixel((x + 2, y + 5)), image.getpixel((x + 15, y + 5))),
+                         ((255, 255, 255, 0), (255, 255, 255, 255)))
+
     def test_a_side_that_is_not_an_atlas_size_is_refused(self):
         with self.assertRaisesRegex(BakeError, "Atlas.py: atlas side 1000"):
             atlas.bake(self.atlas_script(), self.dir / "A.png", self.dir / "A.xml", 1000)
