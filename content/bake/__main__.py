@@ -13,33 +13,46 @@ import shutil
 import sys
 from pathlib import Path
 
-from . import BakeError, atlas, cache, clips, emitters, pictures, sounds
+from . import BakeError, cache
+
+# Each command imports only what it needs: numpy and scipy take longer to load than most bakes take to run.
 
 
 def _picture(a):
-    cache.bake("picture", [a.source], [a.width, a.height], [a.out],
-               lambda made: pictures.render(a.source, made[0], a.width, a.height))
+    def make(made):
+        from . import pictures
+        pictures.render(a.source, made[0], a.width, a.height)
+    cache.bake("picture", [a.source], [a.width, a.height], [a.out], make)
 
 
 def _atlas(a):
-    cache.bake("atlas", [a.source], [a.side, a.scale], [a.png, a.xml],
-               lambda made: atlas.bake(a.source, made[0], made[1], a.side, a.scale))
+    def make(made):
+        from . import atlas
+        atlas.bake(a.source, made[0], made[1], a.side, a.scale)
+    cache.bake("atlas", [a.source], [a.side, a.scale], [a.png, a.xml], make)
 
 
 def _sound(a):
-    cache.bake("sound", [a.recipes], [a.name], [a.out], lambda made: sounds.bake(a.recipes, a.name, made[0]))
+    def make(made):
+        from . import sounds
+        sounds.bake(a.recipes, a.name, made[0])
+    cache.bake("sound", [a.recipes], [a.name], [a.out], make)
 
 
 def _emitter(a):
+    from . import emitters
     emitters.bake(a.table, a.name, a.out)
 
 
 def _clip(a):
+    from . import clips
     clips.bake(a.source, a.out)
 
 
 def _copy(a):
     if a.xml:
+        from . import emitters
+
         emitters.check_xml(a.source)
     try:
         Path(a.out).parent.mkdir(parents=True, exist_ok=True)
