@@ -4,7 +4,7 @@
     python3 -m bake atlas SOURCE OUT.png OUT.xml --side 2048|4096 [--scale S]
     python3 -m bake sound RECIPES OUT.mp3 --name NAME
     python3 -m bake emitter TABLE OUT.pex --name NAME
-    python3 -m bake clip SOURCE OUT.svg
+    python3 -m bake clip SOURCE OUT.svg [--members TABLE]
     python3 -m bake copy SOURCE OUT [--xml]
 """
 
@@ -46,7 +46,7 @@ def _emitter(a):
 
 def _clip(a):
     from . import clips
-    clips.bake(a.source, a.out)
+    clips.bake(a.source, a.out, a.members)
 
 
 def _copy(a):
@@ -86,6 +86,7 @@ def main(argv):
     command = commands.add_parser("clip")
     command.add_argument("source")
     command.add_argument("out")
+    command.add_argument("--members")
     command.set_defaults(run=_clip)
     command = commands.add_parser("copy")
     command.add_argument("source")

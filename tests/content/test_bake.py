@@ -193,12 +193,12 @@ class BrokenSources(Scratch):
     def test_clip_mistakes_are_reported_by_their_file(self):
         open_svg = '<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">'
         cases = [
-            ('<g data-kind="button"><g data-state="over"/></g>', "with an up state"),
-            ('<g data-kind="button"><g data-state="up"/><g data-state="up"/></g>', "each once"),
-            ('<g data-kind="button"><g data-state="up"/><g data-state="pressed"/></g>', "among"),
+            ('<g data-name="b" data-kind="button"><g data-state="over"/></g>', "with an up state"),
+            ('<g data-name="b" data-kind="button"><g data-state="up"/><g data-state="up"/></g>', "each once"),
+            ('<g data-name="b" data-kind="button"><g data-state="up"/><g data-state="pressed"/></g>', "among"),
             ('<text data-kind="label" data-name="t">x</text>', "<text t>: a text field needs data-box"),
-            ('<rect data-kind="label" data-box="0 0 5 5"/>', "must be a <text>"),
-            ('<g data-kind="slider"/>', "unknown data-kind"),
+            ('<rect data-name="r" data-kind="label" data-box="0 0 5 5"/>', "must be a <text>"),
+            ('<g data-name="s" data-kind="slider"/>', "unknown data-kind"),
             ('<use href="Missing.svg"/>', "not a clip beside it"),
             ('<image href="images/Missing.png"/>', "has no picture source"),
             ('<g data-frames="10" data-labels="1:intro 11:outro"/>', "outside frames 1..10"),
@@ -206,17 +206,26 @@ class BrokenSources(Scratch):
             ('<g data-frames="10"><g data-keys="2:x"/></g>', "cannot read key"),
             ('<g data-keys="2:x=1"/>', "outside a timeline"),
             ('<g data-labels="1:a"/>', "without data-frames"),
+            ('<g data-kind="button"><g data-state="up"/></g>', "needs a data-name"),
+            ('<g data-name="my bar"/>', "not a plain identifier"),
+            ('<g data-name="box"><g><text data-name="label" data-kind="label" data-box="0 0 9 9"/></g></g>',
+             "looks for box/notice, which has no notice"),
         ]
         for body, message in cases:
             clip = self.write("SprBroken.svg", open_svg + body + "</svg>")
             with self.assertRaises(BakeError, msg=body) as caught:
-                clips.check(clip)
+                clips.check(clip, ["box/notice"] if 'data-name="box"' in body else ())
             self.assertTrue(str(caught.exception).startswith(f"{clip}: "), caught.exception)
             self.assertIn(message, str(caught.exception), body)
 
+    def test_members_are_found_through_unnamed_groups(self):
+        clip = self.write("SprFine.svg", '<svg xmlns="http://www.w3.org/2000/svg"><g data-name="box"><g>'
+                                         '<text data-name="notice" data-kind="label" data-box="0 0 9 9"/></g></g></svg>')
+        clips.check(clip, ["box/notice", "box"])
+
     def test_shipped_clips_pass(self):
         for clip in sorted((CONTENT / "clips").glob("*.svg")):
-            clips.check(clip)
+            clips.bake(clip, self.dir / clip.name, CONTENT / "clips" / "members.py")
 
 
 if __name__ == "__main__":
