@@ -89,6 +89,17 @@ class AtlasPacking(unittest.TestCase):
         self.assertEqual(canvas.getpixel((1, 1)), (0, 0, 0, 0))
 
 
+class Bleeding(unittest.TestCase):
+    def test_sides_stretch_unless_the_picture_tiles_sideways(self):
+        red, blue = (255, 0, 0, 255), (0, 0, 255, 255)
+        image = Image.new("RGBA", (10, 6), red)
+        image.paste(blue, (5, 0, 10, 6))
+        for wrap, left, right in [(False, red, blue), (True, blue, red)]:
+            canvas, _ = atlas.compose([atlas.Region("layer", image, wrap=wrap)], 2048, 4, "B.png")
+            self.assertEqual([canvas.getpixel((x, 6)) for x in (2, 3, 14, 15)], [left, left, right, right], wrap)
+            self.assertEqual(canvas.getpixel((3, 2)), left, wrap)  # the corners come along
+
+
 class BakedAtlas(Scratch):
     def test_every_picture_lands_in_its_region(self):
         png, xml = self.dir / "A.png", self.dir / "A.xml"
