@@ -4,7 +4,7 @@
     python3 -m bake atlas SOURCE OUT.png OUT.xml --side 2048|4096 [--scale S]
     python3 -m bake sound RECIPES OUT.mp3 --name NAME
     python3 -m bake emitter TABLE OUT.pex --name NAME
-    python3 -m bake clip SOURCE OUT.svg
+    python3 -m bake clip SOURCE OUT.svg [--members TABLE]
     python3 -m bake copy SOURCE OUT [--xml]
 """
 
@@ -13,33 +13,46 @@ import shutil
 import sys
 from pathlib import Path
 
-from . import BakeError, atlas, cache, clips, emitters, pictures, sounds
+from . import BakeError, cache
+
+# Each command imports only what it needs: numpy and scipy take longer to load than most bakes take to run.
 
 
 def _picture(a):
-    cache.bake("picture", [a.source], [a.width, a.height], [a.out],
-               lambda made: pictures.render(a.source, made[0], a.width, a.height))
+    def make(made):
+        from . import pictures
+        pictures.render(a.source, made[0], a.width, a.height)
+    cache.bake("picture", [a.source], [a.width, a.height], [a.out], make)
 
 
 def _atlas(a):
-    cache.bake("atlas", [a.source], [a.side, a.scale], [a.png, a.xml],
-               lambda made: atlas.bake(a.source, made[0], made[1], a.side, a.scale))
+    def make(made):
+        from . import atlas
+        atlas.bake(a.source, made[0], made[1], a.side, a.scale)
+    cache.bake("atlas", [a.source], [a.side, a.scale], [a.png, a.xml], make)
 
 
 def _sound(a):
-    cache.bake("sound", [a.recipes], [a.name], [a.out], lambda made: sounds.bake(a.recipes, a.name, made[0]))
+    def make(made):
+        from . import sounds
+        sounds.bake(a.recipes, a.name, made[0])
+    cache.bake("sound", [a.recipes], [a.name], [a.out], make)
 
 
 def _emitter(a):
+    from . import emitters
     emitters.bake(a.table, a.name, a.out)
 
 
 def _clip(a):
-    clips.bake(a.source, a.out)
+    from . import clips
+    clips.bake(a.source, a.out, a.members)
 
 
 def _copy(a):
     if a.xml:
+        from . import emitters
+
         emitters.check_xml(a.source)
     try:
         Path(a.out).parent.mkdir(parents=True, exist_ok=True)
@@ -73,6 +86,7 @@ def main(argv):
     command = commands.add_parser("clip")
     command.add_argument("source")
     command.add_argument("out")
+    command.add_argument("--members")
     command.set_defaults(run=_clip)
     command = commands.add_parser("copy")
     command.add_argument("source")

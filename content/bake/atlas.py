@@ -7,6 +7,13 @@ The description is what the game's atlas reader takes:
 A picture trimmed of its transparent margins carries its untrimmed frame: frameX and frameY are minus the trimmed
 margins on the left and top, frameWidth and frameHeight the size before trimming.
 
+An atlas script's pictures() yields (region name, SVG text) pairs, or triples whose third member holds options:
+`trim` (default true) cuts transparent margins; `wrap` marks a picture that tiles sideways (a background layer): it
+is never trimmed, and its left gap is filled from its right edge and the right gap from its left, so that filtering
+across the seam blends the picture with itself; `timed` marks a picture whose alpha is the time at which a texel
+lights (sparks, ground lights): it is drawn with opacity as earliness on a clear ground and baked with alpha
+inverted, so that the clear ground becomes 255, which never lights, and its colour is the picture's pale tint.
+
 Regions are kept `padding` pixels apart, and each region's edge pixels are repeated into half of that gap, so that
 filtered sampling at a region's border (and sideways tiling of background layers) never picks up a neighbour.
 """
@@ -22,6 +29,7 @@ from PIL import Image
 from . import BakeError, pictures
 
 SIDES = (2048, 4096)
+PADDING = 4  # two edge pixels each side of a gap: enough for bilinear filtering and a first mip level
 
 
 @dataclass
@@ -29,6 +37,7 @@ class Region:
     name: str
     image: Image.Image
     frame: tuple = None  # (frameX, frameY, frameWidth, frameHeight) when trimmed
+    wrap: bool = False
     x: int = 0
     y: int = 0
 
@@ -65,15 +74,20 @@ def trim(image):
     return image.crop(box), (-box[0], -box[1], image.width, image.height)
 
 
-def _extrude(canvas, image, x, y, amount):
+def _bleed(canvas, image, x, y, amount, wrap):
+    """Pastes the image and repeats its edges into the gap around it: top and bottom rows are stretched out,
+    and the sides either stretched or, for a picture that tiles sideways, wrapped around from the other side."""
     canvas.paste(image, (x, y))
     w, h = image.size
     for step in range(1, amount + 1):
         canvas.paste(image.crop((0, 0, w, 1)), (x, y - step))
         canvas.paste(image.crop((0, h - 1, w, h)), (x, y + h - 1 + step))
-    for step in range(1, amount + 1):
-        canvas.paste(canvas.crop((x, y - amount, x + 1, y + h + amount)), (x - step, y - amount))
-        canvas.paste(canvas.crop((x + w - 1, y - amount, x + w, y + h + amount)), (x + w - 1 + step, y - amount))
+    column = canvas.crop((x, y - amount, x + w, y + h + amount))
+    for step in range(1, min(amount, w) + 1):
+        left = (w - step, w - step + 1) if wrap else (0, 1)
+        right = (step - 1, step) if wrap else (w - 1, w)
+        canvas.paste(column.crop((left[0], 0, left[1], column.height)), (x - step, y - amount))
+        canvas.paste(column.crop((right[0], 0, right[1], column.height)), (x + w - 1 + step, y - amount))
 
 
 def compose(regions, side, padding, image_name):
@@ -87,7 +101,7 @@ def compose(regions, side, padding, image_name):
     root = ElementTree.Element("TextureAtlas", imagePath=image_name)
     for region, (x, y) in zip(regions, places):
         region.x, region.y = x, y
-        _extrude(canvas, region.image, x, y, padding // 2)
+        _bleed(canvas, region.image, x, y, padding // 2, region.wrap)
         attributes = {"name": region.name, "x": str(x), "y": str(y), "width": str(region.image.width),
                       "height": str(region.image.height)}
         if region.frame:
@@ -95,6 +109,16 @@ def compose(regions, side, padding, image_name):
         ElementTree.SubElement(root, "SubTexture", attributes)
     ElementTree.indent(root)
     return canvas, ElementTree.tostring(root, encoding="unicode") + "\n"
+
+
+def timed(image):
+    """Turns a drawing of earliness (opaque = lights first) into alpha-as-time over an opaque tint."""
+    alpha = image.getchannel("A")
+    box = alpha.getbbox()
+    tint = image.crop(box).convert("RGB").resize((1, 1), Image.Resampling.BOX).getpixel((0, 0)) if box else (255,) * 3
+    baked = Image.new("RGBA", image.size, tint + (255,))
+    baked.putalpha(alpha.point(lambda a: 255 - a))
+    return baked
 
 
 def _document_size(path, name, text, scale):
@@ -106,8 +130,8 @@ def _document_size(path, name, text, scale):
     return max(1, round(width * scale)), max(1, round(height * scale))
 
 
-def bake(source, png_out, xml_out, side, scale=1.0, padding=4):
-    """Bakes an atlas script: a Python file whose pictures() yields (region name, SVG text, trim) triples."""
+def bake(source, png_out, xml_out, side, scale=1.0, padding=PADDING):
+    """Bakes an atlas script (see above) into an image of side x side pixels and its description."""
     if side not in SIDES:
         raise BakeError(source, f"atlas side {side} is not one of {SIDES}")
     module = pictures.load_module(source)
@@ -121,19 +145,22 @@ def bake(source, png_out, xml_out, side, scale=1.0, padding=4):
         raise BakeError(source, "region names repeat: " + ", ".join(repeated))
     regions = []
     with tempfile.TemporaryDirectory(prefix="marrowick-atlas-") as scratch:
-        for index, (name, text, trimmed) in enumerate(entries):
+        for index, (name, text, *rest) in enumerate(entries):
+            options = {"trim": True, "timed": False, "wrap": False, **(rest[0] if rest else {})}
             width, height = _document_size(source, name, text, scale)
             png = Path(scratch) / f"{index}.png"
             pictures.render_text(f"{source} ({name})", text, png, width, height)
             with Image.open(png) as image:
                 image = image.convert("RGBA")
             frame = None
-            if trimmed:
+            if options["timed"]:
+                image = timed(image)
+            elif options["trim"] and not options["wrap"]:
                 image, frame = trim(image)
-            regions.append(Region(name, image, frame))
+            regions.append(Region(name, image, frame, options["wrap"]))
     try:
         canvas, description = compose(regions, side, padding, Path(png_out).name)
     except ValueError as error:
         raise BakeError(source, str(error)) from None
-    canvas.save(png_out, optimize=True)
+    canvas.save(png_out, format="PNG", optimize=True)
     Path(xml_out).write_text(description, encoding="utf-8")

@@ -6,6 +6,9 @@ slip in a hand-edited clip fails the build with its file name instead of a blank
 - `data-kind="button"` holds `data-state` groups among up, over, down and hit, with an up state and no state twice;
 - a text field (`data-kind` label, input or html) is a <text> with `data-box="x y width height"`, its layout box;
 - `<use href>` names another clip, and `<image href>` a picture source, beside this one;
+- a button or text field has a `data-name`, and names are plain identifiers;
+- the members that the game addresses by name are there: clips/members.py lists them per clip as paths of
+  names (`splashLayer/noticeBox/notice`), each step a named descendant of the one before;
 - a timeline (`data-frames="N"`) labels its frames with `data-labels="frame:name ..."` and its children key
   properties with `data-keys="frame:property=value,...;..."`, every frame within 1..N.
 """
@@ -20,6 +23,7 @@ NS = pictures.SVG_NAMESPACE
 XLINK = "{http://www.w3.org/1999/xlink}href"
 BUTTON_STATES = ("up", "over", "down", "hit")
 TEXT_KINDS = ("label", "input", "html")
+NAME = re.compile(r"^[A-Za-z_][\w]*$")
 LABEL = re.compile(r"^(\d+):([A-Za-z_][\w-]*)$")
 KEY = re.compile(r"^(\d+):((?:[A-Za-z-]+=[^,;=]+)(?:,[A-Za-z-]+=[^,;=]+)*)$")
 
@@ -69,7 +73,24 @@ def _check_reference(path, element):
         raise BakeError(path, f"{_where(element)}: shows {href}, which has no picture source")
 
 
-def check(path):
+def _named_descendants(element, name):
+    for child in element:
+        if child.get("data-name") == name:
+            yield child
+        elif child.get("data-name") is None:
+            yield from _named_descendants(child, name)
+
+
+def _check_members(path, root, members):
+    for member in members:
+        found = [root]
+        for step in member.split("/"):
+            found = [d for element in found for d in _named_descendants(element, step)]
+            if not found:
+                raise BakeError(path, f"the game looks for {member}, which has no {step}")
+
+
+def check(path, members=()):
     path = Path(path)
     try:
         text = path.read_text(encoding="utf-8")
@@ -78,7 +99,11 @@ def check(path):
     root = pictures.parse_svg(path, text)
 
     def visit(element, frames):
-        kind = element.get("data-kind")
+        kind, name = element.get("data-kind"), element.get("data-name")
+        if name is not None and not NAME.match(name):
+            raise BakeError(path, f"{_where(element)}: data-name '{name}' is not a plain identifier")
+        if kind is not None and not name:
+            raise BakeError(path, f"{_where(element)}: a {kind} needs a data-name to be found by")
         if kind == "button":
             _check_button(path, element)
         elif kind in TEXT_KINDS:
@@ -102,8 +127,15 @@ def check(path):
             visit(child, frames)
 
     visit(root, None)
+    _check_members(path, root, members)
 
 
-def bake(path, out):
-    check(path)
+def bake(path, out, members_path=None):
+    members = ()
+    if members_path:
+        table = getattr(pictures.load_module(members_path), "MEMBERS", None)
+        if not isinstance(table, dict):
+            raise BakeError(members_path, "must define a MEMBERS table")
+        members = table.get(Path(path).stem, ())
+    check(path, members)
     shutil.copyfile(path, out)

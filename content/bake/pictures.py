@@ -1,7 +1,8 @@
 """Pictures: SVG sources, written by hand or drawn by a seeded Python script, rendered to PNG with rsvg-convert.
 
 A `.svg` source is rendered as it is. A `.py` source defines `draw()`, which returns the SVG text; it may import
-`bake.brushes`. Either way the SVG is checked for well-formed XML first, so a broken source is reported by its file
+`bake.brushes`, and may set `SCALE` to bake more pixels than design units (a backdrop that the letterbox
+enlarges on a large screen). Either way the SVG is checked for well-formed XML first, so a broken source is reported by its file
 name and line rather than by whatever the renderer makes of it.
 """
 
@@ -29,12 +30,14 @@ def load_module(path):
 
 
 def svg_text(path):
-    """The SVG of a picture source, checked to be a well-formed SVG document."""
+    """The SVG of a picture source, checked to be a well-formed SVG document, and the scale to bake it at."""
     path = Path(path)
+    scale = 1
     if path.suffix == ".py":
         module = load_module(path)
         if not hasattr(module, "draw"):
             raise BakeError(path, "a picture script must define draw()")
+        scale = getattr(module, "SCALE", 1)
         try:
             text = module.draw()
         except Exception as error:  # noqa: BLE001
@@ -44,8 +47,13 @@ def svg_text(path):
             text = path.read_text(encoding="utf-8")
         except (OSError, UnicodeDecodeError) as error:
             raise BakeError(path, str(error)) from error
-    parse_svg(path, text)
-    return text
+    root = parse_svg(path, text)
+    if scale == 1:
+        return text, None, None
+    try:
+        return text, round(float(root.get("width")) * scale), round(float(root.get("height")) * scale)
+    except (TypeError, ValueError):
+        raise BakeError(path, "a scaled picture needs a width and height in pixels") from None
 
 
 def parse_svg(path, text):
@@ -79,4 +87,5 @@ def render_text(path, text, out, width=None, height=None):
 
 
 def render(path, out, width=None, height=None):
-    render_text(path, svg_text(path), out, width, height)
+    text, scaled_width, scaled_height = svg_text(path)
+    render_text(path, text, out, width or scaled_width, height or scaled_height)

@@ -2,7 +2,8 @@
 
 lame writes its encoder-delay tag into the first frame, which is what lets the player cut the MP3's padding and
 loop or chain effects without a gap. A recipe is a function of a `Synth`, which hands out seeded noise and the
-few building blocks below; it returns a numpy array of samples in -1..1 (it is normalised to a common peak).
+few building blocks below; it returns a numpy array of samples (normalised to a common peak). A recipe table may
+also hold LEVELS, a trim in dB per effect, so that a menu blip sits below an explosion.
 """
 
 import hashlib
@@ -103,7 +104,8 @@ def synthesise(recipes_path, name):
     peak = np.max(np.abs(samples)) if samples.size else 0
     if not np.isfinite(peak) or peak == 0:
         raise BakeError(recipes_path, f"recipe {name} is silent or not finite")
-    return samples * (PEAK / peak)
+    trim = getattr(module, "LEVELS", {}).get(name, 0.0)
+    return samples * (PEAK / peak * 10 ** (min(0.0, trim) / 20))
 
 
 def write_wav(path, samples):

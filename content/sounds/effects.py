@@ -86,3 +86,10 @@ EFFECTS = {
     "mapClick": lambda s: s.mix(blip(s, 660, 0.08), 0.6 * s.at(0.06, blip(s, 990, 0.08), 0.14)),
     "mapArrive": lambda s: chime(s, [784.0, 1174.7], 0.09, 0.5),
 }
+
+# Trims in dB below full level: interface sounds and small pickups sit under the big events of play.
+LEVELS = {
+    "menuBlipV1": -9.0, "menuBlipV2": -9.0, "menuBlipV3": -9.0, "buttonClick": -7.0, "mapClick": -6.0,
+    "mapArrive": -4.0, "hitCoinHint": -6.0, "abilityBallLand": -3.0, "thrustLetgo": -4.0, "motherJellyFlap": -5.0,
+    "bounce": -3.0, "bounceV2": -3.0, "bounceV3": -3.0, "bounceV4": -3.0,
+}

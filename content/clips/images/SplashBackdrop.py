@@ -7,6 +7,7 @@ import math
 from bake.brushes import DAWN_SKY, Svg, cloud_bank, haze, island, mix, points
 
 SUN_X, SUN_Y = 480, 352
+SCALE = 2  # sharp where the letterbox doubles it, on a 1080p screen
 
 
 def sky(svg):

@@ -3,6 +3,7 @@
 from bake.brushes import Svg
 
 WIDTH, HEIGHT = 760, 240
+SCALE = 2
 LETTERING = ('x="380" y="158" text-anchor="middle" font-family="Leckerli One" font-size="124"')
 
 

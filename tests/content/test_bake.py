@@ -1,0 +1,243 @@
+"""Tests of the content build: atlas packing, the cache, repeatable output and errors that name their file."""
+
+import os
+import random
+import subprocess
+import sys
+import tempfile
+import textwrap
+import unittest
+import xml.etree.ElementTree as ElementTree
+from pathlib import Path
+
+from PIL import Image
+
+from bake import BakeError, atlas, cache, clips, pictures, sounds
+
+CONTENT = Path(__file__).resolve().parents[2] / "content"
+
+PICTURE = """<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}">
+<rect x="{m}" y="{m}" width="{iw}" height="{ih}" fill="{c}"/></svg>"""
+
+
+class Scratch(unittest.TestCase):
+    """Each test gets a scratch folder and a cache of its own."""
+
+    def setUp(self):
+        self._scratch = tempfile.TemporaryDirectory()
+        self.dir = Path(self._scratch.name)
+        self._cache = os.environ.get("XDG_CACHE_HOME")
+        os.environ["XDG_CACHE_HOME"] = str(self.dir / "cache")
+
+    def tearDown(self):
+        if self._cache is None:
+            os.environ.pop("XDG_CACHE_HOME", None)
+        else:
+            os.environ["XDG_CACHE_HOME"] = self._cache
+        self._scratch.cleanup()
+
+    def write(self, name, text):
+        path = self.dir / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(textwrap.dedent(text))
+        return path
+
+    def atlas_script(self, count=3):
+        """An atlas of count rectangles, each with a 6 px transparent margin and a colour of its own."""
+        entries = ",\n".join(
+            f'("p/Tex{i}", """{PICTURE.format(w=60 + i * 10, h=50, m=6, iw=30, ih=20 + i, c="#%02x8040" % (i * 40))}""")'
+            for i in range(count))
+        return self.write("Atlas.py", f"def pictures():\n    return [{entries}]\n")
+
+
+class AtlasPacking(unittest.TestCase):
+    def test_regions_keep_apart_and_inside_the_square(self):
+        generator = random.Random(5)
+        cases = [  # (sizes, side, padding)
+            ([(generator.randint(1, 300), generator.randint(1, 300)) for _ in range(150)], 2048, 4),
+            ([(generator.randint(1, 40), generator.randint(1, 900)) for _ in range(60)], 2048, 2),
+            ([(1000, 1000)] * 4, 2048, 4),  # four that just fit: 4 + 1000 + 4 + 1000 + 4 <= 2048
+            ([(2040, 10), (10, 2000)], 2048, 4),
+            ([(generator.randint(200, 1200), generator.randint(200, 1200)) for _ in range(12)], 4096, 8),
+        ]
+        for sizes, side, padding in cases:
+            places = atlas.pack(sizes, side, padding)
+            self.assertIsNotNone(places, (side, len(sizes)))
+            boxes = [(x, y, x + w, y + h) for (x, y), (w, h) in zip(places, sizes)]
+            for i, (x0, y0, x1, y1) in enumerate(boxes):
+                self.assertTrue(padding <= x0 and padding <= y0 and x1 <= side - padding and y1 <= side - padding)
+                for a0, b0, a1, b1 in boxes[i + 1:]:
+                    apart = x1 + padding <= a0 or a1 + padding <= x0 or y1 + padding <= b0 or b1 + padding <= y0
+                    self.assertTrue(apart, f"{(x0, y0, x1, y1)} and {(a0, b0, a1, b1)} in {side}")
+
+    def test_what_does_not_fit_is_refused(self):
+        for sizes, side in [([(2048, 10)], 2048), ([(1100, 1100)] * 4, 2048), ([(100, 100)] * 1700, 4096)]:
+            self.assertIsNone(atlas.pack(sizes, side, 4))
+            with self.assertRaisesRegex(ValueError, "do not fit"):
+                atlas.compose([atlas.Region(str(i), Image.new("RGBA", s)) for i, s in enumerate(sizes)], side, 4, "a")
+
+    def test_trimmed_region_keeps_its_frame_and_edges_bleed_into_padding(self):
+        image = Image.new("RGBA", (40, 30))
+        image.paste((255, 0, 0, 255), (5, 7, 25, 17))
+        trimmed, frame = atlas.trim(image)
+        self.assertEqual((trimmed.size, frame), ((20, 10), (-5, -7, 40, 30)))
+        canvas, description = atlas.compose([atlas.Region("red", trimmed, frame)], 2048, 4, "A.png")
+        region = ElementTree.fromstring(description).find("SubTexture").attrib
+        self.assertEqual(region, {"name": "red", "x": "4", "y": "4", "width": "20", "height": "10", "frameX": "-5",
+                                  "frameY": "-7", "frameWidth": "40", "frameHeight": "30"})
+        self.assertEqual(canvas.getpixel((2, 2)), (255, 0, 0, 255))  # corner bleed, half the padding
+        self.assertEqual(canvas.getpixel((1, 1)), (0, 0, 0, 0))
+
+
+class Bleeding(unittest.TestCase):
+    def test_sides_stretch_unless_the_picture_tiles_sideways(self):
+        red, blue = (255, 0, 0, 255), (0, 0, 255, 255)
+        image = Image.new("RGBA", (10, 6), red)
+        image.paste(blue, (5, 0, 10, 6))
+        for wrap, left, right in [(False, red, blue), (True, blue, red)]:
+            canvas, _ = atlas.compose([atlas.Region("layer", image, wrap=wrap)], 2048, 4, "B.png")
+            self.assertEqual([canvas.getpixel((x, 6)) for x in (2, 3, 14, 15)], [left, left, right, right], wrap)
+            self.assertEqual(canvas.getpixel((3, 2)), left, wrap)  # the corners come along
+
+
+class BakedAtlas(Scratch):
+    def test_every_picture_lands_in_its_region(self):
+        png, xml = self.dir / "A.png", self.dir / "A.xml"
+        atlas.bake(self.atlas_script(), png, xml, 2048)
+        image = Image.open(png)
+        self.assertEqual(image.size, (2048, 2048))
+        root = ElementTree.parse(xml).getroot()
+        self.assertEqual(root.get("imagePath"), "A.png")
+        for i, region in enumerate(root.findall("SubTexture")):
+            x, y, w, h = (int(region.get(k)) for k in ("x", "y", "width", "height"))
+            self.assertEqual((region.get("name"), w, h, region.get("frameX")), (f"p/Tex{i}", 30, 20 + i, "-6"))
+            self.assertEqual(image.getpixel((x + w // 2, y + h // 2))[:3], (i * 40, 0x80, 0x40))
+
+    def test_timed_picture_turns_earliness_into_alpha_over_a_never_lit_ground(self):
+        half = ('<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">'
+                '<rect width="10" height="10" fill="#fff"/></svg>')
+        script = self.write("Sparks.py", f"def pictures():\n    return [('s', {half!r}, {{'timed': True}})]\n")
+        atlas.bake(script, self.dir / "S.png", self.dir / "S.xml", 2048)
+        region = ElementTree.parse(self.dir / "S.xml").getroot().find("SubTexture").attrib
+        self.assertEqual((region["width"], region["height"], region.get("frameX")), ("20", "10", None))
+        image, x, y = Image.open(self.dir / "S.png"), int(region["x"]), int(region["y"])
+        self.assertEqual((image.getpixel((x + 2, y + 5)), image.getpixel((x + 15, y + 5))),
+                         ((255, 255, 255, 0), (255, 255, 255, 255)))
+
+    def test_a_side_that_is_not_an_atlas_size_is_refused(self):
+        with self.assertRaisesRegex(BakeError, "Atlas.py: atlas side 1000"):
+            atlas.bake(self.atlas_script(), self.dir / "A.png", self.dir / "A.xml", 1000)
+
+
+class Cache(Scratch):
+    def test_second_bake_reuses_and_a_change_rebakes(self):
+        source = self.write("in.txt", "one")
+        made = []
+
+        def make(outputs):
+            made.append(1)
+            outputs[0].write_text(source.read_text().upper())
+
+        first, cold = self.dir / "build1" / "out.txt", self.dir / "build2" / "out.txt"
+        self.assertFalse(cache.bake("t", [source], ["x"], [first], make))
+        self.assertTrue(cache.bake("t", [source], ["x"], [cold], make))  # a fresh build folder
+        self.assertEqual((len(made), cold.read_text()), (1, "ONE"))
+        self.assertFalse(cache.bake("t", [source], ["y"], [cold], make))  # other arguments
+        source.write_text("two")
+        self.assertFalse(cache.bake("t", [source], ["x"], [cold], make))
+        self.assertEqual((len(made), cold.read_text()), (3, "TWO"))
+        self.assertTrue(str(cache.root()).startswith(str(self.dir / "cache")))
+
+    def test_a_failed_bake_stores_nothing(self):
+        source = self.write("in.txt", "one")
+
+        def fail(outputs):
+            raise BakeError(source, "broken")
+
+        with self.assertRaises(BakeError):
+            cache.bake("t", [source], [], [self.dir / "out.txt"], fail)
+        self.assertFalse((self.dir / "out.txt").exists())
+        self.assertFalse(cache.root().exists() and any(cache.root().iterdir()))
+
+
+class Repeatable(Scratch):
+    def test_same_input_gives_same_bytes(self):
+        script = self.write("Picture.py", """
+            from bake.brushes import Svg
+            def draw():
+                svg = Svg(64, 64, seed=4)
+                for _ in range(20):
+                    svg.add(svg.glow(svg.uniform(0, 64), svg.uniform(0, 64), svg.uniform(4, 20), "#ffc36a"))
+                return svg.text()
+            """)
+        recipes = self.write("effects.py", """
+            EFFECTS = {"ping": lambda s: s.shaped(s.tone(880, 440, 0.2) + 0.2 * s.noise(0.2, 500, 4000), 0.01)}
+            """)
+        bakes = [lambda out: pictures.render(script, out), lambda out: sounds.bake(recipes, "ping", out),
+                 lambda out: atlas.bake(self.atlas_script(), out, out.with_suffix(".xml"), 2048)]
+        for index, bake in enumerate(bakes):
+            first, second = self.dir / f"{index}a.out", self.dir / f"{index}b.out"
+            bake(first)
+            bake(second)
+            self.assertEqual(first.read_bytes(), second.read_bytes(), index)
+        self.assertIn(b"LAME", (self.dir / "1a.out").read_bytes()[:400])  # the tag that makes loops gapless
+
+
+class BrokenSources(Scratch):
+    def test_broken_svg_is_reported_by_its_file(self):
+        broken = self.write("textures/Broken.svg", '<svg xmlns="http://www.w3.org/2000/svg"><rect></svg>')
+        with self.assertRaisesRegex(BakeError, r"Broken\.svg: line 1, column \d+: not well-formed"):
+            pictures.render(broken, self.dir / "out.png")
+        result = subprocess.run([sys.executable, "-B", "-m", "bake", "picture", str(broken), str(self.dir / "o.png")],
+                                capture_output=True, text=True, env={**os.environ, "PYTHONPATH": str(CONTENT)})
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(f"{broken}: line 1", result.stderr)
+        self.assertFalse((self.dir / "o.png").exists())
+
+    def test_broken_scripts_are_reported_by_their_file(self):
+        cases = [("Syntax.py", "def draw(:\n"), ("Raises.py", "def draw():\n    return 1 / 0\n"),
+                 ("NoDraw.py", "x = 1\n"), ("NotSvg.py", "def draw():\n    return '<html/>'\n")]
+        for name, text in cases:
+            with self.assertRaisesRegex(BakeError, rf"^{self.dir / name}: "):
+                pictures.render(self.write(name, text), self.dir / "out.png")
+
+    def test_clip_mistakes_are_reported_by_their_file(self):
+        open_svg = '<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">'
+        cases = [
+            ('<g data-name="b" data-kind="button"><g data-state="over"/></g>', "with an up state"),
+            ('<g data-name="b" data-kind="button"><g data-state="up"/><g data-state="up"/></g>', "each once"),
+            ('<g data-name="b" data-kind="button"><g data-state="up"/><g data-state="pressed"/></g>', "among"),
+            ('<text data-kind="label" data-name="t">x</text>', "<text t>: a text field needs data-box"),
+            ('<rect data-name="r" data-kind="label" data-box="0 0 5 5"/>', "must be a <text>"),
+            ('<g data-name="s" data-kind="slider"/>', "unknown data-kind"),
+            ('<use href="Missing.svg"/>', "not a clip beside it"),
+            ('<image href="images/Missing.png"/>', "has no picture source"),
+            ('<g data-frames="10" data-labels="1:intro 11:outro"/>', "outside frames 1..10"),
+            ('<g data-frames="10"><g data-keys="2:x=1;12:x=2"/></g>', "'12:x=2' lies outside"),
+            ('<g data-frames="10"><g data-keys="2:x"/></g>', "cannot read key"),
+            ('<g data-keys="2:x=1"/>', "outside a timeline"),
+            ('<g data-labels="1:a"/>', "without data-frames"),
+            ('<g data-kind="button"><g data-state="up"/></g>', "needs a data-name"),
+            ('<g data-name="my bar"/>', "not a plain identifier"),
+            ('<g data-name="box"><g><text data-name="label" data-kind="label" data-box="0 0 9 9"/></g></g>',
+             "looks for box/notice, which has no notice"),
+        ]
+        for body, message in cases:
+            clip = self.write("SprBroken.svg", open_svg + body + "</svg>")
+            with self.assertRaises(BakeError, msg=body) as caught:
+                clips.check(clip, ["box/notice"] if 'data-name="box"' in body else ())
+            self.assertTrue(str(caught.exception).startswith(f"{clip}: "), caught.exception)
+            self.assertIn(message, str(caught.exception), body)
+
+    def test_members_are_found_through_unnamed_groups(self):
+        clip = self.write("SprFine.svg", '<svg xmlns="http://www.w3.org/2000/svg"><g data-name="box"><g>'
+                                         '<text data-name="notice" data-kind="label" data-box="0 0 9 9"/></g></g></svg>')
+        clips.check(clip, ["box/notice", "box"])
+
+    def test_shipped_clips_pass(self):
+        for clip in sorted((CONTENT / "clips").glob("*.svg")):
+            clips.bake(clip, self.dir / clip.name, CONTENT / "clips" / "members.py")
+
+
+if __name__ == "__main__":
+    unittest.main()
