@@ -80,6 +80,7 @@ TEST(LostContext, TexturesComeBackFromTheirFileOrTheirCallbackAndMeshesDrawAgain
 TEST(LostContext, DrawingWithoutAContextIsAnError) {
     auto stage = create<Stage>();
     EXPECT_THROW(stage->render(), MissingContextError);
+    EXPECT_EQ(GpuContext::driverDescription(), "");
 }
 
 TEST(Pictures, AFileThatCannotBeReadIsNamedInTheError) {
