@@ -43,6 +43,12 @@ TEST(DisplayTree, KeepsChildrenInOrderAndFindsThemByName) {
     EXPECT_EQ(sprite->getChildByName("z"), nullptr);
     EXPECT_EQ(sprite->getChildIndex(*c), 2);
 
+    auto inner = create<Sprite>();
+    sprite->addChild(inner);
+    EXPECT_THROW(inner->addChild(sprite), std::invalid_argument);
+    EXPECT_THROW(sprite->addChild(sprite), std::invalid_argument);
+    sprite->removeChild(inner);
+
     auto other = create<Sprite>();
     other->addChild(a);
     EXPECT_EQ(order(*sprite), "bc");

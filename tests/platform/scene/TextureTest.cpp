@@ -80,6 +80,19 @@ TEST(LostContext, TexturesComeBackFromTheirFileOrTheirCallbackAndMeshesDrawAgain
     std::filesystem::remove(path);
 }
 
+TEST(LostContext, ATextureMadeBeforeAnyContextShowsItsPixelsOnceDrawn) {
+    auto texture = Texture::fromBitmap(solid(255, 0, 255));
+    testing_support::OffscreenGl gl(8, 8);
+    auto stage = create<Stage>();
+    stage->setStageSize(8, 8);
+    stage->resize(8, 8);
+    auto image = create<Image>(texture);
+    image->setScale(4);
+    stage->addChild(image);
+    stage->render();
+    EXPECT_EQ(gl.readPixels().at(4, 4) >> 8, 0xff00ffu);
+}
+
 TEST(LostContext, DrawingWithoutAContextIsAnError) {
     auto stage = create<Stage>();
     EXPECT_THROW(stage->render(), MissingContextError);
