@@ -114,6 +114,14 @@ TEST_F(Drawing, LetterboxesTheStageIntoItsViewport) {
     EXPECT_EQ(pixel(5, 20), 0xff0000u);
     EXPECT_EQ(pixel(40, 20), 0x0000ffu);
     EXPECT_EQ(pixel(40, 60), 0x000000u);
+
+    // A stage drawn as a second layer leaves the first one's pixels alone.
+    auto overlay = makeStage();
+    overlay->clearBeforeRender = false;
+    overlay->addChild(create<Quad>(8, 8, 0x00ff00));
+    overlay->render();
+    EXPECT_EQ(pixel(4, 4), 0x00ff00u);
+    EXPECT_EQ(pixel(5, 20), 0xff0000u);
 }
 
 TEST_F(Drawing, MipMapsAverageAPictureDrawnFarSmaller) {
