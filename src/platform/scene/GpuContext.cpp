@@ -9,8 +9,9 @@
 namespace platform {
 
 GpuContext::State& GpuContext::state() {
-    static State instance;
-    return instance;
+    // Never destroyed: textures held by other statics report their memory here while the program exits.
+    static State* const instance = new State;
+    return *instance;
 }
 
 unsigned GpuContext::generation() {
