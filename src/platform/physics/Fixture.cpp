@@ -1,0 +1,90 @@
+#include "platform/physics/Fixture.h"
+
+#include "platform/physics/Body.h"
+#include "platform/physics/Box2dConversion.h"
+#include "platform/physics/World.h"
+
+#include <algorithm>
+
+namespace platform::physics {
+
+Fixture::Fixture(std::weak_ptr<Body> body, b2Fixture* fixture, FixtureDef def, Kind kind)
+    : _body(std::move(body)), _fixture(fixture), _def(std::move(def)), _kind(kind) {}
+
+void Fixture::setDensity(double density) {
+    if (!_fixture || !std::isfinite(density) || density < 0)
+        return;
+    _def.density = density;
+    _fixture->SetDensity(static_cast<float>(density));
+    if (auto body = _body.lock())
+        body->_world->whenUnlocked([weak = body->weak_from_this()] {
+            if (auto self = weak.lock(); self && self->_body)
+                self->_body->ResetMassData();
+        });
+}
+
+void Fixture::setFriction(double friction) {
+    if (!_fixture || !std::isfinite(friction))
+        return;
+    _def.friction = friction;
+    _fixture->SetFriction(static_cast<float>(friction));
+}
+
+void Fixture::setRestitution(double restitution) {
+    if (!_fixture || !std::isfinite(restitution))
+        return;
+    _def.restitution = restitution;
+    _fixture->SetRestitution(static_cast<float>(restitution));
+}
+
+void Fixture::setSensor(bool sensor) {
+    if (!_fixture || sensor == _def.sensor)
+        return;
+    _def.sensor = sensor;
+    _fixture->SetSensor(sensor);
+    // Water is told apart by its sensor flag, so the pair rules must be asked again.
+    _fixture->Refilter();
+    b2Body* body = _fixture->GetBody();
+    body->SetAwake(true);
+    for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next)
+        if (edge->contact->GetFixtureA() == _fixture || edge->contact->GetFixtureB() == _fixture)
+            edge->other->SetAwake(true);
+}
+
+void Fixture::setFilter(const Filter& filter) {
+    if (!_fixture)
+        return;
+    _def.filter = filter;
+    b2Filter engineFilter;
+    engineFilter.categoryBits = filter.category;
+    engineFilter.maskBits = filter.mask;
+    engineFilter.groupIndex = filter.group;
+    _fixture->SetFilterData(engineFilter);
+}
+
+std::pair<Vec2, Vec2> Fixture::bounds() const {
+    if (!_fixture)
+        return {};
+    b2AABB box = _fixture->GetAABB(0);
+    for (int32 child = 1; child < _fixture->GetShape()->GetChildCount(); ++child)
+        box.Combine(_fixture->GetAABB(child));
+    return {fromB2(box.lowerBound), fromB2(box.upperBound)};
+}
+
+void Fixture::destroy() {
+    auto body = _body.lock();
+    if (!_fixture || !body)
+        return;
+    body->_world->whenUnlocked([weak = weak_from_this()] {
+        auto self = weak.lock();
+        auto owner = self ? self->_body.lock() : nullptr;
+        if (!self || !self->_fixture || !owner || !owner->_body)
+            return;
+        owner->_body->DestroyFixture(self->_fixture);
+        self->_fixture = nullptr;
+        auto& list = owner->_fixtures;
+        list.erase(std::remove(list.begin(), list.end(), self), list.end());
+    });
+}
+
+} // namespace platform::physics
