@@ -21,7 +21,8 @@ struct WorldDef {
     /// Polygons thinner than this (metres) are refused, since Box2D aborts on slivers. Terrain triangles under
     /// 0.15 px high were the ones that did it.
     double minShapeThickness = 0.005;
-    /// At one position iteration jointed chains stretch and can fly apart in long falls; three hold them.
+    /// At one position iteration a jointed arm trailing a falling body opens its joints by metres in a long fall;
+    /// three keep the gaps to a few pixels. Steps asked for with fewer run with this many.
     int minPositionIterations = 3;
 };
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace platform::physics {
 namespace {
@@ -68,6 +70,59 @@ TEST(Joints, OneDistanceJointHoldsARopeAtOneIteration) {
     }
     EXPECT_LT(worst, 0.01);
     EXPECT_NEAR(rope->length(), 3, 1e-6);
+}
+
+/// The worst gap, in metres, that a jointed arm of four damped, weightless links opens at its joints while its hub
+/// falls for ten seconds at the game's one iteration a step.
+double worstGapInLongFall(const WorldDef& def) {
+    World world(def);
+    auto hub = world.createBody({.type = BodyType::kinematicBody});
+    struct Link {
+        std::shared_ptr<Body> body, parent;
+        std::shared_ptr<RevoluteJoint> joint;
+        Vec2 anchor, parentAnchor;
+    };
+    std::vector<Link> arm;
+    std::shared_ptr<Body> parent = hub;
+    for (int i = 0; i < 4; ++i) {
+        auto link = world.createBody({.type = BodyType::dynamicBody,
+                                      .position = {-0.3 - 1.33 * i, 0},
+                                      .linearDamping = 10,
+                                      .angularDamping = 10});
+        link->createFixture({.shape = BoxShape{0.667, 0.167}, .filter = {2, 0xffff, -2}});
+        const Vec2 joint{0.367 - 1.33 * i, 0};
+        const Vec2 anchor = link->localPoint(joint), parentAnchor = parent->localPoint(joint);
+        arm.push_back({link, parent,
+                       world.createJoint(RevoluteJointDef{.bodyA = link,
+                                                          .bodyB = parent,
+                                                          .localAnchorA = anchor,
+                                                          .localAnchorB = parentAnchor,
+                                                          .enableMotor = true,
+                                                          .maxMotorTorque = 1000}),
+                       anchor, parentAnchor});
+        parent = link;
+    }
+    double worst = 0;
+    Vec2 velocity;
+    for (int tick = 0; tick < 300; ++tick) {
+        for (const Link& link : arm) {
+            link.joint->setMotorSpeed(-link.joint->angle() * 10);
+            link.body->applyForceToCenter(world.gravity() * -link.body->mass());
+        }
+        world.step(1.0 / 30, 1, 1);
+        // As fast as a falling shell can go: Box2D moves a body at most 2 m a step.
+        velocity.y = std::min(velocity.y + world.gravity().y / 30, 59.9);
+        hub->setLinearVelocity(velocity);
+        for (const Link& link : arm)
+            worst = std::max(
+                worst, (link.body->worldPoint(link.anchor) - link.parent->worldPoint(link.parentAnchor)).length());
+    }
+    return worst;
+}
+
+TEST(Joints, ArmsHoldTogetherThroughALongFall) {
+    EXPECT_LT(worstGapInLongFall({.gravity = {0, 15}}), 0.5);
+    EXPECT_GT(worstGapInLongFall({.gravity = {0, 15}, .minPositionIterations = 1}), 5);
 }
 
 } // namespace
