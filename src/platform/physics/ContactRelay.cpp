@@ -34,6 +34,15 @@ void ContactRelay::copySensors(Contact& record, const b2Contact* contact) const 
     record._sensorB = contact->GetFixtureB()->IsSensor();
 }
 
+void ContactRelay::copyNormal(Contact& record, b2Contact* contact) const {
+    // A sensor's manifold is never computed: sensors have no normal.
+    if (record.involvesSensor() || contact->GetManifold()->pointCount == 0)
+        return;
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    record._normal = fromB2(manifold.normal);
+}
+
 void ContactRelay::BeginContact(b2Contact* contact) {
     const auto resumed = std::find_if(_ended.begin(), _ended.end(), [&](const auto& entry) {
         return entry.first == contact && sameFixtures(*entry.second, contact);
@@ -47,6 +56,7 @@ void ContactRelay::BeginContact(b2Contact* contact) {
     auto record = std::make_shared<Contact>(_nextSequence++, handleOf(contact->GetFixtureA()),
                                             handleOf(contact->GetFixtureB()), false, false);
     copySensors(*record, contact);
+    copyNormal(*record, contact);
     _touching[contact] = record;
     if (auto listener = _listener.lock())
         listener->beginContact(record);
@@ -71,11 +81,7 @@ void ContactRelay::PreSolve(b2Contact* contact, const b2Manifold*) {
     if (!record)
         return;
     copySensors(*record, contact);
-    if (contact->GetManifold()->pointCount > 0) {
-        b2WorldManifold manifold;
-        contact->GetWorldManifold(&manifold);
-        record->_normal = fromB2(manifold.normal);
-    }
+    copyNormal(*record, contact);
     if (auto listener = _listener.lock())
         listener->preSolve(record);
 }

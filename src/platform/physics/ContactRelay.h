@@ -25,6 +25,7 @@ public:
 private:
     std::shared_ptr<Contact> touching(b2Contact* contact);
     void copySensors(Contact& record, const b2Contact* contact) const;
+    void copyNormal(Contact& record, b2Contact* contact) const;
 
     std::weak_ptr<ContactListener> _listener;
     std::uint64_t _nextSequence = 0;

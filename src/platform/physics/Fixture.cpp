@@ -62,6 +62,31 @@ void Fixture::setFilter(const Filter& filter) {
     _fixture->SetFilterData(engineFilter);
 }
 
+namespace {
+
+std::vector<Vec2> polygonPoints(const b2Fixture* fixture, bool normals) {
+    if (!fixture || fixture->GetType() != b2Shape::e_polygon)
+        return {};
+    const auto* polygon = static_cast<const b2PolygonShape*>(fixture->GetShape());
+    std::vector<Vec2> points;
+    for (int32 i = 0; i < polygon->m_count; ++i)
+        points.push_back(fromB2(normals ? polygon->m_normals[i] : polygon->m_vertices[i]));
+    return points;
+}
+
+} // namespace
+
+std::vector<Vec2> Fixture::polygonVertices() const {
+    return polygonPoints(_fixture, false);
+}
+std::vector<Vec2> Fixture::polygonNormals() const {
+    return polygonPoints(_fixture, true);
+}
+
+double Fixture::circleRadius() const {
+    return _fixture && _fixture->GetType() == b2Shape::e_circle ? _fixture->GetShape()->m_radius : 0;
+}
+
 std::pair<Vec2, Vec2> Fixture::bounds() const {
     if (!_fixture)
         return {};

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class b2Fixture;
 
@@ -49,6 +50,13 @@ public:
     const Filter& filter() const { return _def.filter; }
     void setFilter(const Filter& filter);
     const std::optional<FixtureFlags>& flags() const { return _def.flags; }
+
+    /// A polygon's vertices and outward edge normals in the body's frame, in the engine's order (edge i runs from
+    /// vertex i to vertex i + 1); empty for other shapes.
+    std::vector<Vec2> polygonVertices() const;
+    std::vector<Vec2> polygonNormals() const;
+    /// A circle's radius; 0 for other shapes.
+    double circleRadius() const;
 
     /// The bounding box in world metres, as lower and upper corners.
     std::pair<Vec2, Vec2> bounds() const;

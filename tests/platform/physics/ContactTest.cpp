@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,12 @@ struct Recorder : ContactListener {
         if (b < a)
             std::swap(a, b);
         events.push_back(std::string(kind) + " " + a + "/" + b);
+        if (std::string(kind) == "begin")
+            normalAtBegin = c->normal();
         last = c;
     }
     std::vector<std::string> events;
+    std::optional<Vec2> normalAtBegin;
     int preSolves = 0;
     int postSolves = 0;
     std::shared_ptr<Contact> last;
@@ -57,6 +61,7 @@ TEST(Contacts, SolidContactCopiesItsDataAndSolvesEveryStep) {
     scene.drop(a, {0, 1.2});
     test::run(scene.world, 3);
     ASSERT_EQ(scene.recorder->events, (std::vector<std::string>{"begin a/floor"}));
+    EXPECT_TRUE(scene.recorder->normalAtBegin);
     const int solvesBefore = scene.recorder->postSolves;
     test::run(scene.world, 5);
     EXPECT_GE(scene.recorder->postSolves, solvesBefore + 5);
@@ -81,6 +86,7 @@ TEST(Contacts, SensorsBeginAndEndWithoutNormalOrSolve) {
     EXPECT_EQ(recorder->events, (std::vector<std::string>{"begin ball/zone", "end ball/zone"}));
     EXPECT_TRUE(recorder->last->involvesSensor());
     EXPECT_FALSE(recorder->last->normal());
+    EXPECT_FALSE(recorder->normalAtBegin);
     EXPECT_EQ(recorder->postSolves, 0);
 }
 

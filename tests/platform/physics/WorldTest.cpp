@@ -15,6 +15,24 @@ TEST(World, GroundIsOneEmptyStaticBody) {
     EXPECT_TRUE(world.groundBody()->fixtures().empty());
 }
 
+TEST(World, FixturesTellTheirShape) {
+    World world;
+    auto body = world.createBody({.type = BodyType::dynamicBody, .position = {5, 5}, .angle = 1});
+    auto box = body->createFixture({.shape = BoxShape{2, 1}});
+    auto ball = body->createFixture({.shape = CircleShape{0.5}});
+    const auto corners = box->polygonVertices(), normals = box->polygonNormals();
+    ASSERT_EQ(corners.size(), 4u);
+    ASSERT_EQ(normals.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(std::abs(corners[i].x) + std::abs(corners[i].y), 3, 1e-6);
+        const Vec2 edgeMiddle = (corners[i] + corners[(i + 1) % 4]) / 2;
+        EXPECT_GT(edgeMiddle.x * normals[i].x + edgeMiddle.y * normals[i].y, 0) << "outward";
+    }
+    EXPECT_EQ(box->circleRadius(), 0);
+    EXPECT_EQ(ball->circleRadius(), 0.5);
+    EXPECT_TRUE(ball->polygonVertices().empty());
+}
+
 TEST(World, ChangingGravityWakesRestingBodies) {
     World world({.gravity = {0, 10}});
     test::addBox(world, BodyType::staticBody, {0, 2}, 5, 0.5);
