@@ -74,7 +74,7 @@ double Body::angle() const {
 }
 
 void Body::setTransform(Vec2 position, double angle) {
-    if (!_body || !isFinite(position) || !std::isfinite(angle))
+    if (!_body || !isFinite(position) || !fitsFloat(angle))
         return;
     _world->whenUnlocked([weak = weak_from_this(), position, angle] {
         if (auto self = weak.lock(); self && self->_body)
@@ -103,21 +103,21 @@ double Body::angularVelocity() const {
     return _body ? _body->GetAngularVelocity() : 0;
 }
 void Body::setAngularVelocity(double velocity) {
-    if (_body && std::isfinite(velocity))
+    if (_body && fitsFloat(velocity))
         _body->SetAngularVelocity(static_cast<float>(velocity));
 }
 double Body::linearDamping() const {
     return _body ? _body->GetLinearDamping() : 0;
 }
 void Body::setLinearDamping(double damping) {
-    if (_body && std::isfinite(damping))
+    if (_body && fitsFloat(damping))
         _body->SetLinearDamping(static_cast<float>(damping));
 }
 double Body::angularDamping() const {
     return _body ? _body->GetAngularDamping() : 0;
 }
 void Body::setAngularDamping(double damping) {
-    if (_body && std::isfinite(damping))
+    if (_body && fitsFloat(damping))
         _body->SetAngularDamping(static_cast<float>(damping));
 }
 bool Body::bullet() const {
@@ -147,7 +147,7 @@ void Body::applyForceToCenter(Vec2 force) {
         _body->ApplyForceToCenter(toB2(force), true);
 }
 void Body::applyTorque(double torque) {
-    if (_body && std::isfinite(torque))
+    if (_body && fitsFloat(torque))
         _body->ApplyTorque(static_cast<float>(torque), true);
 }
 void Body::applyLinearImpulse(Vec2 impulse, Vec2 point) {
@@ -159,14 +159,13 @@ void Body::applyLinearImpulseToCenter(Vec2 impulse) {
         _body->ApplyLinearImpulseToCenter(toB2(impulse), true);
 }
 void Body::applyAngularImpulse(double impulse) {
-    if (_body && std::isfinite(impulse))
+    if (_body && fitsFloat(impulse))
         _body->ApplyAngularImpulse(static_cast<float>(impulse), true);
 }
 
 std::shared_ptr<Fixture> Body::createFixture(const FixtureDef& def) {
-    if (!_body || _world->stepping() || !std::isfinite(def.density) || def.density < 0 ||
-        !std::isfinite(def.friction) || !std::isfinite(def.restitution) ||
-        !isSafeShape(def.shape, _world->minShapeThickness()))
+    if (!_body || _world->stepping() || !fitsFloat(def.density) || def.density < 0 || !fitsFloat(def.friction) ||
+        !fitsFloat(def.restitution) || !isSafeShape(def.shape, _world->minShapeThickness()))
         return nullptr;
     std::optional<std::vector<Vec2>> hull;
     if (const auto* polygon = std::get_if<PolygonShape>(&def.shape))

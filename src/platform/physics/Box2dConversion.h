@@ -16,8 +16,12 @@ inline b2Vec2 toB2(Vec2 v) {
 inline Vec2 fromB2(b2Vec2 v) {
     return {v.x, v.y};
 }
+/// Finite once in floats too: a huge double turns into an infinity there, and Box2D aborts on what follows.
+inline bool fitsFloat(double value) {
+    return std::isfinite(static_cast<float>(value));
+}
 inline bool isFinite(Vec2 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
+    return fitsFloat(v.x) && fitsFloat(v.y);
 }
 
 } // namespace platform::physics

@@ -12,7 +12,7 @@ Fixture::Fixture(std::weak_ptr<Body> body, b2Fixture* fixture, FixtureDef def, K
     : _body(std::move(body)), _fixture(fixture), _def(std::move(def)), _kind(kind) {}
 
 void Fixture::setDensity(double density) {
-    if (!_fixture || !std::isfinite(density) || density < 0)
+    if (!_fixture || !fitsFloat(density) || density < 0)
         return;
     _def.density = density;
     _fixture->SetDensity(static_cast<float>(density));
@@ -24,14 +24,14 @@ void Fixture::setDensity(double density) {
 }
 
 void Fixture::setFriction(double friction) {
-    if (!_fixture || !std::isfinite(friction))
+    if (!_fixture || !fitsFloat(friction))
         return;
     _def.friction = friction;
     _fixture->SetFriction(static_cast<float>(friction));
 }
 
 void Fixture::setRestitution(double restitution) {
-    if (!_fixture || !std::isfinite(restitution))
+    if (!_fixture || !fitsFloat(restitution))
         return;
     _def.restitution = restitution;
     _fixture->SetRestitution(static_cast<float>(restitution));
@@ -42,24 +42,41 @@ void Fixture::setSensor(bool sensor) {
         return;
     _def.sensor = sensor;
     _fixture->SetSensor(sensor);
-    // Water is told apart by its sensor flag, so the pair rules must be asked again.
-    _fixture->Refilter();
-    b2Body* body = _fixture->GetBody();
-    body->SetAwake(true);
-    for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next)
-        if (edge->contact->GetFixtureA() == _fixture || edge->contact->GetFixtureB() == _fixture)
-            edge->other->SetAwake(true);
+    auto body = _body.lock();
+    if (!body)
+        return;
+    // Water is told apart by its sensor flag, so the pair rules must be asked again; Box2D allows that only
+    // between steps.
+    body->_world->whenUnlocked([weak = weak_from_this()] {
+        auto self = weak.lock();
+        if (!self || !self->_fixture)
+            return;
+        self->_fixture->Refilter();
+        b2Body* engineBody = self->_fixture->GetBody();
+        engineBody->SetAwake(true);
+        for (b2ContactEdge* edge = engineBody->GetContactList(); edge; edge = edge->next)
+            if (edge->contact->GetFixtureA() == self->_fixture || edge->contact->GetFixtureB() == self->_fixture)
+                edge->other->SetAwake(true);
+    });
 }
 
 void Fixture::setFilter(const Filter& filter) {
     if (!_fixture)
         return;
     _def.filter = filter;
-    b2Filter engineFilter;
-    engineFilter.categoryBits = filter.category;
-    engineFilter.maskBits = filter.mask;
-    engineFilter.groupIndex = filter.group;
-    _fixture->SetFilterData(engineFilter);
+    auto body = _body.lock();
+    if (!body)
+        return;
+    body->_world->whenUnlocked([weak = weak_from_this(), filter] {
+        auto self = weak.lock();
+        if (!self || !self->_fixture)
+            return;
+        b2Filter engineFilter;
+        engineFilter.categoryBits = filter.category;
+        engineFilter.maskBits = filter.mask;
+        engineFilter.groupIndex = filter.group;
+        self->_fixture->SetFilterData(engineFilter);
+    });
 }
 
 namespace {

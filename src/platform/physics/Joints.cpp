@@ -35,11 +35,11 @@ double RevoluteJoint::maxMotorTorque() const {
     return _joint ? get()->GetMaxMotorTorque() : 0;
 }
 void RevoluteJoint::setMotorSpeed(double speed) {
-    if (_joint && std::isfinite(speed))
+    if (_joint && fitsFloat(speed))
         get()->SetMotorSpeed(static_cast<float>(speed));
 }
 void RevoluteJoint::setMaxMotorTorque(double torque) {
-    if (_joint && std::isfinite(torque))
+    if (_joint && fitsFloat(torque))
         get()->SetMaxMotorTorque(static_cast<float>(torque));
 }
 void RevoluteJoint::enableMotor(bool enable) {
@@ -47,7 +47,7 @@ void RevoluteJoint::enableMotor(bool enable) {
         get()->EnableMotor(enable);
 }
 void RevoluteJoint::setLimits(double lower, double upper) {
-    if (_joint && std::isfinite(lower) && std::isfinite(upper) && lower <= upper)
+    if (_joint && fitsFloat(lower) && fitsFloat(upper) && lower <= upper)
         get()->SetLimits(static_cast<float>(lower), static_cast<float>(upper));
 }
 void RevoluteJoint::enableLimit(bool enable) {
@@ -71,15 +71,15 @@ double PrismaticJoint::motorSpeed() const {
     return _joint ? get()->GetMotorSpeed() : 0;
 }
 void PrismaticJoint::setLimits(double lower, double upper) {
-    if (_joint && std::isfinite(lower) && std::isfinite(upper) && lower <= upper)
+    if (_joint && fitsFloat(lower) && fitsFloat(upper) && lower <= upper)
         get()->SetLimits(static_cast<float>(lower), static_cast<float>(upper));
 }
 void PrismaticJoint::setMotorSpeed(double speed) {
-    if (_joint && std::isfinite(speed))
+    if (_joint && fitsFloat(speed))
         get()->SetMotorSpeed(static_cast<float>(speed));
 }
 void PrismaticJoint::setMaxMotorForce(double force) {
-    if (_joint && std::isfinite(force))
+    if (_joint && fitsFloat(force))
         get()->SetMaxMotorForce(static_cast<float>(force));
 }
 
@@ -93,7 +93,7 @@ double DistanceJoint::currentLength() const {
     return _joint ? get()->GetCurrentLength() : 0;
 }
 void DistanceJoint::setLength(double length) {
-    if (!_joint || !std::isfinite(length) || length < 0)
+    if (!_joint || !fitsFloat(length) || length < 0)
         return;
     get()->SetLength(static_cast<float>(length));
     get()->SetMinLength(static_cast<float>(length));

@@ -10,8 +10,13 @@ constexpr std::size_t maxPolygonVertices = 8;
 // Box2D welds vertices closer than half its linear slop (0.005 m); keep well clear of that.
 constexpr double minVertexSpacing = 0.005;
 
+/// Box2D keeps shapes in floats, where a huge double becomes an infinity.
+bool fits(double value) {
+    return std::isfinite(static_cast<float>(value));
+}
+
 bool finite(Vec2 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
+    return fits(v.x) && fits(v.y);
 }
 
 double cross(Vec2 o, Vec2 a, Vec2 b) {
@@ -72,13 +77,10 @@ bool isSafeShape(const Shape& shape, double minThickness) {
         double minThickness;
         bool operator()(const PolygonShape& s) const { return safePolygonHull(s.vertices, minThickness).has_value(); }
         bool operator()(const BoxShape& s) const {
-            return std::isfinite(s.halfWidth) && std::isfinite(s.halfHeight) && finite(s.centre) &&
-                   std::isfinite(s.angle) && 2 * std::min(s.halfWidth, s.halfHeight) >= minThickness &&
-                   std::min(s.halfWidth, s.halfHeight) > 0;
+            return fits(s.halfWidth) && fits(s.halfHeight) && finite(s.centre) && fits(s.angle) &&
+                   2 * std::min(s.halfWidth, s.halfHeight) >= minThickness && std::min(s.halfWidth, s.halfHeight) > 0;
         }
-        bool operator()(const CircleShape& s) const {
-            return std::isfinite(s.radius) && s.radius > 0 && finite(s.centre);
-        }
+        bool operator()(const CircleShape& s) const { return fits(s.radius) && s.radius > 0 && finite(s.centre); }
         bool operator()(const EdgeShape& s) const {
             return finite(s.start) && finite(s.end) && (s.end - s.start).length() >= minVertexSpacing;
         }

@@ -64,8 +64,9 @@ World::~World() {
         joint->_joint = nullptr;
     for (auto& fluid : _fluids)
         fluid->_world = nullptr;
-    // Box2D reports no contact ends while it tears down.
+    // Box2D reports no contact ends while it tears down, and goes before the listeners it points to.
     _world->SetContactListener(nullptr);
+    _world.reset();
 }
 
 Vec2 World::gravity() const {
@@ -82,7 +83,7 @@ void World::setGravity(Vec2 gravity) {
 }
 
 void World::step(double seconds, int velocityIterations, int positionIterations) {
-    if (!(seconds > 0) || !std::isfinite(seconds) || stepping())
+    if (!(seconds > 0) || !fitsFloat(seconds) || stepping())
         return;
     for (const auto& fluid : _fluids)
         fluid->apply(gravity());
@@ -116,8 +117,8 @@ void World::runDeferred() {
 }
 
 std::shared_ptr<Body> World::createBody(const BodyDef& def) {
-    if (stepping() || !isFinite(def.position) || !std::isfinite(def.angle) || !isFinite(def.linearVelocity) ||
-        !std::isfinite(def.angularVelocity))
+    if (stepping() || !isFinite(def.position) || !fitsFloat(def.angle) || !isFinite(def.linearVelocity) ||
+        !fitsFloat(def.angularVelocity))
         return nullptr;
     b2BodyDef engineDef;
     engineDef.type = def.type == BodyType::dynamicBody     ? b2_dynamicBody
@@ -207,7 +208,7 @@ std::shared_ptr<DistanceJoint> World::createJoint(const DistanceJointDef& def) {
         return nullptr;
     b2DistanceJointDef engineDef;
     engineDef.Initialize(def.bodyA->_body, def.bodyB->_body, toB2(def.anchorA), toB2(def.anchorB));
-    if (def.length >= 0 && std::isfinite(def.length))
+    if (def.length >= 0 && fitsFloat(def.length))
         engineDef.length = static_cast<float>(def.length);
     // A rod, not a spring: Box2D then holds the length exactly.
     engineDef.minLength = engineDef.maxLength = std::max(engineDef.length, b2_linearSlop);
@@ -219,7 +220,7 @@ std::shared_ptr<DistanceJoint> World::createJoint(const DistanceJointDef& def) {
 }
 
 std::shared_ptr<Buoyancy> World::createBuoyancy(const BuoyancyDef& def) {
-    if (!isFinite(def.normal) || def.normal.length() == 0 || !std::isfinite(def.offset))
+    if (!isFinite(def.normal) || def.normal.length() == 0 || !fitsFloat(def.offset))
         return nullptr;
     BuoyancyDef unit = def;
     unit.normal = def.normal / def.normal.length();

@@ -82,13 +82,14 @@ TEST(World, ShapesThatWouldAbortTheEngineAreRefused) {
     test::run(world, 3);
 }
 
-TEST(World, NanInputIsIgnored) {
+TEST(World, NonFiniteInputIsIgnored) {
     World world({.gravity = {0, 10}});
     EXPECT_EQ(world.createBody({.position = {NAN, 0}}), nullptr);
     auto box = test::addBox(world, BodyType::dynamicBody, {0, 0}, 0.5, 0.5);
     box->applyLinearImpulse({NAN, 1}, box->worldCenter());
     box->setLinearVelocity({0, NAN});
     box->setTransform({INFINITY, 0}, 0);
+    box->applyLinearImpulseToCenter({1e39, 0}); // infinite as a float
     test::run(world, 2);
     EXPECT_TRUE(std::isfinite(box->position().x));
     EXPECT_GT(box->position().y, 0);
