@@ -44,6 +44,17 @@ TEST(World, ChangingGravityWakesRestingBodies) {
     EXPECT_LT(box->position().y, 0);
 }
 
+TEST(World, AnOpeningDoorWakesWhatRestsOnIt) {
+    World world({.gravity = {0, 10}});
+    auto door = test::addBox(world, BodyType::staticBody, {0, 2}, 5, 0.5, {.flags = FixtureFlags{false, false}});
+    auto box = test::addBox(world, BodyType::dynamicBody, {0, 1}, 0.5, 0.5, {.flags = FixtureFlags{true, false}});
+    test::run(world, 120);
+    ASSERT_FALSE(box->awake());
+    door->fixtures().front()->setSensor(true);
+    test::run(world, 30);
+    EXPECT_GT(box->position().y, 3);
+}
+
 TEST(World, StepOfZeroOrNanChangesNothing) {
     World world({.gravity = {0, 10}});
     auto box = test::addBox(world, BodyType::dynamicBody, {0, 0}, 0.5, 0.5);
