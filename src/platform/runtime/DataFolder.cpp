@@ -1,0 +1,39 @@
+#include "platform/runtime/DataFolder.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+constexpr const char* applicationName = "Marrowick";
+
+std::filesystem::path systemFolder() {
+    if (char* path = SDL_GetPrefPath("", applicationName)) {
+        std::filesystem::path folder(path);
+        SDL_free(path);
+        return folder;
+    }
+    // The system's own way failed (no home folder it could find): follow the XDG rule by hand.
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && *dataHome == '/')
+        return std::filesystem::path(dataHome) / applicationName;
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+        return std::filesystem::path(home) / ".local" / "share" / applicationName;
+    return std::filesystem::current_path() / applicationName;
+}
+
+} // namespace
+
+std::filesystem::path userDataFolder(const std::optional<std::filesystem::path>& override) {
+    const auto folder = override ? *override : systemFolder();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder))
+        throw std::runtime_error("Cannot create the data folder " + folder.string() + ": " + error.message());
+    return folder;
+}
+
+} // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace platform {
+
+/// The folder where the game keeps the player's saves and log, created when absent. It is the system's folder for
+/// the application's data ("~/.local/share/Marrowick/" on Linux, under XDG_DATA_HOME when that is set); a test hands
+/// in a folder of its own instead. Throws `std::runtime_error` naming the folder when it cannot be created.
+std::filesystem::path userDataFolder(const std::optional<std::filesystem::path>& override = std::nullopt);
+
+} // namespace platform

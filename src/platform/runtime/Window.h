@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/base/Geometry.h"
+#include "platform/runtime/DriverInfo.h"
+
+#include <stdexcept>
+#include <string>
+
+struct SDL_Window;
+
+namespace platform {
+
+/// The game cannot show itself: no display, or no usable OpenGL ES 2. The text says which, for the player.
+class WindowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct WindowOptions {
+    std::string title = "Marrowick";
+    int width = 960;
+    int height = 540;
+    bool resizable = true;
+    bool fullscreen = false;
+    /// For tests that draw without showing anything.
+    bool hidden = false;
+};
+
+/// The game's one window with its OpenGL ES 2 context, current on the game's thread from construction on.
+/// On high-density screens the drawable has more pixels than the window has screen units; the game draws in
+/// drawable pixels.
+class Window {
+public:
+    /// Throws `WindowError` when there is no display or no OpenGL ES 2.
+    explicit Window(const WindowOptions& options = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    Vec2 size() const;
+    Vec2 drawableSize() const;
+    /// Drawable pixels per screen unit.
+    double pixelRatio() const;
+
+    void setTitle(const std::string& title);
+    bool fullscreen() const;
+    /// Full screen at the desktop's own resolution, so that switching does not change the display's mode.
+    void setFullscreen(bool fullscreen);
+    void toggleFullscreen() { setFullscreen(!fullscreen()); }
+    void swap();
+
+    const DriverInfo& driverInfo() const { return _driverInfo; }
+    SDL_Window* handle() const { return _window; }
+
+private:
+    void createContext();
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    DriverInfo _driverInfo;
+};
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#include "platform/runtime/Window.h"
+
+#include "platform/runtime/Cursors.h"
+#include "platform/runtime/Desktop.h"
+
+#include <gtest/gtest.h>
+
+TEST(Window, OpensWithOpenGlEs2AndDescribesItsDriver) {
+    platform::Window window({.title = "test", .width = 320, .height = 180, .hidden = true});
+    EXPECT_EQ(window.size(), (platform::Vec2{320, 180}));
+    EXPECT_EQ(window.drawableSize(), (platform::Vec2{320, 180}));
+    EXPECT_DOUBLE_EQ(window.pixelRatio(), 1.0);
+    const auto& info = window.driverInfo();
+    EXPECT_EQ(info.facts().version.rfind("OpenGL ES", 0), 0u) << info.facts().version;
+    EXPECT_GT(info.facts().maxTextureSize, 0);
+    EXPECT_NE(info.description().find(info.facts().renderer), std::string::npos);
+
+    EXPECT_TRUE(platform::Desktop::setClipboardText("level link"));
+    EXPECT_EQ(platform::Desktop::clipboardText(), "level link");
+    EXPECT_GT(platform::Desktop::screenSize().x, 0);
+}
+
+TEST(Cursors, AreShownByTheNameTheyWereAddedUnder) {
+    platform::Window window({.title = "test", .width = 64, .height = 64, .hidden = true});
+    platform::Cursors cursors;
+    platform::Bitmap arrow(32, 32);
+    for (int i = 0; i < 32; ++i)
+        arrow.row(i)[i * 4 + 3] = 255;
+    const bool made = cursors.add("auto", arrow);
+    if (!made)
+        GTEST_SKIP() << "this video driver makes no cursors";
+    EXPECT_TRUE(cursors.show("auto"));
+    EXPECT_FALSE(cursors.show("wouldBuild"));
+    EXPECT_EQ(cursors.current(), "auto");
+    EXPECT_TRUE(cursors.add("auto", arrow, {4, 4})) << "replacing the cursor that shows";
+    EXPECT_FALSE(cursors.add("empty", platform::Bitmap()));
+}
