@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Cursors.h"
 #include "platform/runtime/Desktop.h"
+#include "platform/runtime/EventPump.h"
+#include "platform/runtime/InputTranslator.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,22 @@ TEST(Window, OpensWithOpenGlEs2AndDescribesItsDriver) {
     EXPECT_TRUE(platform::Desktop::setClipboardText("level link"));
     EXPECT_EQ(platform::Desktop::clipboardText(), "level link");
     EXPECT_GT(platform::Desktop::screenSize().x, 0);
+}
+
+TEST(Window, TogglesFullScreenAndHearsTheGameAskToExit) {
+    platform::Window window({.title = "test", .width = 320, .height = 180, .hidden = true});
+    window.toggleFullscreen();
+    EXPECT_TRUE(window.fullscreen());
+    window.toggleFullscreen();
+    EXPECT_FALSE(window.fullscreen());
+
+    bool quit = false;
+    platform::InputTranslator input({.quit = [&] { quit = true; }});
+    platform::EventPump events;
+    events.add([&](const SDL_Event& event) { return input.translate(event); });
+    platform::Desktop::requestExit();
+    EXPECT_GE(events.pump(), 1);
+    EXPECT_TRUE(quit);
 }
 
 TEST(Cursors, AreShownByTheNameTheyWereAddedUnder) {
