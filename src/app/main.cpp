@@ -75,7 +75,7 @@ int run() {
     pads.start();
 
     platform::EventPump events;
-    events.setLog([](const char* line) { log(line); });
+    events.setLog(log);
     events.add([&input](const SDL_Event& event) { return input.translate(event); });
     events.add([&pads](const SDL_Event& event) { return pads.handle(event); });
 
