@@ -28,7 +28,7 @@ Window::Window(const WindowOptions& options) {
         throw WindowError("Marrowick found no display to open its window on (" + sdlError() + ").");
     if (drawsOnNoScreen()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw WindowError("Marrowick found no display to open its window on. Start it from a desktop session.");
+        throw WindowError("Marrowick found no display to open its window on. Start it from a desktop.");
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable)
