@@ -44,12 +44,15 @@ TEST(Cursors, AreShownByTheNameTheyWereAddedUnder) {
     platform::Bitmap arrow(32, 32);
     for (int i = 0; i < 32; ++i)
         arrow.row(i)[i * 4 + 3] = 255;
+    // The offscreen display makes no cursors; the names work all the same.
     const bool made = cursors.add("auto", arrow);
-    if (!made)
-        GTEST_SKIP() << "this video driver makes no cursors";
-    EXPECT_TRUE(cursors.show("auto"));
-    EXPECT_FALSE(cursors.show("wouldBuild"));
-    EXPECT_EQ(cursors.current(), "auto");
-    EXPECT_TRUE(cursors.add("auto", arrow, {4, 4})) << "replacing the cursor that shows";
+    cursors.add("button", arrow, {4, 4});
     EXPECT_FALSE(cursors.add("empty", platform::Bitmap()));
+
+    EXPECT_TRUE(cursors.show("button"));
+    EXPECT_FALSE(cursors.show("wouldBuild"));
+    EXPECT_EQ(cursors.current(), "button");
+    EXPECT_EQ(cursors.add("button", arrow), made) << "replacing the cursor that shows";
+    EXPECT_TRUE(cursors.show("empty"));
+    EXPECT_EQ(cursors.current(), "empty");
 }
