@@ -15,7 +15,8 @@ public:
     virtual TimePoint now() const = 0;
     virtual void sleepFor(Duration duration) = 0;
 
-    /// Milliseconds since the clock's own start, as the interface's fades and tweens count them.
+    /// The time in milliseconds from the clock's own zero, for the interface's fades and tweens, which take
+    /// differences of it.
     double milliseconds() const;
 };
 

@@ -11,9 +11,11 @@ void Cursors::Free::operator()(SDL_Cursor* cursor) const {
     SDL_FreeCursor(cursor);
 }
 
-bool Cursors::add(const std::string& name, const Bitmap& picture, CursorHotspot hotspot) {
+namespace {
+
+SDL_Cursor* makeCursor(const Bitmap& picture, CursorHotspot hotspot) {
     if (picture.empty())
-        return false;
+        return nullptr;
     // Bitmaps hold colour premultiplied by alpha; the system wants it straight.
     std::vector<std::uint8_t> straight(picture.pixels().begin(), picture.pixels().end());
     for (std::size_t i = 0; i < straight.size(); i += 4) {
@@ -24,25 +26,35 @@ bool Cursors::add(const std::string& name, const Bitmap& picture, CursorHotspot 
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), picture.width(), picture.height(), 32,
                                                               picture.width() * 4, SDL_PIXELFORMAT_ABGR8888);
     if (surface == nullptr)
-        return false;
+        return nullptr;
     SDL_Cursor* cursor = SDL_CreateColorCursor(surface, std::clamp(hotspot.x, 0, picture.width() - 1),
                                                std::clamp(hotspot.y, 0, picture.height() - 1));
     SDL_FreeSurface(surface);
-    if (cursor == nullptr)
-        return false;
+    return cursor;
+}
+
+void setSystemCursor(SDL_Cursor* cursor) {
+    SDL_Cursor* shown = cursor != nullptr ? cursor : SDL_GetDefaultCursor();
+    if (shown != nullptr)
+        SDL_SetCursor(shown);
+}
+
+} // namespace
+
+bool Cursors::add(const std::string& name, const Bitmap& picture, CursorHotspot hotspot) {
+    SDL_Cursor* cursor = makeCursor(picture, hotspot);
     auto& slot = _cursors[name];
-    const bool showing = name == _current;
-    if (showing)
-        SDL_SetCursor(cursor);
+    if (name == _current)
+        setSystemCursor(cursor);
     slot.reset(cursor);
-    return true;
+    return cursor != nullptr;
 }
 
 bool Cursors::show(std::string_view name) {
     const auto found = _cursors.find(name);
     if (found == _cursors.end())
         return false;
-    SDL_SetCursor(found->second.get());
+    setSystemCursor(found->second.get());
     _current = found->first;
     return true;
 }

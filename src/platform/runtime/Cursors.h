@@ -21,8 +21,9 @@ struct CursorHotspot {
 /// spot at the top-left corner unless told otherwise. Needs the window to exist.
 class Cursors {
 public:
-    /// Makes a cursor of the picture under `name`, replacing one of that name; returns false when the system
-    /// cannot make it. A cursor that is showing takes its new picture at once.
+    /// Makes a cursor of the picture under `name`, replacing one of that name. When the system cannot make it (an
+    /// empty picture, a display without cursors) the name still counts and shows the system's own arrow, and the
+    /// answer is false. A cursor that is showing takes its new picture at once.
     bool add(const std::string& name, const Bitmap& picture, CursorHotspot hotspot = {});
     /// Shows the named cursor; false for a name never added, which leaves the cursor as it was.
     bool show(std::string_view name);

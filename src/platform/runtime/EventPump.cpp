@@ -17,7 +17,7 @@ int EventPump::pump() {
                 handler(event);
             } catch (const std::exception& error) {
                 if (_log)
-                    _log((std::string("Input handler failed: ") + error.what()).c_str());
+                    _log(std::string("Input handler failed: ") + error.what());
             }
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 union SDL_Event;
@@ -12,7 +13,7 @@ namespace platform {
 class EventPump {
 public:
     using Handler = std::function<bool(const SDL_Event&)>;
-    using Log = std::function<void(const char*)>;
+    using Log = std::function<void(std::string_view)>;
 
     void add(Handler handler) { _handlers.push_back(std::move(handler)); }
     void setLog(Log log) { _log = std::move(log); }

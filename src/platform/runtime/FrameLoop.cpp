@@ -16,7 +16,7 @@ void FrameLoop::setLog(Log log) {
     _log = std::move(log);
 }
 
-FrameLoop::Id FrameLoop::add(Stage stage, Callback callback) {
+FrameLoop::Id FrameLoop::add(FrameStage stage, Callback callback) {
     const Id id = _nextId++;
     _stages[std::size_t(stage)].push_back(std::make_shared<Entry>(Entry{id, std::move(callback)}));
     return id;
@@ -42,12 +42,12 @@ void FrameLoop::run() {
 
 void FrameLoop::runFrame() {
     for (std::size_t stage = 0; stage < stageCount; ++stage)
-        runStage(Stage(stage));
+        runStage(FrameStage(stage));
     ++_frames;
 }
 
-void FrameLoop::runStage(Stage stage) {
-    if (stage == Stage::Timers)
+void FrameLoop::runStage(FrameStage stage) {
+    if (stage == FrameStage::Timers)
         _timers.fireDue();
     const auto snapshot = _stages[std::size_t(stage)];
     for (const auto& entry : snapshot) {
@@ -61,7 +61,7 @@ void FrameLoop::runStage(Stage stage) {
             report("Frame callback failed with an unknown error");
         }
     }
-    if (stage == Stage::Release)
+    if (stage == FrameStage::Release)
         FrameEndRelease::releaseAll();
 }
 

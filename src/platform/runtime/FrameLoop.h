@@ -14,7 +14,7 @@
 namespace platform {
 
 /// The steps of one frame, in the order they run.
-enum class Stage {
+enum class FrameStage {
     Input,       ///< window, key, pointer and pad events
     Completions, ///< finished network transfers, sounds and decoded pictures
     Timers,      ///< due timers (fired by the loop itself), then the stage's callbacks
@@ -39,7 +39,7 @@ public:
 
     explicit FrameLoop(Clock& clock, Log log = {}, Duration frameLength = defaultFrameLength);
 
-    Id add(Stage stage, Callback callback);
+    Id add(FrameStage stage, Callback callback);
     void remove(Id id);
 
     /// Runs frames, sleeping between them, until `quit`; the frame that asks to quit runs to its end.
@@ -61,7 +61,7 @@ private:
         Callback callback;
         bool removed = false;
     };
-    void runStage(Stage stage);
+    void runStage(FrameStage stage);
     void report(std::string_view what);
 
     Clock& _clock;

@@ -9,6 +9,7 @@
 #include <vector>
 
 struct _SDL_Joystick;
+struct _SDL_GameController;
 union SDL_Event;
 
 namespace platform {
@@ -17,15 +18,23 @@ namespace platform {
 /// "AXIS_<n>" (-1 to 1) and "HAT_<n>_UP", "_DOWN", "_LEFT", "_RIGHT" (0 or 1). The numbers are those the system
 /// gives the device's buttons, axes and hats, so which button is which depends on the kind of device, told by its
 /// name.
+///
+/// A device the system knows the layout of also has the controls of the standard pad, named by their place
+/// rather than their number: "A", "B", "X", "Y" (bottom, right, left and top face buttons), "BACK", "GUIDE",
+/// "START", "DPUP", "DPDOWN", "DPLEFT", "DPRIGHT", "LEFTSHOULDER", "RIGHTSHOULDER", "LEFTSTICK", "RIGHTSTICK",
+/// and the axes "LEFTX", "LEFTY", "RIGHTX", "RIGHTY", "LEFTTRIGGER", "RIGHTTRIGGER". One table of these serves
+/// every such pad; a press then changes both the numbered and the named control.
 class Gamepad {
 public:
-    explicit Gamepad(_SDL_Joystick* joystick);
+    explicit Gamepad(int deviceIndex);
     ~Gamepad();
     Gamepad(const Gamepad&) = delete;
     Gamepad& operator=(const Gamepad&) = delete;
 
     std::int32_t id() const { return _id; }
     const std::string& name() const { return _name; }
+    /// Whether the named controls of the standard pad are there.
+    bool standardLayout() const { return _controller != nullptr; }
     const std::vector<std::string>& controls() const { return _controls; }
     /// None for an id the device does not have.
     std::optional<double> value(std::string_view control) const;
@@ -34,14 +43,20 @@ private:
     friend class Gamepads;
     /// Sets a control's value; returns whether it changed.
     bool set(std::size_t index, double value);
+    void add(std::string id, double value);
+    void addStandardControls();
+    static std::optional<std::size_t> at(const std::vector<int>& indices, int which);
 
-    _SDL_Joystick* _joystick;
+    _SDL_Joystick* _joystick = nullptr;
+    _SDL_GameController* _controller = nullptr;
     std::int32_t _id;
     std::string _name;
     std::vector<std::string> _controls;
     std::vector<double> _values;
     std::size_t _firstAxis = 0;
     std::size_t _firstHat = 0;
+    std::vector<int> _standardButtons;
+    std::vector<int> _standardAxes;
 };
 
 /// Notices of the controllers; unset callbacks are skipped.

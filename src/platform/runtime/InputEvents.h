@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace platform {
+namespace platform::input {
 
 /// A key going down or up. Held keys repeat as further downs with `repeat` set.
 struct KeyEvent {
@@ -54,4 +54,4 @@ struct ResizeEvent {
     Vec2 drawableSize;
 };
 
-} // namespace platform
+} // namespace platform::input

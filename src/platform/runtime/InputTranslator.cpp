@@ -23,7 +23,7 @@ bool InputTranslator::translate(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: translateFinger(event); return true;
-    case SDL_TEXTINPUT: send(_callbacks.text, TextEvent{event.text.text}); return true;
+    case SDL_TEXTINPUT: send(_callbacks.text, input::TextEvent{event.text.text}); return true;
     case SDL_WINDOWEVENT: translateWindow(event); return true;
     case SDL_QUIT:
         if (_callbacks.quit)
@@ -44,15 +44,15 @@ void InputTranslator::translateKey(const SDL_Event& event) {
     if (!down && held != _held.end())
         _held.erase(held);
     const auto mod = event.key.keysym.mod;
-    send(_callbacks.key, KeyEvent{down, *code, event.key.repeat != 0, (mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0,
-                                  (mod & KMOD_ALT) != 0});
+    send(_callbacks.key, input::KeyEvent{down, *code, event.key.repeat != 0, (mod & KMOD_SHIFT) != 0,
+                                         (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0});
 }
 
 void InputTranslator::releaseAllKeys() {
     // The list is emptied first, so a listener that asks what is held during the key-ups hears the truth.
     const auto held = std::exchange(_held, {});
     for (const auto& code : held)
-        send(_callbacks.key, KeyEvent{false, code});
+        send(_callbacks.key, input::KeyEvent{false, code});
 }
 
 void InputTranslator::translateMouse(const SDL_Event& event) {
@@ -63,39 +63,40 @@ void InputTranslator::translateMouse(const SDL_Event& event) {
         const double flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0 : 1.0;
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
-        send(_callbacks.wheel, WheelEvent{double(event.wheel.preciseY) * flip, fromWindow(x, y)});
+        send(_callbacks.wheel, input::WheelEvent{double(event.wheel.preciseY) * flip, fromWindow(x, y)});
         return;
     }
     if (event.type == SDL_MOUSEMOTION) {
         if (event.motion.which == SDL_TOUCH_MOUSEID)
             return;
         const auto position = fromWindow(event.motion.x, event.motion.y);
-        send(_callbacks.pointer, PointerEvent{PointerEvent::Type::Move, position, 0});
-        const auto phase = _mouseTouchDown ? TouchEvent::Phase::Moved : TouchEvent::Phase::Hover;
-        send(_callbacks.touch, TouchEvent{phase, position});
+        send(_callbacks.pointer, input::PointerEvent{input::PointerEvent::Type::Move, position, 0});
+        const auto phase = _mouseTouchDown ? input::TouchEvent::Phase::Moved : input::TouchEvent::Phase::Hover;
+        send(_callbacks.touch, input::TouchEvent{phase, position});
         return;
     }
     if (event.button.which == SDL_TOUCH_MOUSEID)
         return;
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
     const auto position = fromWindow(event.button.x, event.button.y);
-    send(_callbacks.pointer,
-         PointerEvent{down ? PointerEvent::Type::Down : PointerEvent::Type::Up, position, event.button.button});
+    send(_callbacks.pointer, input::PointerEvent{down ? input::PointerEvent::Type::Down : input::PointerEvent::Type::Up,
+                                                 position, event.button.button});
     // Only the left button is a finger, and a release is a touch end only after a touch began: a press outside
     // the window released inside it ends nothing, and a second release ends nothing twice.
     if (event.button.button != SDL_BUTTON_LEFT || down == _mouseTouchDown)
         return;
     _mouseTouchDown = down;
-    send(_callbacks.touch, TouchEvent{down ? TouchEvent::Phase::Began : TouchEvent::Phase::Ended, position});
+    send(_callbacks.touch,
+         input::TouchEvent{down ? input::TouchEvent::Phase::Began : input::TouchEvent::Phase::Ended, position});
 }
 
 void InputTranslator::translateFinger(const SDL_Event& event) {
     const auto& finger = event.tfinger;
     const Vec2 position{double(finger.x) * _drawableSize.x, double(finger.y) * _drawableSize.y};
-    const auto phase = event.type == SDL_FINGERDOWN ? TouchEvent::Phase::Began
-                       : event.type == SDL_FINGERUP ? TouchEvent::Phase::Ended
-                                                    : TouchEvent::Phase::Moved;
-    send(_callbacks.touch, TouchEvent{phase, position, std::int64_t(finger.fingerId), false});
+    const auto phase = event.type == SDL_FINGERDOWN ? input::TouchEvent::Phase::Began
+                       : event.type == SDL_FINGERUP ? input::TouchEvent::Phase::Ended
+                                                    : input::TouchEvent::Phase::Moved;
+    send(_callbacks.touch, input::TouchEvent{phase, position, std::int64_t(finger.fingerId), false});
 }
 
 void InputTranslator::translateWindow(const SDL_Event& event) {
@@ -119,7 +120,7 @@ void InputTranslator::translateWindow(const SDL_Event& event) {
                 drawableSize = {double(w), double(h)};
         }
         setSurface(windowSize, drawableSize);
-        send(_callbacks.resize, ResizeEvent{windowSize, drawableSize});
+        send(_callbacks.resize, input::ResizeEvent{windowSize, drawableSize});
         break;
     }
     default: break;

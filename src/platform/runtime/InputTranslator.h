@@ -11,12 +11,12 @@ namespace platform {
 
 /// Where the translated events go; unset callbacks are skipped.
 struct InputCallbacks {
-    std::function<void(const KeyEvent&)> key{};
-    std::function<void(const PointerEvent&)> pointer{};
-    std::function<void(const WheelEvent&)> wheel{};
-    std::function<void(const TouchEvent&)> touch{};
-    std::function<void(const TextEvent&)> text{};
-    std::function<void(const ResizeEvent&)> resize{};
+    std::function<void(const input::KeyEvent&)> key{};
+    std::function<void(const input::PointerEvent&)> pointer{};
+    std::function<void(const input::WheelEvent&)> wheel{};
+    std::function<void(const input::TouchEvent&)> touch{};
+    std::function<void(const input::TextEvent&)> text{};
+    std::function<void(const input::ResizeEvent&)> resize{};
     /// True when the window gains the focus, false when it loses it.
     std::function<void(bool)> activation{};
     /// The player closed the window or the game asked to exit.

@@ -10,11 +10,26 @@ std::string sdlError() {
     return error != nullptr && *error != '\0' ? error : "no reason given";
 }
 
+/// With no display at all the system falls back to drawing off screen, where the player would see nothing; that
+/// driver counts only when asked for by name, as tests and the game's own driver do.
+bool drawsOnNoScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr)
+        return true;
+    const std::string name = driver;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (name == "offscreen" || name == "dummy") && (asked == nullptr || name != asked);
+}
+
 } // namespace
 
 Window::Window(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError("Marrowick found no display to open its window on (" + sdlError() + ").");
+    if (drawsOnNoScreen()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError("Marrowick found no display to open its window on. Start it from a desktop.");
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable)
         flags |= SDL_WINDOW_RESIZABLE;

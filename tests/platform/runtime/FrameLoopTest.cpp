@@ -10,17 +10,17 @@
 
 using namespace std::chrono_literals;
 using platform::FrameLoop;
-using platform::Stage;
+using platform::FrameStage;
 
 TEST(FrameLoop, RunsTheStagesInOrderWithTimersFiredInTheirStage) {
     platform::VirtualClock clock;
     FrameLoop loop(clock);
     std::vector<std::string> order;
     // Registered backwards, so that only the stage decides the order.
-    const std::pair<Stage, const char*> stages[] = {
-        {Stage::Release, "release"},    {Stage::Draw, "draw"},     {Stage::GpuFrame, "gpu"},
-        {Stage::NativeFrame, "native"}, {Stage::Timers, "timers"}, {Stage::Completions, "completions"},
-        {Stage::Input, "input"},
+    const std::pair<FrameStage, const char*> stages[] = {
+        {FrameStage::Release, "release"},    {FrameStage::Draw, "draw"},     {FrameStage::GpuFrame, "gpu"},
+        {FrameStage::NativeFrame, "native"}, {FrameStage::Timers, "timers"}, {FrameStage::Completions, "completions"},
+        {FrameStage::Input, "input"},
     };
     for (const auto& [stage, name] : stages)
         loop.add(stage, [&order, name = std::string(name)] { order.push_back(name); });
@@ -38,9 +38,9 @@ TEST(FrameLoop, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     FrameLoop loop(clock, [&](std::string_view line) { log.emplace_back(line); });
     int after = 0;
     int drawn = 0;
-    loop.add(Stage::GpuFrame, [] { throw std::runtime_error("skin without texture"); });
-    loop.add(Stage::GpuFrame, [&] { ++after; });
-    loop.add(Stage::Draw, [&] { ++drawn; });
+    loop.add(FrameStage::GpuFrame, [] { throw std::runtime_error("skin without texture"); });
+    loop.add(FrameStage::GpuFrame, [&] { ++after; });
+    loop.add(FrameStage::Draw, [&] { ++drawn; });
     loop.timers().start(0, 0, [](platform::Timer&) { throw std::logic_error("timer fault"); });
 
     loop.runFrame();
@@ -57,13 +57,13 @@ TEST(FrameLoop, SleepsBetweenFramesUntilAskedToQuit) {
     platform::VirtualClock clock;
     FrameLoop loop(clock);
     std::vector<platform::Duration> ticks;
-    loop.add(Stage::GpuFrame, [&] {
+    loop.add(FrameStage::GpuFrame, [&] {
         ticks.push_back(clock.now().time_since_epoch());
         if (ticks.size() == 4)
             loop.quit();
     });
     int released = 0;
-    loop.add(Stage::Release, [&] { ++released; });
+    loop.add(FrameStage::Release, [&] { ++released; });
 
     loop.run();
 
@@ -80,16 +80,16 @@ TEST(FrameLoop, CallbacksChangedDuringAFrameAndKeptObjectsWaitForItsEnd) {
     FrameLoop::Id later = 0;
     auto unloaded = std::make_shared<int>(7);
     std::weak_ptr<int> watch = unloaded;
-    loop.add(Stage::Draw, [&] {
+    loop.add(FrameStage::Draw, [&] {
         calls.push_back("remove");
         loop.remove(later);
         if (unloaded) {
             platform::FrameEndRelease::keep(std::move(unloaded));
-            loop.add(Stage::Draw, [&] { calls.push_back("added"); });
+            loop.add(FrameStage::Draw, [&] { calls.push_back("added"); });
         }
     });
-    later = loop.add(Stage::Draw, [&] { calls.push_back("removed"); });
-    loop.add(Stage::Draw, [&] { calls.push_back(watch.expired() ? "gone" : "kept"); });
+    later = loop.add(FrameStage::Draw, [&] { calls.push_back("removed"); });
+    loop.add(FrameStage::Draw, [&] { calls.push_back(watch.expired() ? "gone" : "kept"); });
 
     loop.runFrame();
     EXPECT_TRUE(watch.expired()) << "released once the frame ended";

@@ -3,7 +3,10 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -17,6 +20,13 @@ void pump(platform::Gamepads& pads) {
 
 struct Heard {
     std::vector<std::string> lines;
+
+    /// What was heard since the last call, sorted, since one press may change several controls in any order.
+    std::vector<std::string> take() {
+        auto taken = std::exchange(lines, {});
+        std::sort(taken.begin(), taken.end());
+        return taken;
+    }
 
     platform::Gamepads::Callbacks callbacks() {
         return {.added = [this](const platform::Gamepad& pad) { lines.push_back("added " + pad.name()); },
@@ -39,31 +49,40 @@ TEST(Gamepads, APadPresentAtStartIsFoundAndItsControlsAreHeard) {
     pump(pads);
     ASSERT_EQ(pads.devices().size(), 1u) << "found at start and not again through the system's notice";
     const auto& pad = *pads.devices().front();
-    EXPECT_EQ(pad.controls(),
-              (std::vector<std::string>{"BUTTON_0", "BUTTON_1", "BUTTON_2", "BUTTON_3", "AXIS_0", "AXIS_1", "HAT_0_UP",
-                                        "HAT_0_DOWN", "HAT_0_LEFT", "HAT_0_RIGHT"}));
+    const std::string name = pad.name();
+    EXPECT_EQ(heard.take(), (std::vector<std::string>{"added " + name}));
+    ASSERT_TRUE(pad.standardLayout());
+    EXPECT_EQ(pad.controls(), (std::vector<std::string>{"BUTTON_0", "BUTTON_1", "BUTTON_2", "BUTTON_3", "AXIS_0",
+                                                        "AXIS_1", "HAT_0_UP", "HAT_0_DOWN", "HAT_0_LEFT", "HAT_0_RIGHT",
+                                                        "A", "B", "X", "Y", "LEFTX", "LEFTY"}));
 
     SDL_Joystick* joystick = SDL_JoystickFromInstanceID(pad.id());
-    SDL_JoystickSetVirtualButton(joystick, 2, SDL_PRESSED);
-    pump(pads);
-    EXPECT_EQ(pad.value("BUTTON_2"), 1.0);
-    SDL_JoystickSetVirtualButton(joystick, 2, SDL_RELEASED);
-    pump(pads);
-    SDL_JoystickSetVirtualAxis(joystick, 1, -32767);
-    pump(pads);
-    SDL_JoystickSetVirtualHat(joystick, 0, SDL_HAT_LEFTUP);
-    pump(pads);
-    EXPECT_EQ(pad.value("AXIS_1"), -1.0);
+    const struct {
+        std::function<void()> act;
+        std::vector<std::string> heard;
+    } steps[] = {
+        {[&] { SDL_JoystickSetVirtualButton(joystick, 2, SDL_PRESSED); }, {"BUTTON_2 10", "X 10"}},
+        {[&] { SDL_JoystickSetVirtualButton(joystick, 2, SDL_PRESSED); }, {}},
+        {[&] { SDL_JoystickSetVirtualButton(joystick, 2, SDL_RELEASED); }, {"BUTTON_2 0", "X 0"}},
+        {[&] { SDL_JoystickSetVirtualAxis(joystick, 1, -32767); }, {"AXIS_1 -10", "LEFTY -10"}},
+        {[&] { SDL_JoystickSetVirtualHat(joystick, 0, SDL_HAT_LEFTUP); }, {"HAT_0_LEFT 10", "HAT_0_UP 10"}},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        pump(pads);
+        EXPECT_EQ(heard.take(), step.heard);
+    }
+    EXPECT_EQ(pad.value("LEFTY"), -1.0);
     EXPECT_FALSE(pad.value("BUTTON_9"));
-    const std::string name = pad.name();
 
     SDL_JoystickDetachVirtual(index);
     pump(pads);
     EXPECT_TRUE(pads.devices().empty());
     // Unplugging lets go of every control still held before the device goes.
-    EXPECT_EQ(heard.lines,
-              (std::vector<std::string>{"added " + name, "BUTTON_2 10", "BUTTON_2 0", "AXIS_1 -10", "HAT_0_UP 10",
-                                        "HAT_0_LEFT 10", "AXIS_1 0", "HAT_0_UP 0", "HAT_0_LEFT 0", "removed " + name}));
+    ASSERT_FALSE(heard.lines.empty());
+    EXPECT_EQ(heard.lines.back(), "removed " + name);
+    EXPECT_EQ(heard.take(),
+              (std::vector<std::string>{"AXIS_1 0", "HAT_0_LEFT 0", "HAT_0_UP 0", "LEFTY 0", "removed " + name}));
 }
 
 TEST(Gamepads, APadConnectedLaterIsAnnouncedOnce) {

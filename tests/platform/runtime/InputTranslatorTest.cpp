@@ -8,7 +8,7 @@
 
 using platform::InputTranslator;
 using platform::Key;
-using platform::TouchEvent;
+using platform::input::TouchEvent;
 
 namespace {
 
@@ -58,12 +58,12 @@ SDL_Event windowEvent(SDL_WindowEventID id, int data1 = 0, int data2 = 0) {
     return event;
 }
 
-const char* name(TouchEvent::Phase phase) {
+const char* name(platform::input::TouchEvent::Phase phase) {
     switch (phase) {
-    case TouchEvent::Phase::Began: return "began";
-    case TouchEvent::Phase::Moved: return "moved";
-    case TouchEvent::Phase::Ended: return "ended";
-    case TouchEvent::Phase::Hover: return "hover";
+    case platform::input::TouchEvent::Phase::Began: return "began";
+    case platform::input::TouchEvent::Phase::Moved: return "moved";
+    case platform::input::TouchEvent::Phase::Ended: return "ended";
+    case platform::input::TouchEvent::Phase::Hover: return "hover";
     }
     return "?";
 }
@@ -73,8 +73,9 @@ const char* name(TouchEvent::Phase phase) {
 TEST(InputTranslator, AMouseReleaseIsExactlyOneTouchEnd) {
     std::vector<std::string> touches;
     int pointerEvents = 0;
-    InputTranslator input({.pointer = [&](const platform::PointerEvent&) { ++pointerEvents; },
-                           .touch = [&](const TouchEvent& t) { touches.emplace_back(name(t.phase)); }});
+    InputTranslator input(
+        {.pointer = [&](const platform::input::PointerEvent&) { ++pointerEvents; },
+         .touch = [&](const platform::input::TouchEvent& t) { touches.emplace_back(name(t.phase)); }});
     const SDL_Event events[] = {
         mouseMotion(5, 5),
         mouseButton(false, SDL_BUTTON_LEFT, 5, 5), // pressed outside the window, released inside
@@ -95,10 +96,10 @@ TEST(InputTranslator, AMouseReleaseIsExactlyOneTouchEnd) {
 }
 
 TEST(InputTranslator, PointersAndFingersArePlacedInDrawablePixels) {
-    std::vector<TouchEvent> touches;
-    std::vector<platform::PointerEvent> pointers;
-    InputTranslator input({.pointer = [&](const platform::PointerEvent& p) { pointers.push_back(p); },
-                           .touch = [&](const TouchEvent& t) { touches.push_back(t); }});
+    std::vector<platform::input::TouchEvent> touches;
+    std::vector<platform::input::PointerEvent> pointers;
+    InputTranslator input({.pointer = [&](const platform::input::PointerEvent& p) { pointers.push_back(p); },
+                           .touch = [&](const platform::input::TouchEvent& t) { touches.push_back(t); }});
     input.setSurface({960, 540}, {1920, 1080});
 
     input.translate(mouseButton(true, SDL_BUTTON_LEFT, 10, 20));
@@ -111,13 +112,13 @@ TEST(InputTranslator, PointersAndFingersArePlacedInDrawablePixels) {
     EXPECT_EQ(touches[1].position, (platform::Vec2{960, 270}));
     EXPECT_FALSE(touches[1].mouse);
     EXPECT_EQ(touches[1].id, 3);
-    EXPECT_EQ(touches[2].phase, TouchEvent::Phase::Ended);
+    EXPECT_EQ(touches[2].phase, platform::input::TouchEvent::Phase::Ended);
 }
 
 TEST(InputTranslator, LosingFocusReleasesEveryHeldKeyBeforeDeactivating) {
     std::vector<std::string> heard;
     InputTranslator input({.key =
-                               [&](const platform::KeyEvent& k) {
+                               [&](const platform::input::KeyEvent& k) {
                                    heard.push_back(std::string(k.down ? "down " : "up ") +
                                                    std::to_string(platform::code(k.code.key)) +
                                                    (k.repeat ? " repeat" : ""));
@@ -139,10 +140,10 @@ TEST(InputTranslator, LosingFocusReleasesEveryHeldKeyBeforeDeactivating) {
 
 TEST(InputTranslator, TextResizeAndQuitArePassedOn) {
     std::string text;
-    platform::ResizeEvent resized;
+    platform::input::ResizeEvent resized;
     bool quit = false;
-    InputTranslator input({.text = [&](const platform::TextEvent& t) { text += t.text; },
-                           .resize = [&](const platform::ResizeEvent& r) { resized = r; },
+    InputTranslator input({.text = [&](const platform::input::TextEvent& t) { text += t.text; },
+                           .resize = [&](const platform::input::ResizeEvent& r) { resized = r; },
                            .quit = [&] { quit = true; }});
     SDL_Event typed{};
     typed.type = SDL_TEXTINPUT;
