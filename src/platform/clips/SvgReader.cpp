@@ -483,7 +483,13 @@ std::shared_ptr<Clip> SvgReader::image(const pugi::xml_node& node) {
     const std::string href = hrefOf(node);
     if (href.empty())
         fail(node, "has no href");
-    auto art = _library.picture(_file.parent_path() / href);
+    std::shared_ptr<const PictureArt> art;
+    try {
+        art = _library.picture(_file.parent_path() / href);
+    } catch (const ClipError& e) {
+        // Reported with the symbol's file, which names the picture.
+        throw std::runtime_error(e.what());
+    }
     const Rect place{numberAttribute(node, "x", 0), numberAttribute(node, "y", 0),
                      numberAttribute(node, "width", art->width), numberAttribute(node, "height", art->height)};
     auto clip = create<Picture>(art, place);

@@ -129,4 +129,25 @@ bool VectorArt::contains(Vec2 p) const {
     return inside;
 }
 
+std::shared_ptr<VectorShape> VectorShape::rectangle(const Rect& rect, std::optional<Color> fill,
+                                                    std::optional<Color> stroke, double strokeWidth) {
+    auto art = std::make_shared<VectorArt>();
+    art->path.moveTo({rect.x, rect.y});
+    art->path.lineTo({rect.right(), rect.y});
+    art->path.lineTo({rect.right(), rect.bottom()});
+    art->path.lineTo({rect.x, rect.bottom()});
+    art->path.close();
+    if (fill) {
+        art->fill.kind = VectorPaint::Kind::Solid;
+        art->fill.color = *fill;
+    }
+    if (stroke) {
+        art->stroke.kind = VectorPaint::Kind::Solid;
+        art->stroke.color = *stroke;
+        art->strokeWidth = strokeWidth;
+    }
+    art->finish();
+    return create<VectorShape>(std::move(art));
+}
+
 } // namespace platform::clips

@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform::clips {
@@ -81,6 +82,11 @@ struct VectorArt {
 class VectorShape : public Clip {
 public:
     explicit VectorShape(std::shared_ptr<const VectorArt> art) : _art(std::move(art)) {}
+
+    /// A rectangle drawn by code (fade sheets, mats, highlight outlines): filled and/or stroked, the stroke
+    /// centred on the outline.
+    static std::shared_ptr<VectorShape> rectangle(const Rect& rect, std::optional<Color> fill,
+                                                  std::optional<Color> stroke = std::nullopt, double strokeWidth = 1);
 
     bool hasArt() const override { return true; }
     void paintArt(cairo_t* cr) const override { _art->paint(cr); }
