@@ -163,8 +163,9 @@ std::string plainText(const pugi::xml_node& node) {
 } // namespace
 
 SvgReader::SvgReader(ClipLibrary& library, const std::filesystem::path& file, const pugi::xml_document& document,
-                     std::map<const void*, std::shared_ptr<const VectorArt>>& artCache)
-    : _library(library), _file(file), _document(document), _artCache(artCache) {}
+                     std::map<const void*, std::shared_ptr<const VectorArt>>& artCache,
+                     std::map<const void*, std::shared_ptr<const PlacedPicture>>& pictureCache)
+    : _library(library), _file(file), _document(document), _artCache(artCache), _pictureCache(pictureCache) {}
 
 std::shared_ptr<Clip> SvgReader::build(const std::string& symbol) {
     const auto root = _document.child("svg");
@@ -480,19 +481,23 @@ std::shared_ptr<Clip> SvgReader::shape(const pugi::xml_node& node, const Style& 
 }
 
 std::shared_ptr<Clip> SvgReader::image(const pugi::xml_node& node) {
-    const std::string href = hrefOf(node);
-    if (href.empty())
-        fail(node, "has no href");
-    std::shared_ptr<const PictureArt> art;
-    try {
-        art = _library.picture(_file.parent_path() / href);
-    } catch (const ClipError& e) {
-        // Reported with the symbol's file, which names the picture.
-        throw std::runtime_error(e.what());
+    auto& placed = _pictureCache[node.internal_object()];
+    if (!placed) {
+        const std::string href = hrefOf(node);
+        if (href.empty())
+            fail(node, "has no href");
+        std::shared_ptr<const PictureArt> art;
+        try {
+            art = _library.picture(_file.parent_path() / href);
+        } catch (const ClipError& e) {
+            // Reported with the symbol's file, which names the picture.
+            throw std::runtime_error(e.what());
+        }
+        const Rect place{numberAttribute(node, "x", 0), numberAttribute(node, "y", 0),
+                         numberAttribute(node, "width", art->width), numberAttribute(node, "height", art->height)};
+        placed = std::make_shared<PlacedPicture>(PlacedPicture{art, place, {}});
     }
-    const Rect place{numberAttribute(node, "x", 0), numberAttribute(node, "y", 0),
-                     numberAttribute(node, "width", art->width), numberAttribute(node, "height", art->height)};
-    auto clip = create<Picture>(art, place);
+    auto clip = create<Picture>(placed);
     common(node, *clip);
     return clip;
 }

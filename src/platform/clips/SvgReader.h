@@ -2,6 +2,7 @@
 
 #include "platform/clips/Clip.h"
 #include "platform/clips/ClipLibrary.h"
+#include "platform/clips/Picture.h"
 #include "platform/clips/TextLayout.h"
 #include "platform/clips/VectorShape.h"
 
@@ -34,7 +35,8 @@ namespace platform::clips {
 class SvgReader {
 public:
     SvgReader(ClipLibrary& library, const std::filesystem::path& file, const pugi::xml_document& document,
-              std::map<const void*, std::shared_ptr<const VectorArt>>& artCache);
+              std::map<const void*, std::shared_ptr<const VectorArt>>& artCache,
+              std::map<const void*, std::shared_ptr<const PlacedPicture>>& pictureCache);
 
     /// Throws std::runtime_error with a message about what could not be read.
     std::shared_ptr<Clip> build(const std::string& symbol);
@@ -72,6 +74,7 @@ private:
     std::filesystem::path _file;
     const pugi::xml_document& _document;
     std::map<const void*, std::shared_ptr<const VectorArt>>& _artCache;
+    std::map<const void*, std::shared_ptr<const PlacedPicture>>& _pictureCache;
     std::map<std::string, pugi::xml_node> _gradients;
 };
 

@@ -43,7 +43,7 @@ TEST(NativeStage, PointerEventsGoToTheHitClipAndBubbleToTheStage) {
 
     std::vector<std::string> path;
     for (const auto& clip : {s.ok(), s.screen->find("panel"), s.screen})
-        clip->addEventListener("mouseDown", [&path, clip](Event&) { path.push_back(clip->name()); });
+        clip->addEventListener("mouseDown", [&path, name = clip->name()](Event&) { path.push_back(name); });
     s.ok()->setMouseEnabled(true);
     s.stage->pointerDown({20, 20});
     EXPECT_EQ(path, (std::vector<std::string>{"ok", "panel", ""}));
