@@ -15,7 +15,7 @@ struct ClipLibrary::Symbol {
     pugi::xml_document document;
     /// Why the file cannot be used, or empty.
     std::string error;
-    std::map<const void*, std::shared_ptr<const VectorArt>> art;
+    SvgReader::ArtCache art;
     std::map<const void*, std::shared_ptr<const PlacedPicture>> pictures;
 };
 

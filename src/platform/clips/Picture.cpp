@@ -2,9 +2,8 @@
 
 namespace platform::clips {
 
-void Picture::paintArt(cairo_t* cr) const {
-    const PictureArt& art = *_placed->art;
-    const Rect& place = _placed->place;
+void PlacedPicture::paint(cairo_t* cr) const {
+    const PictureArt& art = *this->art;
     if (art.width <= 0 || art.height <= 0)
         return;
     cairo_save(cr);

@@ -21,6 +21,8 @@ struct PlacedPicture {
     std::shared_ptr<const PictureArt> art;
     Rect place;
     mutable RasterCache rasters;
+
+    void paint(cairo_t* cr) const;
 };
 
 /// A leaf clip that places a baked picture in the rectangle its `<image>` element gave.
@@ -29,7 +31,7 @@ public:
     explicit Picture(std::shared_ptr<const PlacedPicture> placed) : _placed(std::move(placed)) {}
 
     bool hasArt() const override { return true; }
-    void paintArt(cairo_t* cr) const override;
+    void paintArt(cairo_t* cr) const override { _placed->paint(cr); }
     Rect artBounds() const override { return _placed->place; }
     bool artContains(Vec2 p) const override { return _placed->place.contains(p); }
     RasterCache* rasterCache() const override { return &_placed->rasters; }

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace platform::clips {
 
@@ -34,9 +35,12 @@ namespace platform::clips {
 ///   children (see KeyTrack); `data-stop` on a timeline makes it start stopped.
 class SvgReader {
 public:
+    /// The art made from an element, or from the run of plain pieces that starts at it.
+    enum class ArtRole { Element, Run };
+    using ArtCache = std::map<std::pair<const void*, ArtRole>, std::shared_ptr<const VectorArt>>;
+
     SvgReader(ClipLibrary& library, const std::filesystem::path& file, const pugi::xml_document& document,
-              std::map<const void*, std::shared_ptr<const VectorArt>>& artCache,
-              std::map<const void*, std::shared_ptr<const PlacedPicture>>& pictureCache);
+              ArtCache& artCache, std::map<const void*, std::shared_ptr<const PlacedPicture>>& pictureCache);
 
     /// Throws std::runtime_error with a message about what could not be read.
     std::shared_ptr<Clip> build(const std::string& symbol);
@@ -61,6 +65,12 @@ private:
     std::shared_ptr<Clip> button(const pugi::xml_node& node, const Style& style);
     std::shared_ptr<Clip> use(const pugi::xml_node& node);
     std::shared_ptr<Clip> shape(const pugi::xml_node& node, const Style& style);
+    std::shared_ptr<const VectorArt> shapeArt(const pugi::xml_node& node, const Style& style);
+    /// The art of an element that is drawn as part of a larger piece.
+    std::shared_ptr<const VectorArt> pieceArt(const pugi::xml_node& node, const Style& inherited);
+    /// Whether an element is plain art that nothing names, keys or masks.
+    static bool isPiece(const pugi::xml_node& node);
+    std::shared_ptr<const PlacedPicture> placedPicture(const pugi::xml_node& node);
     std::shared_ptr<Clip> image(const pugi::xml_node& node);
     std::shared_ptr<Clip> text(const pugi::xml_node& node, const Style& style);
     void children(const pugi::xml_node& node, const Style& style, Clip& parent);
@@ -73,7 +83,7 @@ private:
     ClipLibrary& _library;
     std::filesystem::path _file;
     const pugi::xml_document& _document;
-    std::map<const void*, std::shared_ptr<const VectorArt>>& _artCache;
+    ArtCache& _artCache;
     std::map<const void*, std::shared_ptr<const PlacedPicture>>& _pictureCache;
     std::map<std::string, pugi::xml_node> _gradients;
 };

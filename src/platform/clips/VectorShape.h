@@ -53,8 +53,11 @@ struct VectorPaint {
     void setSource(cairo_t* cr, const Rect& box) const;
 };
 
-/// The geometry and paint of one SVG shape element, shared by every instance of its symbol together with its
-/// rasters.
+struct PlacedPicture;
+
+/// The geometry and paint of one SVG shape element, or of a group of unnamed shapes and pictures that code never
+/// addresses one by one, drawn as one piece (so a button's art of twenty paths is one texture, not twenty). Shared
+/// by every instance of its symbol together with its rasters.
 struct VectorArt {
     VectorPath path;
     VectorPaint fill;
@@ -69,6 +72,9 @@ struct VectorArt {
     Matrix transform;
     /// Bounds of the outline before `transform`; filled in by `finish`.
     Rect box;
+    /// A picture drawn above the outline, and the pieces drawn above that, all under `transform` and `opacity`.
+    std::shared_ptr<const PlacedPicture> picture;
+    std::vector<std::shared_ptr<const VectorArt>> parts;
     mutable RasterCache rasters;
 
     /// Computes the box once the outline is complete.

@@ -38,6 +38,7 @@ TEST(SvgReader, NamesChildrenAndPlacesInstancesOfOtherSymbols) {
 
 TEST(SvgReader, DrawsPathsArcsGradientsAndStrokes) {
     auto shapes = fixtures().create("Shapes");
+    EXPECT_EQ(shapes->numChildren(), 1) << "unnamed art is drawn as one piece";
     const Bitmap p = flatten(*shapes, 120, 40);
     // The gradient runs from black to white across the rectangle.
     EXPECT_LT(p.at(2, 10) >> 24, 0x20u);
