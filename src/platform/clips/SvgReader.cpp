@@ -384,7 +384,7 @@ std::shared_ptr<Clip> SvgReader::element(const pugi::xml_node& node, const Style
                    ? button(node, styleOf(node, inherited))
                    : group(node, styleOf(node, inherited));
     if (name == "use")
-        return use(node);
+        return use(node, styleOf(node, inherited));
     if (name == "path" || name == "rect" || name == "circle" || name == "ellipse" || name == "polygon" ||
         name == "polyline" || name == "line")
         return shape(node, styleOf(node, inherited));
@@ -432,10 +432,26 @@ std::shared_ptr<Clip> SvgReader::button(const pugi::xml_node& node, const Style&
     return b;
 }
 
-std::shared_ptr<Clip> SvgReader::use(const pugi::xml_node& node) {
+std::shared_ptr<Clip> SvgReader::use(const pugi::xml_node& node, const Style& style) {
     std::string href = hrefOf(node);
     if (href.empty())
         fail(node, "has no href");
+    if (href[0] == '#') {
+        // An editor's clone of an element of this same file.
+        const auto target =
+            _document.find_node([&](const pugi::xml_node& n) { return href.substr(1) == n.attribute("id").value(); });
+        if (!target)
+            fail(node, "refers to a missing element \"" + href + "\"");
+        if (++_cloneDepth > MaxCloneDepth)
+            fail(node, "clones itself");
+        auto clip = create<Clip>();
+        if (auto copy = element(target, style))
+            clip->addChild(copy);
+        --_cloneDepth;
+        clip->setMatrix(Matrix::translation(numberAttribute(node, "x", 0), numberAttribute(node, "y", 0)));
+        common(node, *clip);
+        return clip;
+    }
     if (href.size() > 4 && href.substr(href.size() - 4) == ".svg")
         href.resize(href.size() - 4);
     if (const auto slash = href.find_last_of('/'); slash != std::string::npos)

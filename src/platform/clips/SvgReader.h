@@ -24,7 +24,8 @@ namespace platform::clips {
 ///
 /// The symbol's own conventions, all in `data-` attributes so that editors keep them:
 /// - `data-name`: the child's name (names repeat, so not `id`).
-/// - `<use href="Other.svg">`: an instance of another symbol, at the use's x, y and transform.
+/// - `<use href="Other.svg">`: an instance of another symbol, at the use's x, y and transform; `href="#id"`
+///   copies an element of the same file, as editors write clones.
 /// - `data-kind="button"` on a group: a SimpleButton whose child groups carry `data-state="up|over|down|hit"`.
 /// - `<text data-kind="label|input|html">`: a text field. Its box is x, y, width, height (the top-left corner, not a
 ///   baseline), or `data-box="x y w h"`. font-family, font-size, fill, text-anchor or `data-align`, `data-wrap`,
@@ -63,7 +64,7 @@ private:
     std::shared_ptr<Clip> element(const pugi::xml_node& node, const Style& inherited);
     std::shared_ptr<Clip> group(const pugi::xml_node& node, const Style& style);
     std::shared_ptr<Clip> button(const pugi::xml_node& node, const Style& style);
-    std::shared_ptr<Clip> use(const pugi::xml_node& node);
+    std::shared_ptr<Clip> use(const pugi::xml_node& node, const Style& style);
     std::shared_ptr<Clip> shape(const pugi::xml_node& node, const Style& style);
     std::shared_ptr<const VectorArt> shapeArt(const pugi::xml_node& node, const Style& style);
     /// The art of an element that is drawn as part of a larger piece.
@@ -86,6 +87,8 @@ private:
     ArtCache& _artCache;
     std::map<const void*, std::shared_ptr<const PlacedPicture>>& _pictureCache;
     std::map<std::string, pugi::xml_node> _gradients;
+    static constexpr int MaxCloneDepth = 16;
+    int _cloneDepth = 0;
 };
 
 } // namespace platform::clips
