@@ -165,10 +165,14 @@ void Clip::setMask(std::shared_ptr<Clip> mask) {
         _mask->_isMask = true;
 }
 
-bool Clip::shapeContains(Vec2 point) const {
-    if (!_visible)
-        return false;
+bool Clip::outsideClip(Vec2 point) const {
     if (_mask && !_mask->hitTestPoint(point, false))
+        return true;
+    return _clipRect && !_clipRect->contains(globalToLocal(point));
+}
+
+bool Clip::shapeContains(Vec2 point) const {
+    if (!_visible || outsideClip(point))
         return false;
     if (hasArt() && artContains(globalToLocal(point)))
         return true;
@@ -183,9 +187,7 @@ bool Clip::hitTestPoint(Vec2 stagePoint, bool byShape) const {
 }
 
 Clip::Hit Clip::hitTarget(Vec2 point) {
-    if (!_visible || _isMask)
-        return {};
-    if (_mask && !_mask->hitTestPoint(point, false))
+    if (!_visible || _isMask || outsideClip(point))
         return {};
     bool hitAny = false;
     for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
@@ -226,6 +228,17 @@ void Clip::localBounds(const Matrix& toSpace, Rect& accumulated, bool& any) cons
         const double left = std::max(own.x, m.x), top = std::max(own.y, m.y);
         const double right = std::min(own.right(), m.right()), bottom = std::min(own.bottom(), m.bottom());
         ownAny = maskAny && right > left && bottom > top;
+        own = {left, top, right - left, bottom - top};
+    }
+    if (ownAny && _clipRect) {
+        Rect c;
+        bool clipAny = false;
+        const Rect& r = *_clipRect;
+        for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.right(), r.y}, Vec2{r.x, r.bottom()}, Vec2{r.right(), r.bottom()}})
+            includePoint(c, clipAny, toSpace.apply(corner));
+        const double left = std::max(own.x, c.x), top = std::max(own.y, c.y);
+        const double right = std::min(own.right(), c.right()), bottom = std::min(own.bottom(), c.bottom());
+        ownAny = right > left && bottom > top;
         own = {left, top, right - left, bottom - top};
     }
     if (!ownAny)

@@ -105,6 +105,10 @@ public:
     std::shared_ptr<Clip> mask() const { return _mask; }
     void setMask(std::shared_ptr<Clip> mask);
     bool isMask() const { return _isMask; }
+    /// A rectangle of this clip's own space outside which nothing of it is drawn or hit (the letterbox keeps
+    /// screens within the design area this way).
+    const std::optional<Rect>& clipRect() const { return _clipRect; }
+    void setClipRect(std::optional<Rect> rect) { _clipRect = rect; }
 
     // Pointer
     bool mouseEnabled() const { return _mouseEnabled; }
@@ -169,6 +173,8 @@ public:
 protected:
     /// Whether the subtree has any drawn point at `point` in the parent's space, ignoring pointer settings.
     bool shapeContains(Vec2 point) const;
+    /// Whether a mask or the clip rectangle keeps the stage point off this clip.
+    bool outsideClip(Vec2 point) const;
     void localBounds(const Matrix& toSpace, Rect& accumulated, bool& any) const;
     /// Shows the frame: keyed children take their values, then the frame's scripts run.
     void showFrame();
@@ -187,6 +193,7 @@ private:
     std::map<std::string, std::shared_ptr<Clip>, std::less<>> _members;
     std::shared_ptr<Clip> _mask;
     bool _isMask = false;
+    std::optional<Rect> _clipRect;
     bool _mouseEnabled = true;
     bool _mouseChildren = true;
     std::unique_ptr<Timeline> _timeline;

@@ -41,6 +41,12 @@ struct Walk {
             if (clipRect->empty())
                 return;
         }
+        if (clip.clipRect()) {
+            const Rect box = transformedBox(*clip.clipRect(), toTarget);
+            clipRect = clipRect ? intersect(*clipRect, box) : box;
+            if (clipRect->empty())
+                return;
+        }
         if (clip.hasArt() && clip.rasterCache()) {
             const double scale = std::max(std::hypot(toTarget.a, toTarget.b), std::hypot(toTarget.c, toTarget.d));
             if (scale > 0) {

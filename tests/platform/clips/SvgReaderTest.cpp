@@ -38,6 +38,9 @@ TEST(SvgReader, NamesChildrenAndPlacesInstancesOfOtherSymbols) {
 
 TEST(SvgReader, DrawsPathsArcsGradientsAndStrokes) {
     auto shapes = fixtures().create("Shapes");
+    // Unnamed art is drawn as pieces between the named children.
+    ASSERT_EQ(shapes->numChildren(), 3);
+    EXPECT_EQ(shapes->childAt(1)->name(), "clone");
     const Bitmap p = flatten(*shapes, 120, 40);
     // The gradient runs from black to white across the rectangle.
     EXPECT_LT(p.at(2, 10) >> 24, 0x20u);
@@ -51,6 +54,7 @@ TEST(SvgReader, DrawsPathsArcsGradientsAndStrokes) {
     EXPECT_LT(alphaAt(p, 108, 10), 0x40);
     // Fill opacity halves the triangle's alpha.
     EXPECT_NEAR(alphaAt(p, 10, 28), 0x80, 2);
+    EXPECT_NEAR(alphaAt(p, 110, 28), 0x80, 2) << "the clone of the triangle";
     EXPECT_EQ(rgb(p, 45, 25), 0x0000ffu);
     // The rotated line stands upright through (90, 30).
     EXPECT_EQ(alphaAt(p, 90, 15), 0xff);
