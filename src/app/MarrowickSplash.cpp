@@ -2,7 +2,6 @@
 
 #include "core/Config.h"
 #include "core/utils/LogUtils.h"
-
 #include "platform/clips/ClipEvent.h"
 #include "platform/clips/TextField.h"
 #include "platform/clips/VectorShape.h"

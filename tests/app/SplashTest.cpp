@@ -1,8 +1,6 @@
 #include "app/MarrowickSplash.h"
-
 #include "core/Config.h"
 #include "core/utils/LogUtils.h"
-
 #include "platform/clips/TextField.h"
 #include "platform/runtime/Clock.h"
 
@@ -19,13 +17,12 @@ protected:
         Config::resetVariables();
         MarrowickSplash::resetStatics();
         stage = platform::create<platform::clips::NativeStage>();
-        splash = platform::create<MarrowickSplash>(MarrowickSplash::Services{
-            *stage, clips, timers,
-            [this] {
-                ++rootsMade;
-                return platform::create<Clip>();
-            },
-            [](const std::string&) {}});
+        splash = platform::create<MarrowickSplash>(MarrowickSplash::Services{*stage, clips, timers,
+                                                                             [this] {
+                                                                                 ++rootsMade;
+                                                                                 return platform::create<Clip>();
+                                                                             },
+                                                                             [](const std::string&) {}});
         splash->addEventListener(MarrowickSplash::CLOSE, [this](platform::Event&) { ++closes; });
         splash->addEventListener(MarrowickSplash::COMPLETE, [this](platform::Event&) { ++completes; });
     }
@@ -57,17 +54,26 @@ protected:
 } // namespace
 
 TEST(SplashProgress, EachStepFillsItsShareOfTheBar) {
-    const struct { double p; const char* status; double fill; } cases[] = {
-        {0.5, "loading game files...", 0.25}, {1, "loading textures...", 0.55},  {0.5, "loading sound...", 0.765},
-        {1, "loading level...", 0.75},        {0, "starting game...", 0.98},     {0, "ready", 1},
-        {0, "starting game", 1},              {0.2, "something else", 1}};
+    const struct {
+        double p;
+        const char* status;
+        double fill;
+    } cases[] = {{0.5, "loading game files...", 0.25},
+                 {1, "loading textures...", 0.55},
+                 {0.5, "loading sound...", 0.765},
+                 {1, "loading level...", 0.75},
+                 {0, "starting game...", 0.98},
+                 {0, "ready", 1},
+                 {0, "starting game", 1},
+                 {0.2, "something else", 1}};
     for (const auto& [p, status, fill] : cases)
         EXPECT_NEAR(MarrowickSplash::fillFor(p, status), fill, 1e-12) << status;
 }
 
 TEST_F(SplashTest, LetterboxesTheStageToTheDesignArea) {
-    const struct { double width, height, scale, x, y; } cases[] = {
-        {1920, 800, 800.0 / 540, 249, 0}, {1024, 768, 1024.0 / 960, 0, 96}, {960, 540, 1, 0, 0}};
+    const struct {
+        double width, height, scale, x, y;
+    } cases[] = {{1920, 800, 800.0 / 540, 249, 0}, {1024, 768, 1024.0 / 960, 0, 96}, {960, 540, 1, 0, 0}};
     for (const auto& [width, height, scale, x, y] : cases) {
         stage->setSize({width, height});
         EXPECT_NEAR(splash->scaleX(), scale, 1e-12) << width;
@@ -100,8 +106,8 @@ TEST_F(SplashTest, AClickDuringLoadingClosesAsSoonAsLoadingIsDone) {
 TEST_F(SplashTest, ANoticeMakesTheSplashWaitForItsStartButton) {
     splash->setNotice("first");
     splash->setNotice("second");
-    auto notice = std::dynamic_pointer_cast<platform::clips::TextField>(
-        splash->childAt(0)->find("splashLayer.noticeBox.notice"));
+    auto notice =
+        std::dynamic_pointer_cast<platform::clips::TextField>(splash->childAt(0)->find("splashLayer.noticeBox.notice"));
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->text(), "second");
     splash->doneLoading();
