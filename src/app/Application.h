@@ -4,6 +4,7 @@
 #include "platform/clips/ClipLibrary.h"
 #include "platform/clips/NativeStage.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Cursors.h"
 #include "platform/runtime/DriverInfo.h"
 #include "platform/runtime/EventPump.h"
 #include "platform/runtime/FrameLoop.h"
@@ -61,6 +62,7 @@ public:
     platform::Stage& gpuStage() { return *_gpuStage; }
     platform::Gamepads& gamepads() { return *_gamepads; }
     platform::InputTranslator& input() { return *_input; }
+    platform::Cursors& cursors() { return _cursors; }
     const std::filesystem::path& gameFolder() const { return _options.gameFolder; }
     const std::filesystem::path& dataFolder() const { return _dataFolder; }
 
@@ -92,5 +94,6 @@ private:
     std::unique_ptr<platform::clips::ClipLibrary> _clips;
     std::unique_ptr<platform::clips::ClipGpuRenderer> _clipRenderer;
     std::shared_ptr<platform::Stage> _gpuStage;
+    platform::Cursors _cursors;
     bool _gpuRunning = true;
 };
