@@ -50,8 +50,7 @@ void MarrowickSplash::setUp() {
     if (!Config::MOBILE_VERSION) {
         log("");
         log(std::string(31, '='));
-        log("LOADING BRACKENLOOM " + Config::BUILD + (Config::DEBUG_MODE ? " debug" : "") + " v" +
-            logText::of(Config::VERSION));
+        log(loadingLine("LOADING BRACKENLOOM "));
     }
 
     _fadeSheet = platform::clips::VectorShape::rectangle(FADE_SHEET, platform::Color::rgb(0x000000));
@@ -94,6 +93,12 @@ void MarrowickSplash::setUp() {
         if (auto splash = weak.lock())
             splash->update();
     });
+}
+
+std::string MarrowickSplash::loadingLine(const std::string& opening) const {
+    return opening + Config::BUILD + (Config::DEBUG_MODE ? " debug" : "") + " v" + logText::of(Config::VERSION) +
+           " at " + (_services.dateTime ? _services.dateTime() : std::string()) + " on " + _services.osName +
+           " runtime " + _services.runtimeVersion;
 }
 
 void MarrowickSplash::log(std::string text, const std::string* error) {
