@@ -52,6 +52,8 @@ public:
     /// Runs one frame at once, for the game driver.
     void runFrame();
     void quit();
+    /// Draws both layers into the window's back buffer without showing it, as every frame does before its swap.
+    void render();
 
     platform::Window& window() { return *_window; }
     const platform::DriverInfo& driverInfo() const { return _driverInfo; }
