@@ -268,3 +268,32 @@ def island(svg, cx, cy, w, h, fog, sky, light_x, plants=()):
             out.append(svg.glow(x, y, svg.uniform(3, 7), "#d8ffa0", 0.7) + svg.dot(x, y, svg.uniform(0.4, 1), "#fff"))
     soft = svg.blur(fog * 0.8) if fog > 0.5 else ""
     return f"<g {soft}>" + "".join(out) + "</g>"
+
+
+NEUTRAL = "#808080"  # what a multiplied picture leaves unchanged: the scene is drawn as 2 x picture x scene
+
+
+def multiplied_cloud(svg, lit, shade, lumps=9):
+    """A cloud for pictures that multiply the scene: opaque, on the neutral grey, brighter than it where the sun
+    lights the lumps' tops and darker in the belly, fading into the grey well inside the edges (transparency would
+    draw black). Each lump is lit on its own, so that the cloud keeps its billows when it is drawn large."""
+    w, h = svg.width, svg.height
+    svg.add(f'<rect width="{w}" height="{h}" fill="{NEUTRAL}"/>')
+    belly = svg.linear(0, h * 0.45, 0, h * 0.72, [(0, mix(shade, NEUTRAL, 0.5)), (1, shade)])
+    parts = [f'<ellipse cx="{num(w / 2)}" cy="{num(h * 0.6)}" rx="{num(w * 0.31)}" ry="{num(h * 0.1)}" fill="{belly}"/>']
+    order = sorted(range(lumps), key=lambda i: abs(i - (lumps - 1) / 2), reverse=True)  # the middle lumps in front
+    for i in order:
+        t = (i + 0.5) / lumps
+        x = w * (0.24 + 0.52 * t) + svg.uniform(-0.03, 0.03) * w
+        r = w * (0.07 + 0.1 * math.sin(math.pi * t)) * svg.uniform(0.85, 1.15)
+        y = h * 0.6 - r * svg.uniform(0.3, 0.7)
+        fill = svg.linear(0, y - r, 0, y + r, [(0, lit), (0.45, mix(lit, NEUTRAL, 0.45)), (1, mix(shade, NEUTRAL, 0.3))])
+        parts.append(f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}" fill="{fill}"/>')
+    box = f'x="0" y="0" width="{w}" height="{h}" filterUnits="userSpaceOnUse"'
+    soft = svg.filter(f'<feTurbulence type="fractalNoise" baseFrequency="{num(6 / w)}" numOctaves="3" seed="{svg.random.randrange(99)}"/>'
+                      f'<feDisplacementMap in="SourceGraphic" scale="{num(w * 0.06)}" xChannelSelector="R" yChannelSelector="G"/>'
+                      f'<feGaussianBlur stdDeviation="{num(w * 0.005)}" result="c"/>'
+                      f'<feGaussianBlur stdDeviation="{num(w * 0.04)}" result="b"/>'
+                      f'<feComposite in="c" in2="b" operator="arithmetic" k2=".7" k3=".3"/>', box)
+    svg.add(f'<g {soft}>' + "".join(parts) + "</g>")
+    return svg
