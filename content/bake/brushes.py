@@ -297,3 +297,77 @@ def multiplied_cloud(svg, lit, shade, lumps=9):
                       f'<feComposite in="c" in2="b" operator="arithmetic" k2=".7" k3=".3"/>', box)
     svg.add(f'<g {soft}>' + "".join(parts) + "</g>")
     return svg
+
+
+def wrapped(size, x, y, reach):
+    """The places at which something at (x, y) of radius reach shows on a tile that repeats every size pixels
+    (a pair for one axis): drawing it at each keeps the tile seamless."""
+    w, h = size
+    for dx in (-w, 0, w):
+        for dy in (-h, 0, h):
+            if -reach < x + dx < w + reach and -reach < y + dy < h + reach:
+                yield x + dx, y + dy
+
+
+def pebble_tile(svg, stones, dark, mid, lit, rim):
+    """Ground that tiles both ways: scale-like pebbles hanging over one another, each shaded dark at its top and
+    lit from below by the sky's glow, a few catching a rim of fringe colour. stones is the pebble count across."""
+    w, h = svg.width, svg.height
+    svg.add(f'<rect width="{w}" height="{h}" fill="{dark}"/>')
+    shades = [svg.radial([(0, mix(mid, lit, 0.1 + 0.12 * k)), (0.55, mix(dark, mid, 0.55 + 0.1 * k)), (1, dark)],
+                         'cx=".6" cy=".78" r=".85" fx=".62" fy=".9"') for k in range(5)]
+    glint = svg.radial([(0, rim, 0.3), (1, rim, 0)], 'cx=".55" cy="1" r=".55"')
+    step = w / stones
+    rows = round(h / (step * 0.62))
+    pebbles = []
+    for row in range(rows):
+        for column in range(stones):
+            x = (column + (0.5 if row % 2 else 0)) * step + svg.uniform(-0.18, 0.18) * step
+            y = row * h / rows + svg.uniform(-0.12, 0.12) * step
+            r = step * svg.uniform(0.55, 0.72)
+            corners = [(math.cos(a * math.pi / 3 + 0.3) * r * svg.uniform(0.85, 1.15),
+                        math.sin(a * math.pi / 3 + 0.3) * r * svg.uniform(0.8, 1.2)) for a in range(6)]
+            pebbles.append((y, x, r, smooth(corners), svg.random.randrange(5), svg.uniform(0, 1) < 0.12))
+    # Upper pebbles hang over lower ones. Sorting the repeats by where they are drawn, not by the pebble they
+    # repeat, paints the tile exactly as a window onto the endless plane, so that its edges meet.
+    placed = sorted(((py, px, outline, shade, glints) for y, x, r, outline, shade, glints in pebbles
+                     for px, py in wrapped((w, h), x, y, r * 1.3)), reverse=True)
+    for py, px, outline, shade, glints in placed:
+        svg.add(f'<path transform="translate({num(px)} {num(py)})" d="{outline}" fill="{shades[shade]}"/>')
+        if glints:
+            svg.add(f'<path transform="translate({num(px)} {num(py)})" d="{outline}" fill="{glint}"/>')
+    return svg
+
+
+def grass_strip(svg, ground_share, shared_seed, rows):
+    """The fringe along an island's outline: blades standing out of a moss band that reaches ground_share of the
+    strip's height into the ground, tips at the top. rows are (dark, bright, height in pixels, blades) from back to
+    front. The picture tiles sideways; blades near its left and right edges come from shared_seed, the same in
+    every variant, so variants join one another in any order. The top and bottom rows stay transparent."""
+    w, h = svg.width, svg.height
+    base = h * (1 - ground_share)  # where the outline runs
+    edge_random = __import__("random").Random(shared_seed)
+    band = svg.linear(0, base - 6, 0, h - 1, [(0, "#38e0a8"), (0.35, "#17907f"), (0.8, "#0f6078", 0.6), (1, "#0f6078", 0)])
+    svg.add(f'<rect x="0" y="{num(base - 6)}" width="{w}" height="{num(h - base + 5)}" fill="{band}"/>')
+    margin = w * 0.08
+    for row, (dark, bright, tall, count) in enumerate(rows):
+        blades = [""] * 4
+        for i in range(count):
+            source = edge_random if i < count * 0.2 else svg.random
+            x = source.uniform(-margin, margin) % w if i < count * 0.2 else source.uniform(margin, w - margin)
+            length = tall * source.uniform(0.45, 1.0)
+            bend = source.uniform(-0.45, 0.45) * length
+            foot = base + 2 + row * 2 + source.uniform(-1.5, 1.5)
+            k = 1.2 + tall * 0.03
+            shade = source.randrange(4)
+            for px, _ in wrapped((w, h * 10), x, foot, abs(bend) + k * 2):
+                blades[shade] += (f"M{num(px - k)} {num(foot)}q0 {num(-length * 0.6)} {num(bend)} {num(-length)}"
+                                  f"q{num(-bend + k)} {num(length * 0.45)} {num(-bend + 2 * k)} {num(length)}z")
+        for j, d in enumerate(blades):
+            if d:
+                svg.add(svg.path(d, mix(dark, bright, 0.25 + j * 0.22)))
+    return svg
+
+
+# Three rows of dawn grass, dark behind and bright in front: (dark, bright, height, blades) in strip pixels.
+DAWN_GRASS = [("#0d4f6e", "#25c0b0", 104, 150), ("#12907f", "#7dffc4", 76, 130), ("#27c79a", "#eaffb4", 46, 120)]
