@@ -2,7 +2,11 @@
 
 A `.svg` source is rendered as it is. A `.py` source defines `draw()`, which returns the SVG text; it may import
 `bake.brushes`, and may set `SCALE` to bake more pixels than design units (a backdrop that the letterbox
-enlarges on a large screen). Either way the SVG is checked for well-formed XML first, so a broken source is reported by its file
+enlarges on a large screen).
+
+A script may also define `times()`, for ground lights: its SVG paints each light in the grey of the time at which
+it lights (black first, white never) over a clear ground, which counts as white. The baked picture takes its colour from draw() and its alpha from
+that grey, so 255 (the white ground) never lights. Either way the SVG is checked for well-formed XML first, so a broken source is reported by its file
 name and line rather than by whatever the renderer makes of it.
 """
 
@@ -88,4 +92,33 @@ def render_text(path, text, out, width=None, height=None):
 
 def render(path, out, width=None, height=None):
     text, scaled_width, scaled_height = svg_text(path)
-    render_text(path, text, out, width or scaled_width, height or scaled_height)
+    width, height = width or scaled_width, height or scaled_height
+    render_text(path, text, out, width, height)
+    path = Path(path)
+    if path.suffix == ".py" and hasattr(module := load_module(path), "times"):
+        _time_alpha(path, module, out, width, height)
+
+
+def _time_alpha(path, module, out, width, height):
+    from PIL import Image
+
+    try:
+        text = module.times()
+    except Exception as error:  # noqa: BLE001
+        raise BakeError(path, f"times() failed: {type(error).__name__}: {error}") from error
+    parse_svg(path, text)
+    with tempfile.TemporaryDirectory(prefix="marrowick-times-") as scratch:
+        grey = Path(scratch) / "times.png"
+        render_text(path, text, grey, width, height)
+        with Image.open(grey) as image:
+            times = image.convert("RGBA")
+    with Image.open(out) as image:
+        colours = image.convert("RGBA")
+    if times.size != colours.size:
+        raise BakeError(path, f"times() is {times.size[0]} x {times.size[1]}, draw() {colours.size[0]} x {colours.size[1]}")
+    white = Image.new("RGBA", times.size, (255, 255, 255, 255))
+    alpha = Image.alpha_composite(white, times).getchannel("R")
+    baked = Image.new("RGB", colours.size, (0, 0, 0))
+    baked.paste(colours.convert("RGB"), mask=colours.getchannel("A"))
+    baked.putalpha(alpha)
+    baked.save(out, format="PNG", optimize=True)

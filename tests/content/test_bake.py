@@ -183,6 +183,20 @@ class Repeatable(Scratch):
         self.assertIn(b"LAME", (self.dir / "1a.out").read_bytes()[:400])  # the tag that makes loops gapless
 
 
+class GroundLights(Scratch):
+    def test_colour_comes_from_draw_and_alpha_from_times(self):
+        script = self.write("Lights.py", """
+            HEAD = '<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4">'
+            def draw():
+                return HEAD + '<rect width="8" height="4" fill="#ff8000"/></svg>'
+            def times():
+                return HEAD + '<rect width="4" height="4" fill="#404040"/></svg>'
+            """)
+        pictures.render(script, self.dir / "lights.png")
+        image = Image.open(self.dir / "lights.png")
+        self.assertEqual((image.getpixel((1, 1)), image.getpixel((6, 1))), ((255, 128, 0, 64), (255, 128, 0, 255)))
+
+
 class BrokenSources(Scratch):
     def test_broken_svg_is_reported_by_its_file(self):
         broken = self.write("textures/Broken.svg", '<svg xmlns="http://www.w3.org/2000/svg"><rect></svg>')
