@@ -300,8 +300,8 @@ def multiplied_cloud(svg, lit, shade, lumps=9):
 
 
 def wrapped(size, x, y, reach):
-    """The places at which something at (x, y) of radius reach shows on a tile that repeats every size pixels
-    (a pair for one axis): drawing it at each keeps the tile seamless."""
+    """The places at which something at (x, y) that reaches `reach` pixels out shows on a tile of size (width,
+    height) that repeats both ways: drawing it at each keeps the tile seamless."""
     w, h = size
     for dx in (-w, 0, w):
         for dy in (-h, 0, h):

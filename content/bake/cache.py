@@ -11,6 +11,8 @@ import shutil
 import tempfile
 from pathlib import Path
 
+from . import BakeError
+
 SCRIPTS = Path(__file__).resolve().parent
 
 
@@ -33,7 +35,10 @@ def key(kind, inputs, arguments=()):
     for argument in arguments:
         digest.update(b"a" + str(argument).encode() + b"\0")
     for path in inputs:
-        data = Path(path).read_bytes()
+        try:
+            data = Path(path).read_bytes()
+        except OSError as error:
+            raise BakeError(path, error.strerror or str(error)) from None
         digest.update(b"i" + str(len(data)).encode() + b"\0" + data)
     return digest.hexdigest()
 
