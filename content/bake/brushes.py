@@ -371,3 +371,37 @@ def grass_strip(svg, ground_share, shared_seed, rows):
 
 # Three rows of dawn grass, dark behind and bright in front: (dark, bright, height, blades) in strip pixels.
 DAWN_GRASS = [("#0d4f6e", "#25c0b0", 104, 150), ("#12907f", "#7dffc4", 76, 130), ("#27c79a", "#eaffb4", 46, 120)]
+
+
+def jelly(svg, x, y, size, angle=0.0, tint="#7fe6ff", core="#ff8fd4"):
+    """A drifting jelly with big eyes: a clear bell with a bright rim, a warm core and one highlight, over a fan
+    of tapered tentacles. size is the bell's half-width; angle tilts it (degrees) toward where it swims."""
+    s = size / 50
+    out = [svg.glow(0, 10, 150, tint, 0.45)]
+    tentacle = svg.linear(0, 10, 0, 220, [(0, mix(tint, "#ffffff", 0.7), 0.95), (0.5, tint, 0.6), (1, "#c6a8ff", 0.1)])
+    for i in range(9):
+        root = -40 + i * 10
+        length, sway, phase = svg.uniform(130, 210), svg.uniform(8, 18), i * 0.6
+        p = [(root * (1 - 0.3 * math.sin(math.pi * min(1, t * 1.4))) + math.sin(t * 6 + phase) * sway * t, 14 + t * length)
+             for t in (k / 40 for k in range(41))]
+        out.append(svg.path(ribbon(p, lambda t: 2.4 * (1 - 0.85 * t)), tentacle))
+        tip = p[svg.random.randrange(20, 40)]
+        out.append(svg.glow(*tip, 7, "#9ff4ff", 0.8) + svg.dot(*tip, 1, "#ffffff"))
+    bell = ("M-50 14C-58-26-32-52 0-52S58-26 50 14" +
+            "".join(f"Q{num(50 - 12.5 * i - 6.25)} {num(24 + 5 * math.sin(math.pi * (i + 0.5) / 8))} "
+                    f"{num(50 - 12.5 * (i + 1))} {num(14 + 4 * math.sin(math.pi * (i + 1) / 8))}" for i in range(8)) + "Z")
+    out.append(f'<path d="{bell}" fill="none" stroke="{tint}" stroke-width="6" opacity=".7" {svg.blur(4)}/>')
+    body = svg.radial([(0, core, 0.45), (0.55, "#8fa8ff", 0.22), (0.82, tint, 0.5), (1, "#e6ffff", 0.92)],
+                      'cy=".62" r=".64"')
+    out.append(svg.path(bell, body, 1, 'stroke="#e6ffff" stroke-opacity=".85" stroke-width="1.2"'))
+    out.append(svg.glow(0, -12, 44, core, 0.8))
+    for ex in (-17, 17):  # the eyes: white, a big pupil looking ahead, two catchlights
+        out.append(f'<ellipse cx="{ex}" cy="-6" rx="10.5" ry="12.5" fill="#ffffff"/>'
+                   f'<ellipse cx="{ex + 2.5}" cy="-3.5" rx="6.8" ry="8.4" fill="#1a1046"/>'
+                   f'<circle cx="{ex + 5}" cy="-7.5" r="2.8" fill="#ffffff"/>'
+                   f'<circle cx="{ex}" cy="0" r="1.3" fill="#ffffff" opacity=".8"/>')
+    out.append('<path d="M-7 12Q0 17 7 12" fill="none" stroke="#1a1046" stroke-width="2" stroke-linecap="round"/>')
+    out.append(svg.dot(-27, 7, 4.5, "#ff8fb8", 0.45) + svg.dot(27, 7, 4.5, "#ff8fb8", 0.45))
+    out.append(svg.path("M-40-14C-38-33-23-45-6-46C-21-40-32-29-40-14", "#ffffff", 0.7))  # the highlight
+    return (f'<g transform="translate({num(x)} {num(y)}) rotate({num(angle)}) scale({num(s)})">' + "".join(out)
+            + "</g>")

@@ -4,7 +4,7 @@ The top third stays quiet for the title and the bottom centre for the loading ba
 
 import math
 
-from bake.brushes import DAWN_SKY, Svg, cloud_bank, haze, island, mix, points
+from bake.brushes import DAWN_SKY, Svg, cloud_bank, haze, island, jelly, points
 
 SUN_X, SUN_Y = 480, 352
 SCALE = 2  # sharp where the letterbox doubles it, on a 1080p screen
@@ -65,6 +65,9 @@ def draw():
                    plants=[(0.6, 62, -1, "#7de8ff"), (0.76, 36, 1, "#7de8ff")]))
     svg.add(cloud_bank(svg, lambda x: 492 + 12 * math.sin(x / 110 + 2) - 40 * math.exp(-((x - 960) / 150) ** 2),
                        -40, 1000, 36, "#f9a9b4", "#8a56ac", "#2c2670", SUN_X, rows=2, softness=1.2, seed=9))
+    # Our hero's kin drift over the islands: one near, two far and faint in the haze.
+    svg.add(f'<g opacity=".45">{jelly(svg, 300, 205, 9, 25)}</g>', f'<g opacity=".35">{jelly(svg, 640, 195, 7, -20)}</g>')
+    svg.add(jelly(svg, 868, 128, 34, -24))
     for _ in range(36):  # drifting sparks catch the light
         svg.add(svg.glow(svg.uniform(0, 960), svg.uniform(140, 520), svg.uniform(3, 10),
                          svg.random.choice(["#ffe2a8", "#9ff4ff"]), svg.uniform(0.2, 0.65)))
