@@ -56,8 +56,10 @@ def ribbon(p, width):
 class Svg:
     """One SVG document: definitions, painted layers and a seeded random source."""
 
-    def __init__(self, width, height, seed):
-        self.width, self.height = width, height
+    def __init__(self, width, height, seed, pixels=None):
+        """width and height are design units; pixels, when given, is the (width, height) the document asks to be
+        rendered at, for art drawn at screen size and baked at texture size."""
+        self.width, self.height, self.pixels = width, height, pixels or (width, height)
         self.random = random.Random(seed)
         self._defs, self._body, self._ids, self._glows = [], [], 0, {}
 
@@ -119,8 +121,8 @@ class Svg:
         return f'<path d="{d}" fill="{fill}" opacity="{num(opacity)}" {extra}/>'.replace(" />", "/>")
 
     def text(self):
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
-                f'viewBox="0 0 {self.width} {self.height}">\n<defs>\n' + "\n".join(self._defs) + "\n</defs>\n"
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(self.pixels[0])}" height="{num(self.pixels[1])}" '
+                f'viewBox="0 0 {num(self.width)} {num(self.height)}">\n<defs>\n' + "\n".join(self._defs) + "\n</defs>\n"
                 + "\n".join(self._body) + "\n</svg>\n")
 
 
@@ -405,3 +407,42 @@ def jelly(svg, x, y, size, angle=0.0, tint="#7fe6ff", core="#ff8fd4"):
     out.append(svg.path("M-40-14C-38-33-23-45-6-46C-21-40-32-29-40-14", "#ffffff", 0.7))  # the highlight
     return (f'<g transform="translate({num(x)} {num(y)}) rotate({num(angle)}) scale({num(s)})">' + "".join(out)
             + "</g>")
+
+
+def dawn_sky(svg, star_band, stars=260, moon=None):
+    """The dawn sky over the whole picture: the many-stop gradient, a teal nebula and stars fading out below
+    star_band, and optionally a pale moon (x, y, radius) lit on its sunward edge."""
+    w, h = svg.width, svg.height
+    svg.add(f'<rect width="{num(w)}" height="{num(h)}" fill="{svg.linear(0, 0, 0, h, DAWN_SKY)}"/>')
+    nebula = svg.filter('<feTurbulence type="fractalNoise" baseFrequency=".004 .011" numOctaves="4" seed="9"/>'
+                        '<feColorMatrix values="0 0 0 0 .32 0 0 0 0 .78 0 0 0 0 .92 2.1 0 0 0 -1"/>', svg.full_box())
+    fade = svg.new_id()
+    svg.define(f'<mask id="{fade}"><rect width="{num(w)}" height="{num(h)}" '
+               f'fill="{svg.linear(0, 0, 0, star_band * 1.1, [(0, "#fff"), (1, "#000")])}"/></mask>')
+    dots = "".join(svg.dot(svg.uniform(0, w), svg.uniform(0, star_band), svg.uniform(0.3, 1) ** 2 * 1.1 + 0.2,
+                           "#ffffff", svg.uniform(0.35, 1)) for _ in range(stars))
+    svg.add(f'<g mask="url(#{fade})"><rect width="{num(w)}" height="{num(h)}" {nebula} opacity=".5"/>{dots}</g>')
+    if moon:
+        x, y, r = moon
+        lit_edge = svg.radial([(0, "#2b2c7a", 0.7), (0.75, "#5a4ca8", 0.75), (0.92, "#e0a6dc", 0.9), (1, "#ffeede")],
+                              'cx=".68" cy=".3" r=".8"')
+        svg.add(svg.glow(x, y, r * 3, "#b9a0ff", 0.35), f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}" fill="{lit_edge}"/>')
+
+
+def low_sun(svg, x, y, rays=14):
+    """The low sun's wide rose glow and warm core, with a fan of soft rays above the horizon."""
+    svg.add(svg.glow(x, y, 560, "#ff9d9a", 0.8, 320), svg.glow(x, y, 260, "#ffe2a8", 1), svg.glow(x, y, 100, "#fffdf0", 1))
+    ray = svg.radial([(0, "#ffd9c0", 0.28), (0.55, "#ff9ad8", 0.07), (1, "#c88cff", 0)],
+                     f'gradientUnits="userSpaceOnUse" cx="{num(x)}" cy="{num(y)}" r="520"')
+    fan = []
+    for _ in range(rays):
+        a, w = svg.uniform(-math.pi, 0), svg.uniform(0.03, 0.09)
+        fan.append(svg.path(points([(x, y), (x + math.cos(a) * 700, y + math.sin(a) * 700),
+                                    (x + math.cos(a + w) * 700, y + math.sin(a + w) * 700)]) + "Z", ray))
+    svg.add(f'<g {svg.blur(5, svg.full_box())}>' + "".join(fan) + "</g>")
+
+
+def sun_disc(svg, x, y):
+    """The sun itself, drawn over the clouds it rises behind."""
+    svg.add(svg.glow(x, y + 40, 320, "#ffdca8", 0.6, 80), svg.glow(x, y, 140, "#fff3c8", 0.85),
+            svg.glow(x, y, 60, "#ffffff", 1), f'<circle cx="{num(x)}" cy="{num(y)}" r="18" fill="#fffef4" {svg.blur(2)}/>')

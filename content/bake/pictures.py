@@ -2,7 +2,8 @@
 
 A `.svg` source is rendered as it is. A `.py` source defines `draw()`, which returns the SVG text; it may import
 `bake.brushes`, and may set `SCALE` to bake more pixels than design units (a backdrop that the letterbox
-enlarges on a large screen).
+enlarges on a large screen), and `OVERLAP` when it draws a sideways-repeating picture that many pixels wider than
+its repeat: the surplus is faded in over its start (`crossfade`), which makes any picture seamless.
 
 A script may also define `times()`, for ground lights: its SVG paints each light in the grey of the time at which
 it lights (black first, white never) over a clear ground, which counts as white. The baked picture takes its colour from draw() and its alpha from
@@ -95,8 +96,34 @@ def render(path, out, width=None, height=None):
     width, height = width or scaled_width, height or scaled_height
     render_text(path, text, out, width, height)
     path = Path(path)
-    if path.suffix == ".py" and hasattr(module := load_module(path), "times"):
+    module = load_module(path) if path.suffix == ".py" else None
+    if hasattr(module, "OVERLAP"):
+        from PIL import Image
+
+        with Image.open(out) as image:
+            folded = crossfade(image, module.OVERLAP)
+        folded.save(out, format="PNG", optimize=True)
+    if hasattr(module, "times"):
         _time_alpha(path, module, out, width, height)
+
+
+def crossfade(image, overlap):
+    """Folds the rightmost overlap columns over the first ones, fading from the surplus into the start, so that the
+    picture's right edge runs on into its left. Blends in premultiplied alpha, so clear pixels add no dark fringe."""
+    import numpy as np
+    from PIL import Image
+
+    pixels = np.asarray(image.convert("RGBA"), dtype=np.float64) / 255
+    width = pixels.shape[1] - overlap
+    colour = pixels[..., :3] * pixels[..., 3:]
+    start, surplus = slice(0, overlap), slice(width, width + overlap)
+    t = (np.arange(overlap) / overlap)[None, :, None]
+    colour[:, start] = colour[:, surplus] * (1 - t) + colour[:, start] * t
+    alpha = pixels[..., 3:]
+    alpha[:, start] = alpha[:, surplus] * (1 - t) + alpha[:, start] * t
+    straight = np.where(alpha > 0, colour / np.maximum(alpha, 1e-9), 0)
+    out = np.concatenate([straight, alpha], axis=2)[:, :width]
+    return Image.fromarray(np.round(out * 255).astype(np.uint8), "RGBA")
 
 
 def _time_alpha(path, module, out, width, height):

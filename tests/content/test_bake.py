@@ -100,6 +100,21 @@ class Bleeding(unittest.TestCase):
             self.assertEqual(canvas.getpixel((3, 2)), left, wrap)  # the corners come along
 
 
+class Crossfade(unittest.TestCase):
+    def test_folded_picture_runs_on_from_its_right_edge_into_its_left(self):
+        import numpy as np
+
+        ramp = np.zeros((3, 14, 4), dtype=np.uint8)
+        ramp[..., 0] = np.arange(14) * 18  # a red ramp: 10 columns of repeat and 4 of surplus
+        ramp[..., 3] = 255
+        ramp[:, 12:, 3] = 0  # a clear tail must not darken what it fades into
+        folded = np.asarray(pictures.crossfade(Image.fromarray(ramp, "RGBA"), 4))
+        self.assertEqual(folded.shape, (3, 10, 4))
+        self.assertEqual(tuple(folded[1, 0]), tuple(ramp[1, 10]))  # the start continues the end
+        self.assertEqual(tuple(folded[1, 9]), tuple(ramp[1, 9]))
+        self.assertEqual(tuple(folded[1, 3]), (ramp[1, 3, 0], 0, 0, round(255 * 0.75)))  # faded from clear, not black
+
+
 class BakedAtlas(Scratch):
     def test_every_picture_lands_in_its_region(self):
         png, xml = self.dir / "A.png", self.dir / "A.xml"
