@@ -12,9 +12,9 @@ An atlas script's pictures() yields (region name, SVG text) pairs, or triples wh
 is never trimmed, and its left gap is filled from its right edge and the right gap from its left, so that filtering
 across the seam blends the picture with itself; `overlap` (pixels at full scale) says the picture was drawn that
 much wider than its repeat, and the surplus on the right is faded in over its start, which makes anything seamless;
-`timed` marks a picture whose alpha is the time at which a texel
-lights (sparks, ground lights): it is drawn with opacity as earliness on a clear ground and baked with alpha
-inverted, so that the clear ground becomes 255, which never lights, and its colour is the picture's pale tint.
+`timed` marks a picture whose alpha is the time at which a texel lights (sparks): it is drawn with opacity as
+earliness on a clear ground and baked with alpha inverted, so that the clear ground becomes 255, which never
+lights, and its colour is the picture's pale tint.
 
 Regions are kept `padding` pixels apart, and each region's edge pixels are repeated into half of that gap, so that
 filtered sampling at a region's border (and sideways tiling of background layers) never picks up a neighbour.

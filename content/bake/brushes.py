@@ -78,8 +78,8 @@ class Svg:
 
     @staticmethod
     def stops(spec):
-        return "".join(f'<stop offset="{num(s[0])}" stop-color="{s[1]}" stop-opacity="{num(s[2] if len(s) > 2 else 1)}"/>'
-                       for s in spec)
+        return "".join(f'<stop offset="{num(s[0])}" stop-color="{s[1]}" '
+                       f'stop-opacity="{num(s[2] if len(s) > 2 else 1)}"/>' for s in spec)
 
     def linear(self, x1, y1, x2, y2, spec):
         i = self.new_id()
@@ -131,7 +131,8 @@ class Svg:
 def haze(svg, top, bottom, colour, opacity):
     """A band of air that thickens toward the bottom: distance is colour mixed toward the sky."""
     fill = svg.linear(0, top, 0, bottom, [(0, colour, 0), (1, colour, opacity)])
-    return f'<rect x="-10" y="{num(top)}" width="{svg.width + 20}" height="{num(svg.height - top + 10)}" fill="{fill}"/>'
+    return (f'<rect x="-10" y="{num(top)}" width="{num(svg.width + 20)}" height="{num(svg.height - top + 10)}" '
+            f'fill="{fill}"/>')
 
 
 def cloud_bank(svg, profile, x0, x1, size, lit, mid, dark, light_x, rows=3, softness=1.0, seed=1):
@@ -234,8 +235,9 @@ def island(svg, cx, cy, w, h, fog, sky, light_x, plants=()):
                     [(0, f("#11103a")), (0.6, f(mix("#1e1c55", "#43307c", t))), (1, f(lit))]), 0.92))
                 x += r * 1.45
             y -= 20 * scale
+        underglow = svg.linear(0, cy - 10, 0, cy + 60 * scale, [(0, "#1fd6b0", 0.5 * (1 - fog)), (1, "#1fd6b0", 0)])
         pebbles.append(f'<rect x="{num(cx - w / 2 - 5)}" y="{num(cy - 40)}" width="{num(w + 10)}" height="{num(h)}" '
-                       f'fill="{svg.linear(0, cy - 10, 0, cy + 60 * scale, [(0, "#1fd6b0", 0.5 * (1 - fog)), (1, "#1fd6b0", 0)])}"/>')
+                       f'fill="{underglow}"/>')
         out.append("".join(pebbles) + "</g>")
     side = 1 if cx < light_x else -1
     rim = svg.filter(
@@ -282,18 +284,22 @@ def multiplied_cloud(svg, lit, shade, lumps=9):
     w, h = svg.width, svg.height
     svg.add(f'<rect width="{w}" height="{h}" fill="{NEUTRAL}"/>')
     belly = svg.linear(0, h * 0.45, 0, h * 0.72, [(0, mix(shade, NEUTRAL, 0.5)), (1, shade)])
-    parts = [f'<ellipse cx="{num(w / 2)}" cy="{num(h * 0.6)}" rx="{num(w * 0.31)}" ry="{num(h * 0.1)}" fill="{belly}"/>']
+    parts = [f'<ellipse cx="{num(w / 2)}" cy="{num(h * 0.6)}" rx="{num(w * 0.31)}" ry="{num(h * 0.1)}" '
+             f'fill="{belly}"/>']
     order = sorted(range(lumps), key=lambda i: abs(i - (lumps - 1) / 2), reverse=True)  # the middle lumps in front
     for i in order:
         t = (i + 0.5) / lumps
         x = w * (0.24 + 0.52 * t) + svg.uniform(-0.03, 0.03) * w
         r = w * (0.07 + 0.1 * math.sin(math.pi * t)) * svg.uniform(0.85, 1.15)
         y = h * 0.6 - r * svg.uniform(0.3, 0.7)
-        fill = svg.linear(0, y - r, 0, y + r, [(0, lit), (0.45, mix(lit, NEUTRAL, 0.45)), (1, mix(shade, NEUTRAL, 0.3))])
+        fill = svg.linear(0, y - r, 0, y + r,
+                          [(0, lit), (0.45, mix(lit, NEUTRAL, 0.45)), (1, mix(shade, NEUTRAL, 0.3))])
         parts.append(f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}" fill="{fill}"/>')
     box = f'x="0" y="0" width="{w}" height="{h}" filterUnits="userSpaceOnUse"'
-    soft = svg.filter(f'<feTurbulence type="fractalNoise" baseFrequency="{num(6 / w)}" numOctaves="3" seed="{svg.random.randrange(99)}"/>'
-                      f'<feDisplacementMap in="SourceGraphic" scale="{num(w * 0.06)}" xChannelSelector="R" yChannelSelector="G"/>'
+    soft = svg.filter(f'<feTurbulence type="fractalNoise" baseFrequency="{num(6 / w)}" numOctaves="3" '
+                      f'seed="{svg.random.randrange(99)}"/>'
+                      f'<feDisplacementMap in="SourceGraphic" scale="{num(w * 0.06)}" xChannelSelector="R" '
+                      f'yChannelSelector="G"/>'
                       f'<feGaussianBlur stdDeviation="{num(w * 0.005)}" result="c"/>'
                       f'<feGaussianBlur stdDeviation="{num(w * 0.04)}" result="b"/>'
                       f'<feComposite in="c" in2="b" operator="arithmetic" k2=".7" k3=".3"/>', box)
@@ -349,7 +355,8 @@ def grass_strip(svg, ground_share, shared_seed, rows):
     w, h = svg.width, svg.height
     base = h * (1 - ground_share)  # where the outline runs
     edge_random = __import__("random").Random(shared_seed)
-    band = svg.linear(0, base - 6, 0, h - 1, [(0, "#38e0a8"), (0.35, "#17907f"), (0.8, "#0f6078", 0.6), (1, "#0f6078", 0)])
+    band = svg.linear(0, base - 6, 0, h - 1,
+                      [(0, "#38e0a8"), (0.35, "#17907f"), (0.8, "#0f6078", 0.6), (1, "#0f6078", 0)])
     svg.add(f'<rect x="0" y="{num(base - 6)}" width="{w}" height="{num(h - base + 5)}" fill="{band}"/>')
     margin = w * 0.08
     for row, (dark, bright, tall, count) in enumerate(rows):
@@ -384,14 +391,14 @@ def jelly(svg, x, y, size, angle=0.0, tint="#7fe6ff", core="#ff8fd4"):
     for i in range(9):
         root = -40 + i * 10
         length, sway, phase = svg.uniform(130, 210), svg.uniform(8, 18), i * 0.6
-        p = [(root * (1 - 0.3 * math.sin(math.pi * min(1, t * 1.4))) + math.sin(t * 6 + phase) * sway * t, 14 + t * length)
-             for t in (k / 40 for k in range(41))]
+        p = [(root * (1 - 0.3 * math.sin(math.pi * min(1, t * 1.4))) + math.sin(t * 6 + phase) * sway * t,
+              14 + t * length) for t in (k / 40 for k in range(41))]
         out.append(svg.path(ribbon(p, lambda t: 2.4 * (1 - 0.85 * t)), tentacle))
         tip = p[svg.random.randrange(20, 40)]
         out.append(svg.glow(*tip, 7, "#9ff4ff", 0.8) + svg.dot(*tip, 1, "#ffffff"))
-    bell = ("M-50 14C-58-26-32-52 0-52S58-26 50 14" +
-            "".join(f"Q{num(50 - 12.5 * i - 6.25)} {num(24 + 5 * math.sin(math.pi * (i + 0.5) / 8))} "
-                    f"{num(50 - 12.5 * (i + 1))} {num(14 + 4 * math.sin(math.pi * (i + 1) / 8))}" for i in range(8)) + "Z")
+    scallops = "".join(f"Q{num(50 - 12.5 * i - 6.25)} {num(24 + 5 * math.sin(math.pi * (i + 0.5) / 8))} "
+                       f"{num(50 - 12.5 * (i + 1))} {num(14 + 4 * math.sin(math.pi * (i + 1) / 8))}" for i in range(8))
+    bell = "M-50 14C-58-26-32-52 0-52S58-26 50 14" + scallops + "Z"
     out.append(f'<path d="{bell}" fill="none" stroke="{tint}" stroke-width="6" opacity=".7" {svg.blur(4)}/>')
     body = svg.radial([(0, core, 0.45), (0.55, "#8fa8ff", 0.22), (0.82, tint, 0.5), (1, "#e6ffff", 0.92)],
                       'cy=".62" r=".64"')
@@ -426,12 +433,14 @@ def dawn_sky(svg, star_band, stars=260, moon=None):
         x, y, r = moon
         lit_edge = svg.radial([(0, "#2b2c7a", 0.7), (0.75, "#5a4ca8", 0.75), (0.92, "#e0a6dc", 0.9), (1, "#ffeede")],
                               'cx=".68" cy=".3" r=".8"')
-        svg.add(svg.glow(x, y, r * 3, "#b9a0ff", 0.35), f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}" fill="{lit_edge}"/>')
+        svg.add(svg.glow(x, y, r * 3, "#b9a0ff", 0.35),
+                f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}" fill="{lit_edge}"/>')
 
 
 def low_sun(svg, x, y, rays=14):
     """The low sun's wide rose glow and warm core, with a fan of soft rays above the horizon."""
-    svg.add(svg.glow(x, y, 560, "#ff9d9a", 0.8, 320), svg.glow(x, y, 260, "#ffe2a8", 1), svg.glow(x, y, 100, "#fffdf0", 1))
+    svg.add(svg.glow(x, y, 560, "#ff9d9a", 0.8, 320), svg.glow(x, y, 260, "#ffe2a8", 1),
+            svg.glow(x, y, 100, "#fffdf0", 1))
     ray = svg.radial([(0, "#ffd9c0", 0.28), (0.55, "#ff9ad8", 0.07), (1, "#c88cff", 0)],
                      f'gradientUnits="userSpaceOnUse" cx="{num(x)}" cy="{num(y)}" r="520"')
     fan = []
@@ -445,4 +454,5 @@ def low_sun(svg, x, y, rays=14):
 def sun_disc(svg, x, y):
     """The sun itself, drawn over the clouds it rises behind."""
     svg.add(svg.glow(x, y + 40, 320, "#ffdca8", 0.6, 80), svg.glow(x, y, 140, "#fff3c8", 0.85),
-            svg.glow(x, y, 60, "#ffffff", 1), f'<circle cx="{num(x)}" cy="{num(y)}" r="18" fill="#fffef4" {svg.blur(2)}/>')
+            svg.glow(x, y, 60, "#ffffff", 1),
+            f'<circle cx="{num(x)}" cy="{num(y)}" r="18" fill="#fffef4" {svg.blur(2)}/>')

@@ -1,14 +1,15 @@
 """Pictures: SVG sources, written by hand or drawn by a seeded Python script, rendered to PNG with rsvg-convert.
 
 A `.svg` source is rendered as it is. A `.py` source defines `draw()`, which returns the SVG text; it may import
-`bake.brushes`, and may set `SCALE` to bake more pixels than design units (a backdrop that the letterbox
-enlarges on a large screen), and `OVERLAP` when it draws a sideways-repeating picture that many pixels wider than
-its repeat: the surplus is faded in over its start (`crossfade`), which makes any picture seamless.
-
-A script may also define `times()`, for ground lights: its SVG paints each light in the grey of the time at which
-it lights (black first, white never) over a clear ground, which counts as white. The baked picture takes its colour from draw() and its alpha from
-that grey, so 255 (the white ground) never lights. Either way the SVG is checked for well-formed XML first, so a broken source is reported by its file
-name and line rather than by whatever the renderer makes of it.
+`bake.brushes`, and may set
+- `SCALE`, to bake more pixels than design units (a backdrop that the letterbox enlarges on a large screen);
+- `OVERLAP`, when it draws a sideways-repeating picture that many pixels wider than its repeat: the surplus is
+  faded in over the start (`crossfade`), which makes any picture seamless;
+- `times()`, for ground lights: an SVG that paints each light in the grey of the time at which it lights (black
+  first, white never) over a clear ground, which counts as white. The baked picture takes its colour from draw()
+  and its alpha from that grey, so 255 (the white ground) never lights.
+Every SVG is checked for well-formed XML first, so a broken source is reported by its file name and line rather
+than by whatever the renderer makes of it.
 """
 
 import importlib.util
@@ -35,9 +36,10 @@ def load_module(path):
 
 
 def svg_text(path):
-    """The SVG of a picture source, checked to be a well-formed SVG document, and the scale to bake it at."""
+    """The SVG of a picture source, checked to be a well-formed SVG document; its script, if it has one; and the
+    pixel size to bake it at when the script scales it (else None, None)."""
     path = Path(path)
-    scale = 1
+    scale, module = 1, None
     if path.suffix == ".py":
         module = load_module(path)
         if not hasattr(module, "draw"):
@@ -54,9 +56,9 @@ def svg_text(path):
             raise BakeError(path, str(error)) from error
     root = parse_svg(path, text)
     if scale == 1:
-        return text, None, None
+        return text, module, None, None
     try:
-        return text, round(float(root.get("width")) * scale), round(float(root.get("height")) * scale)
+        return text, module, round(float(root.get("width")) * scale), round(float(root.get("height")) * scale)
     except (TypeError, ValueError):
         raise BakeError(path, "a scaled picture needs a width and height in pixels") from None
 
@@ -92,11 +94,9 @@ def render_text(path, text, out, width=None, height=None):
 
 
 def render(path, out, width=None, height=None):
-    text, scaled_width, scaled_height = svg_text(path)
+    text, module, scaled_width, scaled_height = svg_text(path)
     width, height = width or scaled_width, height or scaled_height
     render_text(path, text, out, width, height)
-    path = Path(path)
-    module = load_module(path) if path.suffix == ".py" else None
     if hasattr(module, "OVERLAP"):
         from PIL import Image
 
@@ -142,7 +142,8 @@ def _time_alpha(path, module, out, width, height):
     with Image.open(out) as image:
         colours = image.convert("RGBA")
     if times.size != colours.size:
-        raise BakeError(path, f"times() is {times.size[0]} x {times.size[1]}, draw() {colours.size[0]} x {colours.size[1]}")
+        raise BakeError(path, f"times() is {times.size[0]} x {times.size[1]} pixels, "
+                              f"draw() {colours.size[0]} x {colours.size[1]}")
     white = Image.new("RGBA", times.size, (255, 255, 255, 255))
     alpha = Image.alpha_composite(white, times).getchannel("R")
     baked = Image.new("RGB", colours.size, (0, 0, 0))

@@ -44,9 +44,9 @@ class Scratch(unittest.TestCase):
 
     def atlas_script(self, count=3):
         """An atlas of count rectangles, each with a 6 px transparent margin and a colour of its own."""
-        entries = ",\n".join(
-            f'("p/Tex{i}", """{PICTURE.format(w=60 + i * 10, h=50, m=6, iw=30, ih=20 + i, c="#%02x8040" % (i * 40))}""")'
-            for i in range(count))
+        svgs = [PICTURE.format(w=60 + i * 10, h=50, m=6, iw=30, ih=20 + i, c="#%02x8040" % (i * 40))
+                for i in range(count)]
+        entries = ",\n".join(f'("p/Tex{i}", """{svg}""")' for i, svg in enumerate(svgs))
         return self.write("Atlas.py", f"def pictures():\n    return [{entries}]\n")
 
 
@@ -259,8 +259,8 @@ class BrokenSources(Scratch):
             self.assertIn(message, str(caught.exception), body)
 
     def test_members_are_found_through_unnamed_groups(self):
-        clip = self.write("SprFine.svg", '<svg xmlns="http://www.w3.org/2000/svg"><g data-name="box"><g>'
-                                         '<text data-name="notice" data-kind="label" data-box="0 0 9 9"/></g></g></svg>')
+        clip = self.write("SprFine.svg", '<svg xmlns="http://www.w3.org/2000/svg"><g data-name="box"><g><text '
+                                         'data-name="notice" data-kind="label" data-box="0 0 9 9"/></g></g></svg>')
         clips.check(clip, ["box/notice", "box"])
 
     def test_shipped_clips_pass(self):

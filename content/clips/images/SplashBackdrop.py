@@ -21,8 +21,11 @@ def draw():
     dawn_sky(svg, 290, moon=(150, 92, 30))  # a pale moon high on the left balances the sun
     low_sun(svg, SUN_X, SUN_Y)
     far_islands(svg)
-    svg.add(cloud_bank(svg, lambda x: 372 - 60 * math.exp(-((x - 120) / 180) ** 2) - 70 * math.exp(-((x - 880) / 160) ** 2),
-                       -40, 1000, 22, "#fff0cc", "#e492bc", "#8a62b4", SUN_X, rows=5, softness=0.9, seed=2))
+
+    def far_bank(x):  # lifts under each island
+        return 372 - 60 * math.exp(-((x - 120) / 180) ** 2) - 70 * math.exp(-((x - 880) / 160) ** 2)
+    svg.add(cloud_bank(svg, far_bank, -40, 1000, 22, "#fff0cc", "#e492bc", "#8a62b4", SUN_X, rows=5, softness=0.9,
+                       seed=2))
     svg.add(haze(svg, 300, 430, "#f5a5b4", 0.45))
     svg.add(cloud_bank(svg, lambda x: 420 + 14 * math.sin(x / 80),
                        -40, 1000, 28, "#ffe6c0", "#d47cb4", "#6a4aa4", SUN_X, rows=3, softness=0.7, seed=5))
@@ -35,7 +38,8 @@ def draw():
     svg.add(cloud_bank(svg, lambda x: 492 + 12 * math.sin(x / 110 + 2) - 40 * math.exp(-((x - 960) / 150) ** 2),
                        -40, 1000, 36, "#f9a9b4", "#8a56ac", "#2c2670", SUN_X, rows=2, softness=1.2, seed=9))
     # Our hero's kin drift over the islands: one near, two far and faint in the haze.
-    svg.add(f'<g opacity=".45">{jelly(svg, 300, 205, 9, 25)}</g>', f'<g opacity=".35">{jelly(svg, 640, 195, 7, -20)}</g>')
+    svg.add(f'<g opacity=".45">{jelly(svg, 300, 205, 9, 25)}</g>',
+            f'<g opacity=".35">{jelly(svg, 640, 195, 7, -20)}</g>')
     svg.add(jelly(svg, 868, 128, 34, -24))
     for _ in range(36):  # drifting sparks catch the light
         svg.add(svg.glow(svg.uniform(0, 960), svg.uniform(140, 520), svg.uniform(3, 10),

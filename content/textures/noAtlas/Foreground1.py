@@ -1,4 +1,5 @@
-"""Drifting cloud of world 1, dawn: peach-lit tops over violet bellies. Small, since the scenes between worlds stack many of them."""
+"""Drifting cloud of world 1, dawn: peach-lit tops over violet bellies. Small, since the scenes between worlds stack
+many of them."""
 
 from bake.brushes import Svg, multiplied_cloud
 
