@@ -77,19 +77,19 @@ class Svg:
         self._body.extend(parts)
 
     @staticmethod
-    def stops(spec):
+    def stops(ramp):
         return "".join(f'<stop offset="{num(s[0])}" stop-color="{s[1]}" '
-                       f'stop-opacity="{num(s[2] if len(s) > 2 else 1)}"/>' for s in spec)
+                       f'stop-opacity="{num(s[2] if len(s) > 2 else 1)}"/>' for s in ramp)
 
-    def linear(self, x1, y1, x2, y2, spec):
+    def linear(self, x1, y1, x2, y2, ramp):
         i = self.new_id()
         self.define(f'<linearGradient id="{i}" gradientUnits="userSpaceOnUse" x1="{num(x1)}" y1="{num(y1)}" '
-                    f'x2="{num(x2)}" y2="{num(y2)}">{self.stops(spec)}</linearGradient>')
+                    f'x2="{num(x2)}" y2="{num(y2)}">{self.stops(ramp)}</linearGradient>')
         return f"url(#{i})"
 
-    def radial(self, spec, attributes=""):
+    def radial(self, ramp, attributes=""):
         i = self.new_id()
-        self.define(f'<radialGradient id="{i}" {attributes}>{self.stops(spec)}</radialGradient>')
+        self.define(f'<radialGradient id="{i}" {attributes}>{self.stops(ramp)}</radialGradient>')
         return f"url(#{i})"
 
     def filter(self, body, box='x="-20%" y="-40%" width="140%" height="180%"'):
