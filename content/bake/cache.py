@@ -72,6 +72,14 @@ def _store(entry, files):
     try:
         staging.rename(entry)
     except OSError:
+        if not all((entry / path.name).is_file() for path in files):
+            # Left incomplete by a bake that was cut off: replace it.
+            shutil.rmtree(entry, ignore_errors=True)
+            try:
+                staging.rename(entry)
+                return
+            except OSError:
+                pass
         shutil.rmtree(staging, ignore_errors=True)  # Another bake of the same key got there first.
 
 

@@ -163,6 +163,20 @@ class Cache(Scratch):
         self.assertEqual((len(made), cold.read_text()), (3, "TWO"))
         self.assertTrue(str(cache.root()).startswith(str(self.dir / "cache")))
 
+    def test_an_entry_left_incomplete_is_replaced(self):
+        source = self.write("in.txt", "one")
+        entry = cache.root() / cache.key("t", [source])
+        entry.mkdir(parents=True)
+        (entry / "other.txt").write_text("stale")
+        made = []
+
+        def make(outputs):
+            made.append(outputs[0].write_text("fresh"))
+
+        for _ in range(2):
+            cache.bake("t", [source], [], [self.dir / "out.txt"], make)
+        self.assertEqual((len(made), (entry / "out.txt").read_text()), (1, "fresh"))
+
     def test_a_failed_bake_stores_nothing(self):
         source = self.write("in.txt", "one")
 
