@@ -1,0 +1,37 @@
+#include "gui/input/GamepadDevice.h"
+
+#include "platform/runtime/Gamepads.h"
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+
+std::int32_t RuntimeGamepad::id() const {
+    return _pad.id();
+}
+
+std::string RuntimeGamepad::name() const {
+    return _pad.name();
+}
+
+std::vector<std::string> RuntimeGamepad::controls() const {
+    return _pad.controls();
+}
+
+std::optional<std::string> RuntimeGamepad::layout() const {
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(_pad.id());
+    if (joystick == nullptr)
+        return std::nullopt;
+    const std::unique_ptr<char, decltype(&SDL_free)> mapping(
+        SDL_GameControllerMappingForGUID(SDL_JoystickGetGUID(joystick)), &SDL_free);
+    if (!mapping)
+        return std::nullopt;
+    return std::string(mapping.get());
+}
+
+GamepadLayouts::GamepadLayouts() : _loaded(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {}
+
+GamepadLayouts::~GamepadLayouts() {
+    if (_loaded)
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
