@@ -104,7 +104,7 @@ void initRuntimeDevices(const platform::Gamepads& gamepads) {
 void GamepadManager::initialize(platform::Gamepads& gamepads, KeyCallback doKey) {
     try {
         setKeyCallback(std::move(doKey));
-        LogUtils::log("Game controllers supported: ", gamepads.supported() ? "true" : "false");
+        LogUtils::log(std::string("Game controllers supported: ") + (gamepads.supported() ? "true" : "false"));
         if (!gamepads.supported()) {
             LogUtils::log("Game controllers are not supported on this device");
             return;
@@ -118,7 +118,7 @@ void GamepadManager::initialize(platform::Gamepads& gamepads, KeyCallback doKey)
         };
         initRuntimeDevices(gamepads);
     } catch (const std::exception& error) {
-        LogUtils::logError("Failed to initialize InputManager ", error.what());
+        LogUtils::logError("Failed to initialize InputManager ", error);
     }
 }
 
@@ -130,7 +130,7 @@ const GamepadManagerMap& GamepadManager::getByName(std::string_view name) {
     for (const auto& map : GamepadManagerMap::ALL_MAPS())
         if (!name.empty() && name.find(map.idString) != std::string_view::npos)
             return map;
-    LogUtils::log("InputManagerMap could not identify controller, returning xbox360 ", std::string(name));
+    LogUtils::log("InputManagerMap could not identify controller, returning xbox360 " + std::string(name));
     return GamepadManagerMap::xbox360();
 }
 
@@ -148,7 +148,7 @@ void GamepadManager::initDevice(std::span<const GamepadDevice* const> devices) {
         LogUtils::log("No game controllers connected");
         return;
     }
-    LogUtils::log("Found ", int(devices.size()), " game controllers");
+    LogUtils::log("Found " + std::to_string(devices.size()) + " game controllers");
     if (Config::IS_AMAZON) {
         LogUtils::log("Skipping game controllers on Amazon devices");
         return;
@@ -159,15 +159,15 @@ void GamepadManager::initDevice(std::span<const GamepadDevice* const> devices) {
         return;
     }
     const auto controls = device->controls();
-    LogUtils::log("Found a gamepad controller ", device->name());
-    LogUtils::log("\tid ", device->id(), ", name ", device->name(), ", controls ", int(controls.size()),
-                  device->layout() ? ", standard layout" : ", no standard layout");
+    LogUtils::log("Found a gamepad controller " + device->name());
+    LogUtils::log("\tid " + std::to_string(device->id()) + ", name " + device->name() + ", controls " +
+                  std::to_string(controls.size()) + (device->layout() ? ", standard layout" : ", no standard layout"));
     const GamepadManagerMap& map = mapOf(*device);
     for (const auto& control : controls) {
         if (!map.isImportantControl(mappedControl(*device, control)))
             continue;
         if (state().listening.emplace(device->id(), control).second)
-            LogUtils::log("Listening for controller events on ", control);
+            LogUtils::log("Listening for controller events on " + control);
     }
 }
 
@@ -186,7 +186,7 @@ void GamepadManager::controlChanged(const GamepadDevice* device, const std::stri
     for (const auto& press : presses) {
         if (mapped.empty() || map.*press.field != mapped)
             continue;
-        LogUtils::log(press.log, control);
+        LogUtils::log(press.log + control);
         if (press.keyCode && state().doKey)
             state().doKey(*press.keyCode);
         return;

@@ -16,7 +16,7 @@ void HandlePictures::setProvider(Provider picture) {
 std::shared_ptr<platform::Image> HandlePictures::image(std::string_view name) {
     const auto texture = provider() ? provider()(name) : nullptr;
     if (!texture) {
-        LogUtils::logError("No picture for the editor handle ", std::string(name));
+        LogUtils::logError("No picture for the editor handle " + std::string(name));
         return nullptr;
     }
     auto handle = platform::create<platform::Image>(texture);

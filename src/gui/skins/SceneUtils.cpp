@@ -16,7 +16,7 @@ void tint(platform::DisplayObject& object, std::uint32_t colour, double amount) 
     }
     auto* container = dynamic_cast<platform::DisplayObjectContainer*>(&object);
     if (container == nullptr) {
-        LogUtils::logError("Can't tint this kind of display object: ", std::string(typeid(object).name()), " ",
+        LogUtils::logError("Can't tint this kind of display object: " + std::string(typeid(object).name()) + " " +
                            object.name);
         return;
     }

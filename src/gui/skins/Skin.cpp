@@ -37,7 +37,8 @@ void Skin::playAnimation(int id) {
         _currentAnimation = animation;
         return;
     }
-    LogUtils::logError("Could not find animation ", id, " in ", std::string(_skinnable->skinClass()));
+    LogUtils::logError("Could not find animation " + std::to_string(id) + " in " +
+                       std::string(_skinnable->skinClass()));
 }
 
 void Skin::endAnimation(int id) {

@@ -36,9 +36,9 @@ std::shared_ptr<Skin> SkinFactory::make(const std::shared_ptr<Skinnable>& object
     if (const auto found = makers().find(tag); found != makers().end()) {
         if (auto skin = found->second(object))
             return skin;
-        LogUtils::logError("Skin ", std::string(tag), " cannot show this kind of object; drawing the default skin");
+        LogUtils::logError("Skin " + std::string(tag) + " cannot show this kind of object; drawing the default skin");
     } else {
-        LogUtils::logError("No skin registered as ", std::string(tag), "; drawing the default skin");
+        LogUtils::logError("No skin registered as " + std::string(tag) + "; drawing the default skin");
     }
     return platform::create<DefaultSkin>(object);
 }
