@@ -1,7 +1,9 @@
 #include "LogCapture.h"
 #include "core/Config.h"
 #include "gui/input/GamepadManager.h"
+#include "platform/runtime/Gamepads.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -139,6 +141,35 @@ TEST_F(Gamepad, PadsTheSystemKnowsAreReadThroughTheirLayout) {
     EXPECT_EQ(keys, (std::vector<int>{38, 39, 40, 37, CONFIRM, BACK, BACK, BACK, MENU}));
     EXPECT_NE(logged().find("Gamepad HOME pressed BUTTON_8"), std::string::npos);
     EXPECT_EQ(GamepadManager::mappedControl(pad, "BUTTON_7"), "start");
+}
+
+TEST_F(Gamepad, ARuntimePadTheSystemKnowsDrivesTheMenusWhateverItsName) {
+    platform::Gamepads pads;
+    ASSERT_TRUE(pads.supported());
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 15, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    GamepadManager::initialize(pads, [this](int key) { keys.push_back(key); });
+    const auto pump = [&pads] {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0)
+            pads.handle(event);
+    };
+    pads.start();
+    pump();
+    ASSERT_EQ(pads.devices().size(), 1u);
+    ASSERT_TRUE(RuntimeGamepad(*pads.devices().front()).layout());
+
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(pads.devices().front()->id());
+    // The system's virtual pad lays its buttons out as a, b, x, y, back, guide, start, ..., dpup, dpdown.
+    for (const int button : {11, 12, 0, 6, 1}) {
+        SDL_JoystickSetVirtualButton(joystick, button, SDL_PRESSED);
+        pump();
+        SDL_JoystickSetVirtualButton(joystick, button, SDL_RELEASED);
+        pump();
+    }
+    SDL_JoystickDetachVirtual(index);
+    pump();
+    EXPECT_EQ(keys, (std::vector<int>{38, 40, CONFIRM, MENU, BACK}));
 }
 
 } // namespace

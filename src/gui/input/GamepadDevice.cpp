@@ -19,14 +19,19 @@ std::vector<std::string> RuntimeGamepad::controls() const {
 }
 
 std::optional<std::string> RuntimeGamepad::layout() const {
-    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(_pad.id());
-    if (joystick == nullptr)
-        return std::nullopt;
-    const std::unique_ptr<char, decltype(&SDL_free)> mapping(
-        SDL_GameControllerMappingForGUID(SDL_JoystickGetGUID(joystick)), &SDL_free);
-    if (!mapping)
-        return std::nullopt;
-    return std::string(mapping.get());
+    // The system tells game controllers by device index, which changes as devices come and go: look it up afresh.
+    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+        if (SDL_JoystickGetDeviceInstanceID(index) != _pad.id())
+            continue;
+        if (SDL_IsGameController(index) != SDL_TRUE)
+            return std::nullopt;
+        const std::unique_ptr<char, decltype(&SDL_free)> mapping(SDL_GameControllerMappingForDeviceIndex(index),
+                                                                 &SDL_free);
+        if (!mapping)
+            return std::nullopt;
+        return std::string(mapping.get());
+    }
+    return std::nullopt;
 }
 
 GamepadLayouts::GamepadLayouts() : _loaded(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {}
