@@ -110,9 +110,18 @@ void GamepadManager::initialize(platform::Gamepads& gamepads, KeyCallback doKey)
             return;
         }
         state().layouts = std::make_unique<GamepadLayouts>();
+        // Whoever heard the runtime's notices before still hears them, first.
         platform::Gamepads* runtime = &gamepads;
-        gamepads.callbacks().added = [runtime](const platform::Gamepad&) { initRuntimeDevices(*runtime); };
-        gamepads.callbacks().changed = [](const platform::Gamepad& pad, const std::string& control, double value) {
+        auto& callbacks = gamepads.callbacks();
+        callbacks.added = [runtime, before = callbacks.added](const platform::Gamepad& pad) {
+            if (before)
+                before(pad);
+            initRuntimeDevices(*runtime);
+        };
+        callbacks.changed = [before = callbacks.changed](const platform::Gamepad& pad, const std::string& control,
+                                                         double value) {
+            if (before)
+                before(pad, control, value);
             const RuntimeGamepad device(pad);
             controlChanged(&device, control, value);
         };

@@ -32,7 +32,7 @@ void MoveZoomController::unload() {
 }
 
 platform::Vec2 MoveZoomController::hackPos() const {
-    return _subControllers.front()->hackPos();
+    return _subControllers.empty() ? platform::Vec2{} : _subControllers.front()->hackPos();
 }
 
 void MoveZoomController::addController(const std::shared_ptr<MoveZoomable>& subController) {
@@ -64,7 +64,7 @@ void MoveZoomController::moveScreenTo(platform::Vec2 worldPoint) {
 }
 
 void MoveZoomController::moveScreenToEased(platform::Vec2 worldPoint, double easing, bool easeIn) {
-    if (easing == 0) {
+    if (easing == 0 || _subControllers.empty()) {
         _easedMoveCount = 0;
         doMoveTo(worldPoint);
         return;
@@ -72,7 +72,9 @@ void MoveZoomController::moveScreenToEased(platform::Vec2 worldPoint, double eas
     // A new request starts from wherever the camera is, so short follow requests every tick make a smooth chase.
     const platform::Vec2 halfScreen = Utils::getScreenSize() / 2;
     _easedMoveGoal = worldPoint;
-    _easedMoveStart = _subControllers.at(1)->hackPos() / _currentZoom + halfScreen / _currentZoom;
+    // The second sub-controller moves with the world's content; a camera of one view starts from that view.
+    const auto& content = _subControllers.size() > 1 ? _subControllers[1] : _subControllers.front();
+    _easedMoveStart = content->hackPos() / _currentZoom + halfScreen / _currentZoom;
     _easedMoveNumSteps = easing;
     _easedMoveCount = easing;
     _easeIn = easeIn;
