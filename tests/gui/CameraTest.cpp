@@ -143,6 +143,29 @@ TEST_F(Camera, ViewsKeepTheDesignAreaInsideTheirBounds) {
     EXPECT_EQ(first->hackPos(), (Vec2{0, 0}));
 }
 
+/// A view that counts the keys its hook hears.
+class KeyView : public View {
+public:
+    int keys = 0;
+
+protected:
+    void keyDown(platform::KeyboardEvent&) override { ++keys; }
+};
+
+TEST_F(Camera, UnloadStopsHearingTheHub) {
+    auto view = platform::create<KeyView>();
+    stage->key(65, true);
+    stage->key(65, false);
+    EXPECT_EQ(view->keys, 1) << "the hook reaches the most derived override";
+    view->unload();
+    camera->unload();
+    view->unload();
+    stage->key(187, true);
+    tick(5);
+    EXPECT_EQ(view->keys, 1);
+    EXPECT_EQ(camera->currentZoom(), 1);
+}
+
 TEST_F(Camera, MakingOneBeforeTheHubThrows) {
     InputContainer::init(nullptr);
     EXPECT_THROW(platform::create<View>(), std::logic_error);
