@@ -62,6 +62,8 @@ public:
     platform::clips::NativeStage& nativeStage() { return *_nativeStage; }
     platform::clips::ClipLibrary& clips() { return *_clips; }
     platform::Stage& gpuStage() { return *_gpuStage; }
+    const std::shared_ptr<platform::Stage>& gpuStageShared() const { return _gpuStage; }
+    const std::shared_ptr<platform::clips::NativeStage>& nativeStageShared() const { return _nativeStage; }
     platform::Gamepads& gamepads() { return *_gamepads; }
     platform::InputTranslator& input() { return *_input; }
     platform::Cursors& cursors() { return _cursors; }

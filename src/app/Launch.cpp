@@ -1,7 +1,9 @@
 #include "app/Launch.h"
 
+#include "app/Marrowick.h"
 #include "app/TallowfenMobile.h"
 #include "core/Config.h"
+#include "core/utils/LogUtils.h"
 #include "platform/runtime/Desktop.h"
 
 #include <ctime>
@@ -20,7 +22,11 @@ MarrowickSplash::Services splashServices(Application& application) {
     return {application.nativeStage(),
             application.clips(),
             application.loop().timers(),
-            [] { return platform::create<platform::clips::Clip>(); },
+            [&application] {
+                auto root = platform::create<Marrowick>(application, MarrowickRoot::Loads{});
+                application.nativeStage().addChildAt(root, 0);
+                return std::static_pointer_cast<platform::clips::Clip>(root);
+            },
             [&application](const std::string& line) { application.log(line); },
             platform::Desktop::osName(),
             platform::Desktop::runtimeVersion(),
@@ -30,6 +36,7 @@ MarrowickSplash::Services splashServices(Application& application) {
 
 std::shared_ptr<MarrowickSplash> launch(Application& application, BuildKind kind) {
     Config::resetVariables();
+    LogUtils::sinks().console = [&application](const std::string& line) { application.log(line); };
     if (kind == BuildKind::Desktop) {
         Config::BUILD = Config::BUILD_DESKTOP;
         return platform::create<MarrowickSplash>(splashServices(application));

@@ -35,3 +35,11 @@ TEST(StartUp, TheMobileProgramStartsThroughItsDocumentClass) {
     EXPECT_TRUE(game.logged("LOADING BRACKENLOOM (MOBILE)mobile v1.215"));
     EXPECT_TRUE(game.logged("TallowfenMobile running on Android device"));
 }
+
+TEST(StartUp, AHealthyStartClosesTheSplashByItself) {
+    testing_support::GameDriver game;
+    ASSERT_TRUE(game.stepUntil([] { return MarrowickSplash::i() == nullptr; }, 200));
+    EXPECT_TRUE(game.logged("MarrowickRoot started"));
+    // Ready, three seconds of waiting and the 31 frames of the fade.
+    EXPECT_GE(game.frames(), 90u + 31u);
+}
