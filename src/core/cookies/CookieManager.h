@@ -40,7 +40,7 @@ public:
     /// True when the store did not exist before this run.
     bool createdThisSession() const { return _createdThisSession; }
     /// Removes every key, "creationDate" too. The object stays in use.
-    virtual void deleteCookie();
+    void deleteCookie();
     /// The stored values as they are, for tools and checks; the store classes' own reads give the defaults.
     const platform::KeyValueStore& values() const { return *_store; }
 
