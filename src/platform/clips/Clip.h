@@ -20,6 +20,7 @@ namespace platform::clips {
 
 class NativeStage;
 class RasterCache;
+struct Raster;
 
 /// A node of the vector display list: a group of an SVG symbol, an instance of another symbol, or (in subclasses)
 /// a piece of art, a button, a text field, the stage. Position, scale, rotation (degrees, clockwise), alpha and a
@@ -156,6 +157,8 @@ public:
     virtual bool artContains(Vec2) const { return false; }
     /// Where rasters of the art are kept; shared by instances of the same art.
     virtual RasterCache* rasterCache() const { return nullptr; }
+    /// Keeps the raster this clip was last drawn with alive, as long as the clip is.
+    void holdRaster(std::shared_ptr<const Raster> raster) const { _heldRaster = std::move(raster); }
 
     /// The clip that a pointer at `point` (in the parent's space) reaches within this subtree, and whether
     /// anything of it was hit at all. Buttons test their hit state instead of what they show.
@@ -199,6 +202,7 @@ private:
     std::unique_ptr<Timeline> _timeline;
     std::unique_ptr<KeyTrack> _keys;
     NativeStage* _stage = nullptr;
+    mutable std::shared_ptr<const Raster> _heldRaster;
 };
 
 } // namespace platform::clips

@@ -51,6 +51,7 @@ struct Walk {
             const double scale = std::max(std::hypot(toTarget.a, toTarget.b), std::hypot(toTarget.c, toTarget.d));
             if (scale > 0) {
                 auto raster = clip.rasterCache()->rasterAt(clip, scale);
+                clip.holdRaster(raster);
                 if (!raster->bitmap.empty())
                     items.push_back({raster, toTarget * raster->toLocal, color, clipRect});
             }

@@ -19,20 +19,46 @@ void forgetExpired(Map& entries) {
         it = it->second.raster.expired() ? entries.erase(it) : std::next(it);
 }
 
+// The tint that is baked into a texture: all but the alpha multiplier, which fades ask for every frame.
+ColorTransform bakedTint(const ColorTransform& color) {
+    ColorTransform tint = color;
+    tint.multiplier.a = 1;
+    return tint;
+}
+
 } // namespace
 
-const Texture& ClipGpuRenderer::textureFor(const ClipDrawItem& item, bool baked) {
-    auto& entries = baked ? _tinted : _textures;
-    ColorTransform tint = item.color;
-    tint.multiplier.a = 1;
-    auto& entry = entries[item.raster->id];
+const Texture* ClipGpuRenderer::textureFor(const ClipDrawItem& item, bool useAtlas) {
+    const bool baked = item.color.hasOffset();
+    const ColorTransform tint = bakedTint(item.color);
+    const Bitmap& source = item.raster->bitmap;
+    if (useAtlas && ClipTextureAtlas::fits(source)) {
+        const std::uint64_t key = item.raster->id * 2 + (baked ? 1 : 0);
+        auto region = _atlas.find(key);
+        if (region && (!baked || _atlasTints[key] == tint))
+            return region.get();
+        region = _atlas.add(key, baked ? ClipRasterizer::tinted(source, tint) : source, item.raster);
+        if (!region)
+            return nullptr;
+        if (baked)
+            _atlasTints[key] = tint;
+        return region.get();
+    }
+    auto& entry = (baked ? _tinted : _textures)[item.raster->id];
     if (!entry.texture || (baked && !(entry.tint == tint))) {
         entry.raster = item.raster;
         entry.tint = tint;
-        entry.texture =
-            Texture::fromBitmap(baked ? ClipRasterizer::tinted(item.raster->bitmap, tint) : item.raster->bitmap);
+        // After a lost context the texture draws its raster again, if the raster is still shown.
+        std::weak_ptr<const Raster> weak = item.raster;
+        auto pixels = [weak, baked, tint]() {
+            auto raster = weak.lock();
+            if (!raster)
+                return Bitmap(1, 1);
+            return baked ? ClipRasterizer::tinted(raster->bitmap, tint) : raster->bitmap;
+        };
+        entry.texture = Texture::fromBitmap(pixels(), {}, pixels);
     }
-    return *entry.texture;
+    return entry.texture.get();
 }
 
 void ClipGpuRenderer::applyClip(const std::optional<Rect>& clip, int windowHeight) {
@@ -56,24 +82,43 @@ void ClipGpuRenderer::render(int windowWidth, int windowHeight) {
     GpuContext::require();
     forgetExpired(_textures);
     forgetExpired(_tinted);
+    _atlas.forgetExpired();
+    for (auto it = _atlasTints.begin(); it != _atlasTints.end();)
+        it = _atlas.find(it->first) ? std::next(it) : _atlasTints.erase(it);
+
     const auto items = ClipDrawList::collect(*_stage, Matrix{});
+    // Every texture is settled before drawing starts, since packing the frame again moves pieces in the atlas.
+    std::vector<const Texture*> textures(items.size());
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        bool full = false;
+        for (std::size_t i = 0; i < items.size() && !full; ++i) {
+            textures[i] = textureFor(items[i], attempt < 2);
+            full = textures[i] == nullptr;
+        }
+        if (!full)
+            break;
+        _atlas.clear();
+        _atlasTints.clear();
+    }
+
     glViewport(0, 0, windowWidth, windowHeight);
     _currentClip.reset();
     glDisable(GL_SCISSOR_TEST);
     _renderer.beginFrame(windowWidth, windowHeight);
-    for (const auto& item : items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const ClipDrawItem& item = items[i];
+        const Texture& texture = *textures[i];
         applyClip(item.clip, windowHeight);
         const bool baked = item.color.hasOffset();
-        const Texture& texture = textureFor(item, baked);
         const Color& m = item.color.multiplier;
         const float r = baked ? 1 : m.r, g = baked ? 1 : m.g, b = baked ? 1 : m.b;
         const float w = float(item.raster->bitmap.width()), h = float(item.raster->bitmap.height());
         std::array<Vertex, 4> quad;
         const Vec2 corners[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-        for (int i = 0; i < 4; ++i) {
-            const Vec2 uv = texture.rootUv(corners[i]);
-            quad[std::size_t(i)] = {
-                float(corners[i].x) * w, float(corners[i].y) * h, r, g, b, m.a, float(uv.x), float(uv.y)};
+        for (int c = 0; c < 4; ++c) {
+            const Vec2 uv = texture.rootUv(corners[c]);
+            quad[std::size_t(c)] = {
+                float(corners[c].x) * w, float(corners[c].y) * h, r, g, b, m.a, float(uv.x), float(uv.y)};
         }
         _renderer.pushState(item.transform, 1, BlendMode::NORMAL);
         _renderer.addQuad(quad, &texture);

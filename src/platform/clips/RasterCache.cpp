@@ -35,7 +35,10 @@ std::shared_ptr<const Raster> RasterCache::rasterAt(const Clip& art, double scal
         scale = 1;
     const int step = stepOf(scale);
     if (auto it = _byStep.find(step); it != _byStep.end())
-        return it->second;
+        if (auto raster = it->second.lock())
+            return raster;
+    for (auto it = _byStep.begin(); it != _byStep.end();)
+        it = it->second.expired() ? _byStep.erase(it) : std::next(it);
     auto raster = draw(art, std::exp2(step / stepsPerOctave));
     _byStep[step] = raster;
     return raster;

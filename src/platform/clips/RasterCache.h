@@ -23,6 +23,8 @@ struct Raster {
 
 /// The rasters of one piece of art, one per scale step. Scales are rounded up to steps of a quarter octave, so a
 /// tween that grows a clip draws it again a few times rather than every frame, and never blurs it by enlarging.
+/// Rasters are held by the clips that show them, not here: art that no clip shows any more gives back its pixels
+/// and, through them, its textures.
 class RasterCache {
 public:
     /// The largest side of a raster; larger art is drawn at a lower scale.
@@ -38,7 +40,7 @@ public:
     static std::shared_ptr<Raster> draw(const Clip& art, double scale);
 
 private:
-    std::map<int, std::shared_ptr<const Raster>> _byStep;
+    std::map<int, std::weak_ptr<const Raster>> _byStep;
 };
 
 } // namespace platform::clips
