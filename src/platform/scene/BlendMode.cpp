@@ -7,6 +7,9 @@
 namespace platform {
 namespace {
 
+static_assert(blend_factor::SRC_COLOR == GL_SRC_COLOR && blend_factor::ONE_MINUS_DST_COLOR == GL_ONE_MINUS_DST_COLOR &&
+              blend_factor::ONE_MINUS_SRC_ALPHA == GL_ONE_MINUS_SRC_ALPHA && blend_factor::DST_COLOR == GL_DST_COLOR);
+
 struct Entry {
     BlendFactors premultiplied;
     BlendFactors straight;

@@ -6,6 +6,20 @@
 
 namespace platform {
 
+/// The GL blend factors, by their GL numbers, for modes registered by code that includes no GL header.
+namespace blend_factor {
+constexpr unsigned ZERO = 0;
+constexpr unsigned ONE = 1;
+constexpr unsigned SRC_COLOR = 0x0300;
+constexpr unsigned ONE_MINUS_SRC_COLOR = 0x0301;
+constexpr unsigned SRC_ALPHA = 0x0302;
+constexpr unsigned ONE_MINUS_SRC_ALPHA = 0x0303;
+constexpr unsigned DST_ALPHA = 0x0304;
+constexpr unsigned ONE_MINUS_DST_ALPHA = 0x0305;
+constexpr unsigned DST_COLOR = 0x0306;
+constexpr unsigned ONE_MINUS_DST_COLOR = 0x0307;
+} // namespace blend_factor
+
 /// The two GL blend factors of a blend mode (GL enums, kept as plain numbers so that this header needs no GL).
 struct BlendFactors {
     unsigned source = 0;

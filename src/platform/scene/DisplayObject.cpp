@@ -23,11 +23,8 @@ namespace {
 
 Matrix toRoot(const DisplayObject* object) {
     Matrix m;
-    for (const DisplayObject* o = object; o != nullptr; o = o->parent().get()) {
-        if (!o->parent())
-            break; // the root's own transform places it in nothing
+    for (const DisplayObject* o = object; o != nullptr; o = o->parent().get())
         m = o->transformationMatrix() * m;
-    }
     return m;
 }
 
@@ -51,21 +48,8 @@ Vec2 DisplayObject::globalToLocal(Vec2 global) const {
 }
 
 Rect DisplayObject::bounds() const {
-    const auto p = parent();
-    if (!p) {
-        // Without a parent the bounds are taken in the object's own place, as a parent would see it.
-        const Rect local = getBounds(this);
-        const Matrix m = transformationMatrix();
-        const Vec2 corners[] = {m.apply({local.x, local.y}), m.apply({local.right(), local.y}),
-                                m.apply({local.x, local.bottom()}), m.apply({local.right(), local.bottom()})};
-        double minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-        for (const auto& c : corners) {
-            minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
-            minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
-        }
-        return {minX, minY, maxX - minX, maxY - minY};
-    }
-    return getBounds(p.get());
+    // Without a parent, the root's space is this object's parent space all the same.
+    return getBounds(parent().get());
 }
 
 void DisplayObject::setWidth(double width) {

@@ -45,7 +45,8 @@ public:
 
     /// This object's own transform: from its coordinates to its parent's.
     Matrix transformationMatrix() const;
-    /// From this object's coordinates to those of `target` (any object of the same tree); to the root when null.
+    /// From this object's coordinates to those of `target` (any object of the same tree); when null, to the space
+    /// the root is placed in (the stage's, for objects on the stage).
     Matrix transformationMatrixTo(const DisplayObject* target) const;
     Vec2 localToGlobal(Vec2 local) const;
     Vec2 globalToLocal(Vec2 global) const;

@@ -5,6 +5,7 @@
 #include "platform/scene/Renderer.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace platform {
 
@@ -13,8 +14,11 @@ void DisplayObjectContainer::addChild(const std::shared_ptr<DisplayObject>& chil
 }
 
 void DisplayObjectContainer::addChildAt(const std::shared_ptr<DisplayObject>& child, int index) {
-    if (!child || child.get() == this)
+    if (!child)
         return;
+    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(child.get());
+        container != nullptr && container->contains(*this))
+        throw std::invalid_argument("A container cannot be added to itself or below itself");
     if (child->parent().get() == this) {
         setChildIndex(child, index);
         return;

@@ -84,8 +84,11 @@ void Renderer::endFrame() {
 
 void Renderer::pushState(const Matrix& transform, double alpha, std::string_view blendMode) {
     const State& top = _states.back();
-    _states.push_back({top.matrix * transform, top.alpha * alpha,
-                       blendMode == BlendMode::AUTO ? top.blendMode : std::string(blendMode)});
+    if (blendMode == BlendMode::AUTO || blendMode == top.blendMode)
+        _states.push_back({top.matrix * transform, top.alpha * alpha, top.blendMode, top.factors});
+    else
+        _states.push_back(
+            {top.matrix * transform, top.alpha * alpha, std::string(blendMode), BlendMode::factors(blendMode)});
 }
 
 void Renderer::popState() {
@@ -94,7 +97,7 @@ void Renderer::popState() {
 }
 
 void Renderer::addQuad(const std::array<Vertex, 4>& quad, const Texture* texture) {
-    const BlendFactors blend = BlendMode::factors(blendMode(), true);
+    const BlendFactors blend = _states.back().factors;
     const bool textured = texture != nullptr;
     const Texture* root = textured ? &texture->root() : nullptr;
     const bool sameRun = !_batch.empty() && textured == _batchTextured && blend == _batchBlend &&

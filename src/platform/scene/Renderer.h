@@ -69,6 +69,7 @@ private:
         Matrix matrix;
         double alpha = 1;
         std::string blendMode{BlendMode::NORMAL};
+        BlendFactors factors = BlendMode::factors(BlendMode::NORMAL);
     };
     void ensureBuffers();
 

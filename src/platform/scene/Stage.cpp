@@ -96,9 +96,11 @@ void Stage::render() {
     const auto start = std::chrono::steady_clock::now();
 
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, _windowWidth, _windowHeight);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (clearBeforeRender) {
+        glViewport(0, 0, _windowWidth, _windowHeight);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 
     const auto left = GLint(std::lround(_viewport.x));
     const auto width = GLsizei(std::lround(_viewport.width));
@@ -107,9 +109,11 @@ void Stage::render() {
     glViewport(left, bottom, width, height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(left, bottom, width, height);
-    const Color background = Color::rgb(backgroundColor);
-    glClearColor(background.r, background.g, background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (clearBeforeRender) {
+        const Color background = Color::rgb(backgroundColor);
+        glClearColor(background.r, background.g, background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 
     _renderer.beginFrame(_stageWidth, _stageHeight);
     DisplayObjectContainer::render(_renderer);

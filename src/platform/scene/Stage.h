@@ -36,6 +36,9 @@ public:
     void setViewport(const Rect& viewport);
 
     std::uint32_t backgroundColor = 0x000000;
+    /// Off, the stage draws over what the window already shows (a second layer drawn after another), clearing
+    /// nothing.
+    bool clearBeforeRender = true;
 
     /// A touch at window pixel (x, y).
     void touch(int id, TouchPhase phase, double windowX, double windowY);

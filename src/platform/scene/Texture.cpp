@@ -75,8 +75,11 @@ void Texture::upload(const Bitmap& bitmap) {
         _counted = true;
     }
     if (GpuContext::available()) {
+        _pending.reset();
         makeName();
         uploadPixels(bitmap);
+    } else {
+        _pending = bitmap;
     }
 }
 
@@ -129,7 +132,9 @@ unsigned Texture::glName() const {
     makeName();
     Bitmap pixels;
     try {
-        if (!_path.empty())
+        if (_pending)
+            pixels = std::move(*_pending);
+        else if (!_path.empty())
             pixels = loadPicture(_path);
         else if (_restore)
             pixels = _restore();
@@ -139,6 +144,7 @@ unsigned Texture::glName() const {
     }
     if (pixels.width() != _pixelWidth || pixels.height() != _pixelHeight)
         pixels = Bitmap(_pixelWidth, _pixelHeight);
+    _pending.reset();
     uploadPixels(pixels);
     if (!_counted) {
         GpuContext::addTextureBytes(std::ptrdiff_t(memoryBytes()));

@@ -29,7 +29,8 @@ struct TextureOptions {
 ///
 /// Sizes are in points (pixels over the scale). A region may be trimmed: `frame` then gives the untrimmed picture's
 /// rectangle relative to the region (x and y are zero or negative), and width and height report the frame's size.
-/// Colour is premultiplied by alpha, always.
+/// Colour is premultiplied by alpha, always. A texture made while no context is current keeps its pixels until it is
+/// first drawn.
 ///
 /// After a lost context a root texture makes its GL texture again when it is next bound: from its file when it came
 /// from one, else from its restore callback, else empty (transparent) at its old size. Bitmaps are not kept for it.
@@ -97,6 +98,8 @@ private:
 
     std::string _path;
     Restore _restore;
+    /// Pixels given while no context was current, uploaded at the first bind.
+    mutable std::optional<Bitmap> _pending;
     int _pixelWidth = 0;
     int _pixelHeight = 0;
     mutable unsigned _name = 0;

@@ -103,6 +103,53 @@ TEST_F(Drawing, ShowsTheRegionOfATrimmedAtlasPictureInItsFrame) {
     EXPECT_EQ(pixel(56, 16), 0x000000u);
 }
 
+TEST_F(Drawing, LetterboxesTheStageIntoItsViewport) {
+    // A 64 x 32 stage in the middle band of the 64 x 64 window; the bars stay black.
+    stage->setStageSize(64, 32);
+    stage->setViewport({0, 16, 64, 32});
+    stage->backgroundColor = 0x0000ff;
+    stage->addChild(create<Quad>(32, 32, 0xff0000));
+    stage->render();
+    EXPECT_EQ(pixel(5, 5), 0x000000u);
+    EXPECT_EQ(pixel(5, 20), 0xff0000u);
+    EXPECT_EQ(pixel(40, 20), 0x0000ffu);
+    EXPECT_EQ(pixel(40, 60), 0x000000u);
+
+    // A stage drawn as a second layer leaves the first one's pixels alone.
+    auto overlay = makeStage();
+    overlay->clearBeforeRender = false;
+    overlay->addChild(create<Quad>(8, 8, 0x00ff00));
+    overlay->render();
+    EXPECT_EQ(pixel(4, 4), 0x00ff00u);
+    EXPECT_EQ(pixel(5, 20), 0xff0000u);
+}
+
+TEST_F(Drawing, MipMapsAverageAPictureDrawnFarSmaller) {
+    // Black and white stripes one pixel wide, drawn at an eighth of their size.
+    Bitmap stripes(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            auto* p = stripes.row(y) + x * 4;
+            p[0] = p[1] = p[2] = x % 2 == 0 ? 255 : 0;
+            p[3] = 255;
+        }
+    const struct {
+        bool mipMaps;
+        bool grey;
+    } cases[] = {{false, false}, {true, true}};
+    for (const auto& [mipMaps, grey] : cases) {
+        stage->removeChildren();
+        auto image =
+            create<Image>(Texture::fromBitmap(stripes, {.mipMaps = mipMaps, .filter = TextureFilter::Trilinear}));
+        image->setScale(0.125);
+        // Each screen pixel then samples the centre of one stripe, where the linear filter mixes in nothing else.
+        image->x = 1.0 / 16;
+        stage->addChild(image);
+        const auto middle = renderedAt(4, 4);
+        EXPECT_EQ(near(middle, 0x808080, 12), grey) << mipMaps << ": " << std::hex << middle;
+    }
+}
+
 TEST_F(Drawing, BlendsEachNamedModeOverAKnownBackground) {
     // Grey 128 beneath red at half alpha (premultiplied: 128, 0, 0, 0.5).
     const struct {

@@ -2,9 +2,12 @@
 #include "platform/scene/GpuContext.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Mesh.h"
+#include "platform/scene/Picture.h"
 #include "platform/scene/Quad.h"
 #include "platform/scene/Stage.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -77,9 +80,44 @@ TEST(LostContext, TexturesComeBackFromTheirFileOrTheirCallbackAndMeshesDrawAgain
     std::filesystem::remove(path);
 }
 
+TEST(LostContext, ATextureMadeBeforeAnyContextShowsItsPixelsOnceDrawn) {
+    auto texture = Texture::fromBitmap(solid(255, 0, 255));
+    testing_support::OffscreenGl gl(8, 8);
+    auto stage = create<Stage>();
+    stage->setStageSize(8, 8);
+    stage->resize(8, 8);
+    auto image = create<Image>(texture);
+    image->setScale(4);
+    stage->addChild(image);
+    stage->render();
+    EXPECT_EQ(gl.readPixels().at(4, 4) >> 8, 0xff00ffu);
+}
+
 TEST(LostContext, DrawingWithoutAContextIsAnError) {
     auto stage = create<Stage>();
     EXPECT_THROW(stage->render(), MissingContextError);
+    EXPECT_EQ(GpuContext::driverDescription(), "");
+}
+
+TEST(Pictures, AreMultipliedByTheirAlphaOnUpload) {
+    testing_support::OffscreenGl gl(8, 8);
+    // Half-transparent red, written as straight colour the way picture files keep it.
+    const auto path = (std::filesystem::temp_directory_path() / "half-red.png").string();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 0, 0, 128));
+    ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0);
+    SDL_FreeSurface(surface);
+
+    EXPECT_EQ(loadPicture(path).at(0, 0), 0x80000080u);
+    auto stage = create<Stage>();
+    stage->setStageSize(8, 8);
+    stage->resize(8, 8);
+    auto image = create<Image>(Texture::fromFile(path));
+    image->setScale(4);
+    stage->addChild(image);
+    stage->render();
+    EXPECT_EQ(gl.readPixels().at(4, 4) >> 8, 0x800000u) << "over black";
+    std::filesystem::remove(path);
 }
 
 TEST(Pictures, AFileThatCannotBeReadIsNamedInTheError) {
