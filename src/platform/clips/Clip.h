@@ -157,8 +157,10 @@ public:
     virtual bool artContains(Vec2) const { return false; }
     /// Where rasters of the art are kept; shared by instances of the same art.
     virtual RasterCache* rasterCache() const { return nullptr; }
-    /// Keeps the raster this clip was last drawn with alive, as long as the clip is.
-    void holdRaster(std::shared_ptr<const Raster> raster) const { _heldRaster = std::move(raster); }
+    /// The raster to show this clip's art with at `scale`, kept alive while the clip shows it. A clip whose scale
+    /// holds still from one frame to the next is drawn at exactly that scale (sharp under any letterbox); while it
+    /// changes, at the cache's steps. `exact` asks for the exact scale at once.
+    std::shared_ptr<const Raster> rasterFor(double scale, bool exact = false) const;
 
     /// The clip that a pointer at `point` (in the parent's space) reaches within this subtree, and whether
     /// anything of it was hit at all. Buttons test their hit state instead of what they show.
@@ -203,6 +205,7 @@ private:
     std::unique_ptr<KeyTrack> _keys;
     NativeStage* _stage = nullptr;
     mutable std::shared_ptr<const Raster> _heldRaster;
+    mutable double _lastRasterScale = 0;
 };
 
 } // namespace platform::clips

@@ -30,9 +30,15 @@ public:
     /// The largest side of a raster; larger art is drawn at a lower scale.
     static constexpr int MaxSide = 4096;
 
-    std::shared_ptr<const Raster> rasterAt(const Clip& art, double scale);
+    /// A raster at `scale` rounded up to its step, or at `scale` itself when `exact`; drawn when missing.
+    std::shared_ptr<const Raster> rasterAt(const Clip& art, double scale, bool exact = false);
+    /// A raster at exactly `scale` if one exists.
+    std::shared_ptr<const Raster> findExact(double scale) const;
     /// Forgets every raster (the art changed).
-    void invalidate() { _byStep.clear(); }
+    void invalidate() {
+        _byStep.clear();
+        _exact.clear();
+    }
 
     /// The scale that `scale` is drawn at.
     static double stepScale(double scale);
@@ -41,6 +47,7 @@ public:
 
 private:
     std::map<int, std::weak_ptr<const Raster>> _byStep;
+    std::map<long long, std::weak_ptr<const Raster>> _exact;
 };
 
 } // namespace platform::clips
