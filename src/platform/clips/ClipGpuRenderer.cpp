@@ -28,37 +28,42 @@ ColorTransform bakedTint(const ColorTransform& color) {
 
 } // namespace
 
-const Texture* ClipGpuRenderer::textureFor(const ClipDrawItem& item, bool useAtlas) {
+std::uint64_t ClipGpuRenderer::keyFor(const ClipDrawItem& item, bool baked) {
+    if (!baked)
+        return item.raster->id * 2;
+    const ColorTransform tint = bakedTint(item.color);
+    const TintKey key{item.raster->id,
+                      {tint.multiplier.r, tint.multiplier.g, tint.multiplier.b, tint.multiplier.a, tint.offset.r,
+                       tint.offset.g, tint.offset.b, tint.offset.a}};
+    auto [it, added] = _tints.try_emplace(key, Tinted{0, item.raster});
+    if (added)
+        it->second.key = ++_nextTint * 2 + 1;
+    return it->second.key;
+}
+
+std::shared_ptr<Texture> ClipGpuRenderer::textureFor(const ClipDrawItem& item, bool useAtlas) {
     const bool baked = item.color.hasOffset();
     const ColorTransform tint = bakedTint(item.color);
-    const Bitmap& source = item.raster->bitmap;
-    if (useAtlas && ClipTextureAtlas::fits(source)) {
-        const std::uint64_t key = item.raster->id * 2 + (baked ? 1 : 0);
-        auto region = _atlas.find(key);
-        if (region && (!baked || _atlasTints[key] == tint))
-            return region.get();
-        region = _atlas.add(key, baked ? ClipRasterizer::tinted(source, tint) : source, item.raster);
-        if (!region)
-            return nullptr;
-        if (baked)
-            _atlasTints[key] = tint;
-        return region.get();
+    const std::uint64_t key = keyFor(item, baked);
+    std::weak_ptr<const Raster> weak = item.raster;
+    // After a lost context a texture draws its raster again, if the raster is still shown.
+    auto pixels = [weak, baked, tint]() {
+        auto raster = weak.lock();
+        if (!raster)
+            return Bitmap(1, 1);
+        return baked ? ClipRasterizer::tinted(raster->bitmap, tint) : raster->bitmap;
+    };
+    if (useAtlas && ClipTextureAtlas::fits(item.raster->bitmap)) {
+        if (auto region = _atlas.find(key))
+            return region;
+        return _atlas.add(key, pixels(), item.raster);
     }
-    auto& entry = (baked ? _tinted : _textures)[item.raster->id];
-    if (!entry.texture || (baked && !(entry.tint == tint))) {
+    auto& entry = _textures[key];
+    if (!entry.texture) {
         entry.raster = item.raster;
-        entry.tint = tint;
-        // After a lost context the texture draws its raster again, if the raster is still shown.
-        std::weak_ptr<const Raster> weak = item.raster;
-        auto pixels = [weak, baked, tint]() {
-            auto raster = weak.lock();
-            if (!raster)
-                return Bitmap(1, 1);
-            return baked ? ClipRasterizer::tinted(raster->bitmap, tint) : raster->bitmap;
-        };
         entry.texture = Texture::fromBitmap(pixels(), {}, pixels);
     }
-    return entry.texture.get();
+    return entry.texture;
 }
 
 void ClipGpuRenderer::applyClip(const std::optional<Rect>& clip, int windowHeight) {
@@ -81,14 +86,12 @@ void ClipGpuRenderer::applyClip(const std::optional<Rect>& clip, int windowHeigh
 void ClipGpuRenderer::render(int windowWidth, int windowHeight) {
     GpuContext::require();
     forgetExpired(_textures);
-    forgetExpired(_tinted);
+    forgetExpired(_tints);
     _atlas.forgetExpired();
-    for (auto it = _atlasTints.begin(); it != _atlasTints.end();)
-        it = _atlas.find(it->first) ? std::next(it) : _atlasTints.erase(it);
 
     const auto items = ClipDrawList::collect(*_stage, Matrix{});
     // Every texture is settled before drawing starts, since packing the frame again moves pieces in the atlas.
-    std::vector<const Texture*> textures(items.size());
+    std::vector<std::shared_ptr<Texture>> textures(items.size());
     for (int attempt = 0; attempt < 3; ++attempt) {
         bool full = false;
         for (std::size_t i = 0; i < items.size() && !full; ++i) {
@@ -98,7 +101,6 @@ void ClipGpuRenderer::render(int windowWidth, int windowHeight) {
         if (!full)
             break;
         _atlas.clear();
-        _atlasTints.clear();
     }
 
     glViewport(0, 0, windowWidth, windowHeight);

@@ -6,9 +6,12 @@
 #include "platform/scene/Renderer.h"
 #include "platform/scene/Texture.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace platform::clips {
 
@@ -27,27 +30,32 @@ public:
     void render(int windowWidth, int windowHeight);
     int drawCalls() const { return _renderer.drawCalls(); }
     /// Textures of their own held for large rasters that still exist, and pages of the atlas.
-    std::size_t textureCount() const { return _textures.size() + _tinted.size(); }
+    std::size_t textureCount() const { return _textures.size(); }
     int atlasPages() const { return _atlas.pageCount(); }
 
 private:
     struct Entry {
         std::weak_ptr<const Raster> raster;
         std::shared_ptr<Texture> texture;
-        /// The baked colour transform, for tinted copies.
-        ColorTransform tint;
     };
+    /// A raster with a tint baked in, known by the raster and the tint's eight numbers.
+    using TintKey = std::pair<std::uint64_t, std::array<float, 8>>;
+    struct Tinted {
+        std::uint64_t key;
+        std::weak_ptr<const Raster> raster;
+    };
+    /// The key of an item's pixels: its raster's, or that of a tinted copy.
+    std::uint64_t keyFor(const ClipDrawItem& item, bool baked);
     /// The texture of an item, or null when the atlas has no room left for it.
-    const Texture* textureFor(const ClipDrawItem& item, bool useAtlas);
+    std::shared_ptr<Texture> textureFor(const ClipDrawItem& item, bool useAtlas);
     void applyClip(const std::optional<Rect>& clip, int windowHeight);
 
     std::shared_ptr<NativeStage> _stage;
     Renderer _renderer;
     std::map<std::uint64_t, Entry> _textures;
-    std::map<std::uint64_t, Entry> _tinted;
     ClipTextureAtlas _atlas;
-    /// The tint baked into each tinted piece of the atlas.
-    std::map<std::uint64_t, ColorTransform> _atlasTints;
+    std::map<TintKey, Tinted> _tints;
+    std::uint64_t _nextTint = 0;
     std::optional<Rect> _currentClip;
 };
 

@@ -117,3 +117,22 @@ TEST(ClipGpuRenderer, LargeArtGetsATextureOfItsOwn) {
     s.frame();
     EXPECT_EQ(s.renderer.textureCount(), 0u) << "a texture goes with its art";
 }
+
+TEST(ClipGpuRenderer, OneArtShowsInTwoTintsAtOnce) {
+    GpuScreen s;
+    const std::uint32_t colours[] = {0xff0000, 0x00ff00};
+    for (int i = 0; i < 2; ++i) {
+        auto badge = fixtures().create("Badge");
+        badge->setPosition({20.0 + 40 * i, 20});
+        ColorTransform flat;
+        flat.multiplier = {0, 0, 0, 1};
+        flat.offset = Color::rgb(colours[i], 0);
+        badge->setColorTransform(flat);
+        s.stage->addChild(badge);
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        const Bitmap p = s.frame();
+        EXPECT_EQ(p.at(20, 20) >> 8, colours[0]) << frame;
+        EXPECT_EQ(p.at(60, 20) >> 8, colours[1]) << frame;
+    }
+}
