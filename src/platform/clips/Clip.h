@@ -170,8 +170,6 @@ public:
     };
     virtual Hit hitTarget(Vec2 point);
 
-    /// The stage's frame step: advances a playing timeline. Internal to the stage.
-    void stepTimeline();
     /// Dispatches `event` here and then up the parents until stopped; returns whether it reached the root.
     bool bubble(ClipEvent& event);
 
@@ -187,6 +185,9 @@ protected:
 
 private:
     friend class NativeStage;
+
+    /// The stage's frame step: advances a playing timeline.
+    void stepTimeline();
 
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
     bool _visible = true;

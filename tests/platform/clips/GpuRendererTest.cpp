@@ -4,6 +4,7 @@
 #include "platform/clips/NativeStage.h"
 #include "platform/clips/TextField.h"
 #include "platform/clips/VectorShape.h"
+#include "platform/scene/GpuContext.h"
 #include "platform/scene/Stage.h"
 
 #include <gtest/gtest.h>
@@ -135,4 +136,17 @@ TEST(ClipGpuRenderer, OneArtShowsInTwoTintsAtOnce) {
         EXPECT_EQ(p.at(20, 20) >> 8, colours[0]) << frame;
         EXPECT_EQ(p.at(60, 20) >> 8, colours[1]) << frame;
     }
+}
+
+TEST(ClipGpuRenderer, DrawsAgainAfterALostContext) {
+    GpuScreen s;
+    auto wide = VectorShape::rectangle({0, 0, 700, 40}, Color::rgb(0x00ff00));
+    wide->setY(60);
+    s.stage->addChild(wide);
+    s.stage->addChild(fixtures().create("Badge"));
+    s.frame();
+    GpuContext::contextCreatedAnew();
+    const Bitmap p = s.frame();
+    EXPECT_EQ(p.at(150, 80) >> 8, 0x00ff00u);
+    EXPECT_EQ(p.at(2, 2) >> 8, 0x0000ffu);
 }
