@@ -260,7 +260,10 @@ std::shared_ptr<const Raster> Clip::rasterFor(double scale, bool exact) const {
     RasterCache* cache = rasterCache();
     if (!cache)
         return nullptr;
-    const bool settled = exact || scale == _lastRasterScale;
+    // A one-off picture leaves alone what the clip shows on screen.
+    if (exact)
+        return cache->rasterAt(*this, scale, true);
+    const bool settled = scale == _lastRasterScale;
     _lastRasterScale = scale;
     auto raster = settled ? nullptr : cache->findExact(scale);
     _heldRaster = raster ? raster : cache->rasterAt(*this, scale, settled);

@@ -159,7 +159,8 @@ public:
     virtual RasterCache* rasterCache() const { return nullptr; }
     /// The raster to show this clip's art with at `scale`, kept alive while the clip shows it. A clip whose scale
     /// holds still from one frame to the next is drawn at exactly that scale (sharp under any letterbox); while it
-    /// changes, at the cache's steps. `exact` asks for the exact scale at once.
+    /// changes, at the cache's steps. `exact` asks for the exact scale at once, for a one-off picture that leaves
+    /// the clip's own raster alone.
     std::shared_ptr<const Raster> rasterFor(double scale, bool exact = false) const;
 
     /// The clip that a pointer at `point` (in the parent's space) reaches within this subtree, and whether
