@@ -1,7 +1,12 @@
 #include "app/Application.h"
 
+#include "core/Config.h"
+#include "core/utils/LogUtils.h"
+#include "gui/input/InputContainer.h"
+#include "online/ConfigServer.h"
 #include "platform/base/Singletons.h"
 #include "platform/clips/ClipEvent.h"
+#include "platform/clips/Fonts.h"
 #include "platform/runtime/DataFolder.h"
 
 #include <fmt/format.h>
@@ -30,6 +35,12 @@ Application::Application(Options options) : _options(std::move(options)) {
     _driverInfo = _options.driverFacts ? platform::DriverInfo(*_options.driverFacts) : _window->driverInfo();
     _loop = std::make_unique<platform::FrameLoop>(*_clock, [this](std::string_view line) { log(line); });
 
+    _settings = platform::SettingsFile::load(_options.gameFolder);
+    if (_settings.error())
+        log("ERROR - " + *_settings.error());
+    _http = std::make_shared<platform::HttpClient>(platform::HttpClientSettings{});
+    platform::clips::Fonts::setFolder(_options.gameFolder / "fonts");
+
     _nativeStage = platform::create<platform::clips::NativeStage>();
     _clips = std::make_unique<platform::clips::ClipLibrary>(_options.gameFolder / "clips");
     _clipRenderer = std::make_unique<platform::clips::ClipGpuRenderer>(_nativeStage);
@@ -39,6 +50,7 @@ Application::Application(Options options) : _options(std::move(options)) {
 
     using platform::FrameStage;
     _loop->add(FrameStage::Input, [this] { _events->pump(); });
+    _loop->add(FrameStage::Completions, [this] { _http->poll(); });
     _loop->add(FrameStage::NativeFrame, [this] { _nativeStage->advanceFrame(); });
     _loop->add(FrameStage::GpuFrame, [this] {
         if (_gpuRunning)
@@ -48,6 +60,12 @@ Application::Application(Options options) : _options(std::move(options)) {
 }
 
 Application::~Application() {
+    // The run's singletons and statics go with it, so that a process can start the game again.
+    platform::Singletons::destroyAll();
+    InputContainer::init(nullptr);
+    ConfigServer::reset();
+    LogUtils::reset();
+    Config::resetVariables();
     _gpuStage.reset();
     _nativeStage.reset();
     platform::FrameEndRelease::releaseAll();

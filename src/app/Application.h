@@ -3,6 +3,7 @@
 #include "platform/clips/ClipGpuRenderer.h"
 #include "platform/clips/ClipLibrary.h"
 #include "platform/clips/NativeStage.h"
+#include "platform/net/HttpClient.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Cursors.h"
 #include "platform/runtime/DriverInfo.h"
@@ -12,6 +13,7 @@
 #include "platform/runtime/InputTranslator.h"
 #include "platform/runtime/Window.h"
 #include "platform/scene/Stage.h"
+#include "platform/storage/SettingsFile.h"
 
 #include <filesystem>
 #include <functional>
@@ -67,6 +69,9 @@ public:
     platform::Gamepads& gamepads() { return *_gamepads; }
     platform::InputTranslator& input() { return *_input; }
     platform::Cursors& cursors() { return _cursors; }
+    const std::shared_ptr<platform::HttpClient>& http() const { return _http; }
+    /// The deployment settings of the optional settings.xml beside the executable.
+    const platform::SettingsFile& settings() const { return _settings; }
     const std::filesystem::path& gameFolder() const { return _options.gameFolder; }
     const std::filesystem::path& dataFolder() const { return _dataFolder; }
 
@@ -99,5 +104,7 @@ private:
     std::unique_ptr<platform::clips::ClipGpuRenderer> _clipRenderer;
     std::shared_ptr<platform::Stage> _gpuStage;
     platform::Cursors _cursors;
+    std::shared_ptr<platform::HttpClient> _http;
+    platform::SettingsFile _settings;
     bool _gpuRunning = true;
 };
