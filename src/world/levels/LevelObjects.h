@@ -21,6 +21,11 @@ inline constexpr double MAX_COORDINATE = 100000;
 /// The terrain keeps a box's smaller half-extent in four decimal places.
 inline constexpr double MAX_HALF_EXTENT = 9999;
 
+/// A decal's width or height that means "the kind's own".
+inline constexpr double KIND_SIZE = -1;
+/// The physics engine refuses a box without size; a piece drawn as nothing still gets a body this big.
+inline constexpr double MIN_BODY_HALF_EXTENT = 0.5;
+
 /// Kinds of level piece, in the order in which the reader lists them.
 enum class PieceKind { StaticBox, Water, MovingBarrier, TriggeredDoor, TentacleBlocker };
 
@@ -63,5 +68,9 @@ struct Ability {
     int32_t type = 0;
     double angle = 0;
 };
+
+/// The half-extents a body of this placement gets: -1 takes the kind's width (a height of -1 follows the width),
+/// and nothing is smaller than `MIN_BODY_HALF_EXTENT`.
+platform::Vec2 bodyHalfExtents(const Placement& placement, double kindWidth = 0);
 
 } // namespace LevelObjects

@@ -19,8 +19,6 @@ using platform::NumberText::toInt;
 constexpr double degrees = 3.14159265358979323846 / 180;
 /// Rotations past half a turn occur in documents; a thousand turns do not.
 constexpr double MAX_ROTATION_DEGREES = 360000;
-/// The decal size that means "the kind's own".
-constexpr double KIND_SIZE = -1;
 /// The end-of-replay state change, and the length under which a replay counts as empty.
 constexpr int REPLAY_END_TYPE = 2;
 constexpr int SHORTEST_REPLAY_TICKS = 150;
@@ -184,17 +182,6 @@ std::string comparable(const platform::Xml& xml) {
 }
 
 } // namespace
-
-const char* LevelObjects::xmlName(PieceKind kind) {
-    switch (kind) {
-    case PieceKind::StaticBox: return "StaticBox";
-    case PieceKind::Water: return "waterLevelPiece";
-    case PieceKind::MovingBarrier: return "MovingBarrier";
-    case PieceKind::TriggeredDoor: return "TriggeredDoor";
-    case PieceKind::TentacleBlocker: return "TentacleBlocker";
-    }
-    return "";
-}
 
 void XmlParser::parseLevelXml(const platform::Xml& xml, Level& level, const std::string& filename) {
     const pugi::xml_node root = xml.root();

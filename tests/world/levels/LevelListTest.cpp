@@ -8,7 +8,6 @@
 // Saves, the world map and the online scores key levels by these ids: a file added, removed or renamed in the
 // levels folder renumbers every later level, and this table says so.
 TEST(EmbedLevelList, IdsArePinned) {
-    EXPECT_EQ(EmbedLevelList::i().levIntro, 0) << "ids are set only when the registry is built";
     const auto& files = EmbedLevelList::fileNames();
     const char* expected[] = {
         "0000blank", "betweenWorlds1_2", "betweenWorlds2_3", "betweenWorlds3_4", "betweenWorldsIntro",

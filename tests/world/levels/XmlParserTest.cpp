@@ -187,3 +187,16 @@ TEST_F(XmlParserTest, ReplayIsEmptyUnderFiveSeconds) {
     EXPECT_FALSE(empty(150));
     EXPECT_TRUE(XmlParser::isEmptyReplay(nullptr));
 }
+
+TEST(LevelObjects, EveryReadSizeGivesABodyTheEngineAccepts) {
+    const struct {
+        double width, height, kindWidth;
+        platform::Vec2 body;
+    } cases[] = {{-1, -1, 60, {60, 60}},
+                 {-1, 20, 50, {50, 20}},
+                 {0, 0, 50, {0.5, 0.5}},
+                 {-1, -1, 0, {0.5, 0.5}},
+                 {30, 40, 50, {30, 40}}};
+    for (const auto& [width, height, kindWidth, body] : cases)
+        EXPECT_EQ(LevelObjects::bodyHalfExtents({{}, width, height, 0}, kindWidth), body) << width << " " << height;
+}
