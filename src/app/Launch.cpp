@@ -37,6 +37,8 @@ MarrowickSplash::Services splashServices(Application& application) {
 std::shared_ptr<MarrowickSplash> launch(Application& application, BuildKind kind) {
     Config::resetVariables();
     LogUtils::sinks().console = [&application](const std::string& line) { application.log(line); };
+    // Everything the game reads at run time lies beside the executable, wherever it was copied to.
+    Config::ASSETS_DIRECTORY = (application.gameFolder() / "").string();
     if (kind == BuildKind::Desktop) {
         Config::BUILD = Config::BUILD_DESKTOP;
         return platform::create<MarrowickSplash>(splashServices(application));

@@ -3,10 +3,16 @@
 #include "app/MarrowickSplash.h"
 #include "app/Viewport.h"
 #include "core/Config.h"
+#include "core/cookies/GameCookie.h"
+#include "core/cookies/GraphicsCookie.h"
+#include "core/cookies/UserCookie.h"
 #include "core/utils/LogUtils.h"
 #include "gui/input/InputContainer.h"
 #include "gui/input/InputDevices.h"
 #include "gui/utils/NextFrame.h"
+#include "world/levels/EmbedLevelList.h"
+#include "world/levels/ExternalConfig.h"
+#include "world/levels/LevelList.h"
 
 #include <algorithm>
 #include <cctype>
@@ -40,6 +46,7 @@ void MarrowickRoot::start() {
     });
     resizeViewport();
     stage.backgroundColor = 0x000000;
+    GraphicsCookie::i().setSoftwareMode(Config::softwareMode);
 
     if (auto* splash = MarrowickSplash::i())
         splash->addEventListener(MarrowickSplash::CLOSE, [weak](platform::Event&) {
@@ -50,14 +57,23 @@ void MarrowickRoot::start() {
     auto hub = platform::create<InputDevices>(_application.gpuStageShared());
     InputContainer::init(hub);
 
+    ExternalConfig::i().load();
+    if (UserCookie::i().defaultToFullscreen()) {
+        LogUtils::log("defaulting to fullscreen");
+        _application.window().setFullscreen(true);
+    }
     if (_loads.synchronousSteps)
         _loads.synchronousSteps();
 
     _waitingForTextures = true;
+    const Character& character = GameCookie::i().currentCharacter();
+    const int worldId = GameCookie::i().getCurrentWorldId(character);
     if (auto* splash = MarrowickSplash::i())
         splash->setProgress(0, MarrowickSplash::STATUS_TEXTURES);
+    EmbedLevelList::levelList();
+    GameCookie::i().setLevelIds([](int world) { return LevelList::i().getLevelIds(world); });
     if (_loads.textures)
-        _loads.textures(1, [weak] {
+        _loads.textures(worldId, [weak] {
             if (auto root = weak.lock())
                 root->finishedTextureLoading();
         });
