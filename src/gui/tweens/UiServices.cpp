@@ -1,0 +1,115 @@
+#include "gui/tweens/UiServices.h"
+
+#include "core/utils/Utils.h"
+
+namespace UiServices {
+
+namespace {
+
+struct Services {
+    const platform::Clock* clock = nullptr;
+    std::weak_ptr<platform::clips::NativeStage> stage;
+    std::weak_ptr<platform::clips::Clip> menuLayer;
+    platform::Timers* timers = nullptr;
+    NextFrame nextFrame;
+    std::function<void(const std::string&)> notice;
+    std::weak_ptr<platform::EventDispatcher> hub;
+    std::function<bool(int)> keyHeld;
+};
+
+Services& services() {
+    static Services s;
+    return s;
+}
+
+} // namespace
+
+void setClock(const platform::Clock* clock) {
+    services().clock = clock;
+}
+
+double now() {
+    return services().clock ? services().clock->milliseconds() : 0;
+}
+
+void setStage(std::shared_ptr<platform::clips::NativeStage> stage) {
+    services().stage = stage;
+}
+
+std::shared_ptr<platform::clips::NativeStage> stage() {
+    return services().stage.lock();
+}
+
+void setMenuLayer(std::shared_ptr<platform::clips::Clip> layer) {
+    services().menuLayer = layer;
+}
+
+std::shared_ptr<platform::clips::Clip> menuLayer() {
+    if (auto layer = services().menuLayer.lock())
+        return layer;
+    return stage();
+}
+
+void setTimers(platform::Timers* timers) {
+    services().timers = timers;
+}
+
+std::shared_ptr<platform::Timer> startTimer(double millis, int count, std::function<void()> function) {
+    if (!services().timers) {
+        Utils::logError("No timers to start a timer on");
+        return nullptr;
+    }
+    return services().timers->start(millis, count, [function = std::move(function)](platform::Timer&) {
+        if (function)
+            function();
+    });
+}
+
+void setNextFrame(NextFrame nextFrame) {
+    services().nextFrame = std::move(nextFrame);
+}
+
+void onNextFrame(std::function<void()> function, int numFramesToWait) {
+    if (!services().nextFrame) {
+        Utils::logError("Couldn't call onNextFrame; no access to stage.");
+        return;
+    }
+    if (!function) {
+        Utils::logError("Null func in onNextFrame");
+        return;
+    }
+    services().nextFrame(std::move(function), numFramesToWait);
+}
+
+void setInputHub(std::shared_ptr<platform::EventDispatcher> hub) {
+    services().hub = hub;
+}
+
+std::shared_ptr<platform::EventDispatcher> inputHub() {
+    return services().hub.lock();
+}
+
+void setKeyHeld(std::function<bool(int)> isHeld) {
+    services().keyHeld = std::move(isHeld);
+}
+
+bool isKeyHeld(int keyCode) {
+    return services().keyHeld && services().keyHeld(keyCode);
+}
+
+void setNoticeHandler(std::function<void(const std::string&)> handler) {
+    services().notice = std::move(handler);
+}
+
+void showNotice(const std::string& message) {
+    if (services().notice)
+        services().notice(message);
+    else
+        Utils::log("Showing notice: ", message);
+}
+
+void reset() {
+    services() = Services{};
+}
+
+} // namespace UiServices
