@@ -3,6 +3,9 @@
 #include "WidgetFixture.h"
 #include "gui/widgets/QuibButton.h"
 #include "platform/clips/TextField.h"
+#include "platform/scene/DisplayEvents.h"
+#include "platform/scene/Quad.h"
+#include "platform/scene/Stage.h"
 
 #include <gtest/gtest.h>
 
@@ -73,4 +76,26 @@ TEST(QuibTooltip, AShortTextGetsTheNarrowestBackground) {
     t.stage->pointerMove({40, 10});
     t.frame(700);
     EXPECT_EQ(t.width(), 20);
+}
+
+TEST(QuibTooltip, FollowsTheHoverOfAGpuObjectAndHidesOnAPress) {
+    gui_test::UiFixture ui;
+    auto gpuStage = create<platform::Stage>();
+    auto marker = create<platform::Quad>(40, 40);
+    gpuStage->addChild(marker);
+    auto tooltip = QuibTooltip::forDisplayObject(marker, "start of the fly-over");
+    auto touch = [&](platform::TouchPhase phase) {
+        platform::Touch t;
+        t.phase = phase;
+        t.target = marker;
+        platform::TouchEvent e({t});
+        marker->dispatchEvent(e);
+    };
+    touch(platform::TouchPhase::Hover);
+    ui.frame(700);
+    EXPECT_TRUE(tooltip->isShowing());
+    EXPECT_EQ(QuibTooltip::theOneGfx()->parent(), ui.menuLayer) << "drawn on the native layer, above the GPU one";
+    touch(platform::TouchPhase::Began);
+    EXPECT_FALSE(tooltip->isShowing());
+    EXPECT_FALSE(tooltip->isHovered());
 }
