@@ -214,3 +214,49 @@ TEST(QuibButtonClick, AFailingClickShowsTheGenericNotice) {
     EXPECT_EQ(notice->message(), NoticeMenu::GENERIC_ERROR);
     EXPECT_NE(s.log.errors().find("okButton click err"), std::string::npos);
 }
+
+namespace {
+
+/// A drawn screen of two buttons, one above the other.
+class TwoButtons : public StageMenu {
+public:
+    TwoButtons() : StageMenu(platform::create<platform::clips::Clip>()) {}
+    std::shared_ptr<QuibButton> top, bottom;
+    int topClicks = 0;
+
+protected:
+    void setUp() override {
+        StageMenu::setUp();
+        _gfx->addChild(drawnButton("top"));
+        _gfx->addChild(drawnButton("bottom", 0));
+        top = QuibButton::replaceButton(std::static_pointer_cast<platform::clips::SimpleButton>(_gfx->childAt(0)),
+                                        [this] { ++topClicks; });
+        bottom = QuibButton::replaceButton(std::static_pointer_cast<platform::clips::SimpleButton>(_gfx->childAt(1)));
+        buttonUpDownRelationship(top, bottom);
+        _firstButton = top;
+    }
+};
+
+} // namespace
+
+TEST(StageMenuNavigation, TheFirstArrowShowsTheStartAndLaterOnesFollowTheNeighbours) {
+    ScreenFixture s;
+    s.start();
+    auto screen = platform::create<TwoButtons>();
+    s.manager->loadMenu(screen);
+    s.settle();
+
+    s.press(13);
+    EXPECT_EQ(screen->topClicks, 1) << "forward with nothing selected clicks the first button";
+    EXPECT_FALSE(screen->top->hilighted()) << "without highlighting it";
+    s.press(38);
+    EXPECT_EQ(screen->selectedButton(), screen->top);
+    s.press(38);
+    EXPECT_EQ(screen->selectedButton(), screen->top) << "no neighbour above keeps the selection";
+    s.press(40);
+    EXPECT_EQ(screen->selectedButton(), screen->bottom);
+    EXPECT_FALSE(screen->top->hilighted());
+    EXPECT_TRUE(screen->bottom->hilighted());
+    s.press(39);
+    EXPECT_EQ(screen->selectedButton(), screen->bottom);
+}
