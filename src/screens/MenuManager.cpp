@@ -6,6 +6,7 @@
 #include "gui/QuibUtils.h"
 #include "gui/tweens/EasingUtils.h"
 #include "gui/tweens/UiServices.h"
+#include "gui/utils/DisplayUtils.h"
 #include "gui/widgets/QuibShapes.h"
 #include "screens/NoticeMenu.h"
 #include "screens/StageModalMenu.h"
@@ -23,12 +24,6 @@ std::shared_ptr<MenuManager>& instance() {
 constexpr double SHEET_HEIGHT = 1.3;
 constexpr double SHEET_OVERHANG = 0.15;
 
-platform::Vec2 screenSize() {
-    if (auto stage = UiServices::stage())
-        return stage->size();
-    return {960, 540};
-}
-
 } // namespace
 
 std::shared_ptr<MenuManager> MenuManager::create(Setup setup) {
@@ -41,6 +36,7 @@ MenuManager* MenuManager::i() {
 
 void MenuManager::reset() {
     instance() = nullptr;
+    Utils::setStageMenuTest({});
     NoticeMenu::timesGenericShown = 0;
     StageModalMenu::greyOutShowing = false;
 }
@@ -63,8 +59,9 @@ void MenuManager::setUp() {
         Utils::logError("MenuManager was already instanciated once!");
     instance() = me;
     UiServices::setNoticeHandler([](const std::string& message) { showNotice(message); });
+    Utils::setStageMenuTest([] { return isShowingStageMenu(); });
 
-    const platform::Vec2 size = screenSize();
+    const platform::Vec2 size = Utils::getScreenSize();
     _fadeScreenGraphic = QuibShapes::rectangle({0, 0, size.x, size.y * SHEET_HEIGHT}, platform::Color::rgb(0));
     _fadeScreenGraphic->setY(-size.y * SHEET_OVERHANG);
 

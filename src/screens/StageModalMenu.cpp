@@ -2,6 +2,7 @@
 
 #include "core/utils/Utils.h"
 #include "gui/tweens/UiServices.h"
+#include "gui/utils/DisplayUtils.h"
 #include "gui/widgets/QuibButton.h"
 #include "gui/widgets/QuibShapes.h"
 #include "platform/clips/NativeStage.h"
@@ -36,7 +37,7 @@ void StageModalMenu::setUp() {
         setTitle(*_titleText);
     if (_greyOut && !greyOutShowing) {
         greyOutShowing = true;
-        const platform::Vec2 size = UiServices::stage() ? UiServices::stage()->size() : platform::Vec2{960, 540};
+        const platform::Vec2 size = Utils::getScreenSize();
         _mat = QuibShapes::rectangle({0, 0, size.x, size.y}, platform::Color::rgb(0x000000, float(MAT_ALPHA)));
     }
     installPointerFilter();

@@ -1,7 +1,10 @@
 #include "ScreenFixture.h"
 #include "core/Config.h"
 #include "core/events/MenuEvent.h"
+#include "gui/input/InputContainer.h"
+#include "gui/input/InputDevices.h"
 #include "platform/clips/TextField.h"
+#include "platform/scene/Stage.h"
 #include "screens/menus/SoftwareModeWarning.h"
 
 #include <gtest/gtest.h>
@@ -173,4 +176,28 @@ TEST(Routing, DeveloperModeOpensTheMainMenu) {
     Config::DEBUG_MODE = false;
     EXPECT_EQ(s.current()->kind(), ScreenKind::MainMenu);
     EXPECT_EQ(s.music.back(), "menus");
+}
+
+TEST(Routing, TheGamesInputHubBringsTheKeys) {
+    ScreenFixture s;
+    UiServices::setInputHub(nullptr);
+    UiServices::setKeyHeld({});
+    auto gpuStage = platform::create<platform::Stage>();
+    InputContainer::init(platform::create<InputDevices>(gpuStage));
+    int fullscreens = 0;
+    auto setup = s.setup();
+    setup.toggleFullscreen = [&] { ++fullscreens; };
+    s.manager = MenuManager::create(std::move(setup));
+    s.settle();
+    auto map = s.current<FakeStageScreen>();
+
+    gpuStage->key(16, true);
+    gpuStage->key(13, true);
+    EXPECT_EQ(fullscreens, 1) << "Shift+Enter";
+    EXPECT_EQ(map->clicks, 0);
+    gpuStage->key(13, false);
+    gpuStage->key(13, true);
+    EXPECT_EQ(map->clicks, 1) << "Enter alone, once Shift counts as released";
+    EXPECT_TRUE(gpuStage->key(27, true)) << "Escape's own action is prevented";
+    InputContainer::init(nullptr);
 }

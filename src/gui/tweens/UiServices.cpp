@@ -1,6 +1,9 @@
 #include "gui/tweens/UiServices.h"
 
 #include "core/utils/Utils.h"
+#include "gui/input/InputContainer.h"
+#include "gui/input/InputDevices.h"
+#include "gui/utils/NextFrame.h"
 
 namespace UiServices {
 
@@ -71,7 +74,7 @@ void setNextFrame(NextFrame nextFrame) {
 
 void onNextFrame(std::function<void()> function, int numFramesToWait) {
     if (!services().nextFrame) {
-        Utils::logError("Couldn't call onNextFrame; no access to stage.");
+        QuibUtils::onNextFrame(std::move(function), numFramesToWait);
         return;
     }
     if (!function) {
@@ -86,7 +89,9 @@ void setInputHub(std::shared_ptr<platform::EventDispatcher> hub) {
 }
 
 std::shared_ptr<platform::EventDispatcher> inputHub() {
-    return services().hub.lock();
+    if (auto hub = services().hub.lock())
+        return hub;
+    return InputContainer::exists() ? InputContainer::shared() : nullptr;
 }
 
 void setKeyHeld(std::function<bool(int)> isHeld) {
@@ -94,7 +99,9 @@ void setKeyHeld(std::function<bool(int)> isHeld) {
 }
 
 bool isKeyHeld(int keyCode) {
-    return services().keyHeld && services().keyHeld(keyCode);
+    if (services().keyHeld)
+        return services().keyHeld(keyCode);
+    return InputContainer::exists() && InputContainer::inputt().isKeyDown(keyCode);
 }
 
 void setNoticeHandler(std::function<void(const std::string&)> handler) {

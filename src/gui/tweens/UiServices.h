@@ -11,11 +11,11 @@
 
 /// What the interface's moving parts run on: the wall clock of fades and tweens, the native stage whose frames
 /// advance them, the native menu layer on which dialogs, notices and tooltips are shown, the run's timers, the
-/// deferred calls of the game tick and the notice channel of the screen manager.
+/// deferred calls of the game tick, the input hub and the notice channel of the screen manager.
 ///
 /// The application hands each of these in at start-up and a test hands in its own (a virtual clock, a stage it
 /// steps by hand), so that a 1000 ms fade is ten exact frames of 100 ms. Until something is handed in, the clock
-/// reads 0, timers and deferred calls are refused with an error line, and notices are only logged.
+/// reads 0, timers are refused with an error line, and notices are only logged.
 namespace UiServices {
 
 void setClock(const platform::Clock* clock);
@@ -33,12 +33,12 @@ void setTimers(platform::Timers* timers);
 std::shared_ptr<platform::Timer> startTimer(double millis, int count, std::function<void()> function);
 
 using NextFrame = std::function<void(std::function<void()> function, int numFramesToWait)>;
-/// The tick's deferred call (the toolbox's `onNextFrame` on the input hub).
+/// The tick's deferred call; the toolbox's `onNextFrame` on the input hub unless another is handed in.
 void setNextFrame(NextFrame nextFrame);
 void onNextFrame(std::function<void()> function, int numFramesToWait = 1);
 
 /// The input hub, whose "keyDown" events (the display tree's key events, once per press) reach the screens, and
-/// its test of held keys.
+/// its test of held keys; the registered hub of `InputContainer` unless another is handed in.
 void setInputHub(std::shared_ptr<platform::EventDispatcher> hub);
 std::shared_ptr<platform::EventDispatcher> inputHub();
 void setKeyHeld(std::function<bool(int keyCode)> isHeld);
