@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "core/events/MenuEvent.h"
+#include "core/utils/Notices.h"
 #include "core/utils/Utils.h"
 #include "gui/QuibUtils.h"
 #include "gui/tweens/EasingUtils.h"
@@ -37,6 +38,7 @@ MenuManager* MenuManager::i() {
 void MenuManager::reset() {
     instance() = nullptr;
     Utils::setStageMenuTest({});
+    Notices::setHandler({});
     NoticeMenu::timesGenericShown = 0;
     StageModalMenu::greyOutShowing = false;
 }
@@ -59,6 +61,7 @@ void MenuManager::setUp() {
         Utils::logError("MenuManager was already instanciated once!");
     instance() = me;
     UiServices::setNoticeHandler([](const std::string& message) { showNotice(message); });
+    Notices::setHandler([](const std::string& message) { showNotice(message); });
     Utils::setStageMenuTest([] { return isShowingStageMenu(); });
 
     const platform::Vec2 size = Utils::getScreenSize();

@@ -1,13 +1,19 @@
 #include "ScreenFixture.h"
 #include "core/Config.h"
+#include "core/cookies/GameCookie.h"
 #include "core/events/MenuEvent.h"
 #include "gui/input/InputContainer.h"
 #include "gui/input/InputDevices.h"
+#include "platform/base/Singletons.h"
 #include "platform/clips/TextField.h"
 #include "platform/scene/Stage.h"
+#include "screens/GameCookieProgress.h"
 #include "screens/menus/SoftwareModeWarning.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 using namespace screens_test;
 
@@ -200,4 +206,34 @@ TEST(Routing, TheGamesInputHubBringsTheKeys) {
     EXPECT_EQ(map->clicks, 1) << "Enter alone, once Shift counts as released";
     EXPECT_TRUE(gpuStage->key(27, true)) << "Escape's own action is prevented";
     InputContainer::init(nullptr);
+}
+
+TEST(Routing, ReadsTheProgressStore) {
+    const auto folder = std::filesystem::temp_directory_path() / ("screens-progress-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    CookieManager::setFolder(folder);
+    {
+        ScreenFixture s;
+        GameCookie::i().setPlayedIntro(true, Character::FIREBALL);
+        GameCookie::i().setCurrentWorldId(9, Character::FIREBALL);
+        auto setup = s.setup();
+        setup.progress = std::make_shared<GameCookieProgress>();
+        s.manager = MenuManager::create(std::move(setup));
+        s.settle();
+        EXPECT_EQ(s.current()->kind(), ScreenKind::Overmap);
+        EXPECT_EQ(s.lastArgs.worldId, 1);
+        EXPECT_EQ(s.log.errorCount(), 1) << "the damaged world is logged";
+
+        MenuManager::moveToNextWorld();
+        s.settle();
+        EXPECT_EQ(s.log.errorCount(), 2) << "world 9 has no next world";
+        GameCookie::i().setCurrentWorldId(2, Character::FIREBALL);
+        MenuManager::moveToNextWorld();
+        s.settle();
+        EXPECT_EQ(GameCookie::i().getCurrentWorldId(Character::FIREBALL), 3);
+        EXPECT_EQ(s.lastArgs.betweenWorldsType, 2);
+    }
+    platform::Singletons::destroyAll();
+    CookieManager::setFolder({});
+    std::filesystem::remove_all(folder);
 }

@@ -1,5 +1,6 @@
 #include "gui/tweens/UiServices.h"
 
+#include "core/utils/Notices.h"
 #include "core/utils/Utils.h"
 #include "gui/input/InputContainer.h"
 #include "gui/input/InputDevices.h"
@@ -112,7 +113,7 @@ void showNotice(const std::string& message) {
     if (services().notice)
         services().notice(message);
     else
-        Utils::log("Showing notice: ", message);
+        Notices::show(message);
 }
 
 void reset() {

@@ -15,7 +15,7 @@
 ///
 /// The application hands each of these in at start-up and a test hands in its own (a virtual clock, a stage it
 /// steps by hand), so that a 1000 ms fade is ten exact frames of 100 ms. Until something is handed in, the clock
-/// reads 0, timers are refused with an error line, and notices are only logged.
+/// reads 0, timers are refused with an error line, and notices go to the program's notice handler.
 namespace UiServices {
 
 void setClock(const platform::Clock* clock);
