@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../UiFixture.h"
+#include "LogCapture.h"
 #include "gui/widgets/QuibShapes.h"
 #include "platform/clips/SimpleButton.h"
 #include "platform/clips/TextField.h"
