@@ -30,9 +30,9 @@ class MenuEvent;
 /// of a level, what follows a won level or a world, and the keys. The screens are made through the factories by
 /// kind, and progress, levels, music and the application's commands come in through `Setup`.
 ///
-/// The application makes the manager once the splash has loaded everything; a build that skips the splash makes it
-/// at once with no wait. Only one change runs at a time: a request made during a change is held, untouched, until
-/// the change has ended, and then only the latest one runs.
+/// The application makes the manager once the splash has loaded everything. A build that skips the splash must
+/// still make it, at once and with no wait, or no screen would ever show. Only one change runs at a time: a request
+/// made during a change is held, untouched, until the change has ended, and then only the latest one runs.
 class MenuManager : public platform::Sprite {
 public:
     static constexpr int BUTTON_UP = 0, BUTTON_DOWN = 1, BUTTON_LEFT = 2, BUTTON_RIGHT = 3, BUTTON_FORWARD = 4;
