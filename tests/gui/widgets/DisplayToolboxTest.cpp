@@ -1,0 +1,69 @@
+#include "WidgetFixture.h"
+#include "gui/QuibUtils.h"
+#include "gui/widgets/QuibButton.h"
+#include "platform/scene/Quad.h"
+
+#include <gtest/gtest.h>
+
+using gui_test::drawnButton;
+using platform::create;
+using platform::clips::Clip;
+using platform::clips::TextField;
+
+TEST(DisplayToolbox, AddsMovesAndRemovesOnBothTrees) {
+    testing_support::LogCapture log;
+    auto parent = create<Clip>();
+    auto a = create<Clip>(), b = create<Clip>();
+    QuibUtils::addToParent(parent, a);
+    QuibUtils::addToParent(parent, b);
+    QuibUtils::addToParent(parent, a);
+    EXPECT_EQ(parent->childAt(1), a) << "adding a shown child brings it to the front";
+    QuibUtils::addToParent(parent, a, 0);
+    EXPECT_EQ(parent->childAt(0), a);
+    QuibUtils::addRemoveChild(parent, create<Clip>(), false);
+    EXPECT_EQ(log.errorCount(), 0) << "removing what is not shown does nothing";
+    QuibUtils::addRemoveChild(nullptr, a, true);
+    EXPECT_EQ(log.errorCount(), 1);
+
+    auto layer = create<platform::Sprite>();
+    auto q1 = create<platform::Quad>(1, 1), q2 = create<platform::Quad>(1, 1);
+    QuibUtils::addToParent(layer, q1);
+    QuibUtils::addToParent(layer, q2);
+    QuibUtils::moveChildToTop(std::shared_ptr<platform::DisplayObject>(q1));
+    EXPECT_EQ(layer->getChildAt(1), q1);
+    EXPECT_EQ(QuibUtils::removeFromParent(q1), q1);
+    EXPECT_EQ(q1->parent(), nullptr);
+}
+
+TEST(DisplayToolbox, FindsClassesThroughButtonStatesAndSkipsIgnoredBranches) {
+    auto root = create<Clip>();
+    auto panel = create<Clip>();
+    root->addChild(panel);
+    panel->addChild(create<TextField>());
+    auto hidden = create<Clip>();
+    hidden->setSymbol("SprSecret");
+    hidden->addChild(create<TextField>());
+    root->addChild(hidden);
+    auto button = drawnButton("b");
+    root->addChild(button);
+
+    const struct {
+        const char* what;
+        std::vector<QuibUtils::ClassTest> ignore;
+        std::size_t found;
+    } cases[] = {
+        {"panel, hidden branch and the button's up, over and down", {}, 5},
+        {"an ignored symbol is skipped with its children", {QuibUtils::isSymbol("SprSecret")}, 4},
+        {"an ignored class stops the search there", {QuibUtils::is<platform::clips::SimpleButton>()}, 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QuibUtils::findClasses<TextField>(root, c.ignore).size(), c.found) << c.what;
+
+    // A managed button is searched through the drawn buttons it replaced, and its label goes to all of them.
+    auto managed = QuibButton::replaceButton(button);
+    QuibUtils::setButtonText(managed, "go");
+    const auto labels = QuibUtils::buttonClasses(managed, QuibUtils::is<TextField>());
+    ASSERT_EQ(labels.size(), 3u);
+    for (const auto& label : labels)
+        EXPECT_EQ(std::static_pointer_cast<TextField>(label)->text(), "go");
+}
