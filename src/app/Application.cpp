@@ -127,10 +127,14 @@ void Application::resized(platform::Vec2 drawable) {
     _gpuStage->resize(int(drawable.x), int(drawable.y));
 }
 
-void Application::draw() {
+void Application::render() {
     _gpuStage->render();
     const auto drawable = _window->drawableSize();
     _clipRenderer->render(int(drawable.x), int(drawable.y));
+}
+
+void Application::draw() {
+    render();
     _window->swap();
 }
 

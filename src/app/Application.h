@@ -4,6 +4,7 @@
 #include "platform/clips/ClipLibrary.h"
 #include "platform/clips/NativeStage.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Cursors.h"
 #include "platform/runtime/DriverInfo.h"
 #include "platform/runtime/EventPump.h"
 #include "platform/runtime/FrameLoop.h"
@@ -51,6 +52,8 @@ public:
     /// Runs one frame at once, for the game driver.
     void runFrame();
     void quit();
+    /// Draws both layers into the window's back buffer without showing it, as every frame does before its swap.
+    void render();
 
     platform::Window& window() { return *_window; }
     const platform::DriverInfo& driverInfo() const { return _driverInfo; }
@@ -59,8 +62,11 @@ public:
     platform::clips::NativeStage& nativeStage() { return *_nativeStage; }
     platform::clips::ClipLibrary& clips() { return *_clips; }
     platform::Stage& gpuStage() { return *_gpuStage; }
+    const std::shared_ptr<platform::Stage>& gpuStageShared() const { return _gpuStage; }
+    const std::shared_ptr<platform::clips::NativeStage>& nativeStageShared() const { return _nativeStage; }
     platform::Gamepads& gamepads() { return *_gamepads; }
     platform::InputTranslator& input() { return *_input; }
+    platform::Cursors& cursors() { return _cursors; }
     const std::filesystem::path& gameFolder() const { return _options.gameFolder; }
     const std::filesystem::path& dataFolder() const { return _dataFolder; }
 
@@ -92,5 +98,6 @@ private:
     std::unique_ptr<platform::clips::ClipLibrary> _clips;
     std::unique_ptr<platform::clips::ClipGpuRenderer> _clipRenderer;
     std::shared_ptr<platform::Stage> _gpuStage;
+    platform::Cursors _cursors;
     bool _gpuRunning = true;
 };

@@ -25,6 +25,14 @@ void stopAnimations(Clip& clip) {
     });
 }
 
+/// Once the splash has gone, log lines no longer reach its buffer or its notice box.
+void detachFromLog() {
+    auto& sinks = LogUtils::sinks();
+    sinks.splashLine = nullptr;
+    sinks.splashError = nullptr;
+    sinks.splashBuffer = nullptr;
+}
+
 void setText(const std::shared_ptr<Clip>& field, const std::string& text) {
     if (auto textField = std::dynamic_pointer_cast<platform::clips::TextField>(field))
         textField->setText(text);
@@ -33,11 +41,21 @@ void setText(const std::shared_ptr<Clip>& field, const std::string& text) {
 
 MarrowickSplash::MarrowickSplash(Services services) : _services(std::move(services)) {
     _instance = this;
+    // While the splash is up, every log line also goes to its buffer and every error to its notice box.
+    auto& sinks = LogUtils::sinks();
+    sinks.splashLine = [](const std::string& line) { log(line); };
+    sinks.splashError = [](const std::string& text) {
+        if (_instance != nullptr)
+            _instance->setNotice(text);
+    };
+    sinks.splashBuffer = [] { return _logText; };
 }
 
 MarrowickSplash::~MarrowickSplash() {
-    if (_instance == this)
+    if (_instance == this) {
         _instance = nullptr;
+        detachFromLog();
+    }
 }
 
 void MarrowickSplash::resetStatics() {
@@ -50,8 +68,7 @@ void MarrowickSplash::setUp() {
     if (!Config::MOBILE_VERSION) {
         log("");
         log(std::string(31, '='));
-        log("LOADING BRACKENLOOM " + Config::BUILD + (Config::DEBUG_MODE ? " debug" : "") + " v" +
-            logText::of(Config::VERSION));
+        log(loadingLine("LOADING BRACKENLOOM "));
     }
 
     _fadeSheet = platform::clips::VectorShape::rectangle(FADE_SHEET, platform::Color::rgb(0x000000));
@@ -94,6 +111,12 @@ void MarrowickSplash::setUp() {
         if (auto splash = weak.lock())
             splash->update();
     });
+}
+
+std::string MarrowickSplash::loadingLine(const std::string& opening) const {
+    return opening + Config::BUILD + (Config::DEBUG_MODE ? " debug" : "") + " v" + logText::of(Config::VERSION) +
+           " at " + (_services.dateTime ? _services.dateTime() : std::string()) + " on " + _services.osName +
+           " runtime " + _services.runtimeVersion;
 }
 
 void MarrowickSplash::log(std::string text, const std::string* error) {
@@ -190,8 +213,10 @@ void MarrowickSplash::removeSplash() {
     if (_splashClip)
         _splashClip->removeFromParent();
     removeFromParent();
-    if (_instance == this)
+    if (_instance == this) {
         _instance = nullptr;
+        detachFromLog();
+    }
 }
 
 void MarrowickSplash::update() {

@@ -48,6 +48,10 @@ public:
         std::function<std::shared_ptr<platform::clips::Clip>()> makeRoot;
         /// Lines written to the developer console.
         std::function<void(const std::string&)> console;
+        /// The system's facts for the first log lines: its name, the runtime's version and the local time.
+        std::string osName;
+        std::string runtimeVersion;
+        std::function<std::string()> dateTime;
     };
 
     explicit MarrowickSplash(Services services);
@@ -79,6 +83,9 @@ public:
 
 protected:
     void setUp() override;
+    /// The line that opens the start-up log: build, version, time and system.
+    std::string loadingLine(const std::string& opening) const;
+    Services& services() { return _services; }
 
 private:
     void update();

@@ -1,8 +1,7 @@
-// The desktop game: the splash starts, loads and hands over to the game.
+// The two programs: the desktop game, and with MARROWICK_MOBILE the phone and tablet game in a window.
 
 #include "app/Application.h"
-#include "app/MarrowickSplash.h"
-#include "platform/base/Object.h"
+#include "app/Launch.h"
 
 #include <SDL.h>
 
@@ -17,6 +16,12 @@ std::filesystem::path executableFolder() {
     SDL_free(base);
     return folder;
 }
+
+#ifdef MARROWICK_MOBILE
+constexpr BuildKind KIND = BuildKind::Mobile;
+#else
+constexpr BuildKind KIND = BuildKind::Desktop;
+#endif
 } // namespace
 
 int main() {
@@ -24,10 +29,7 @@ int main() {
         Application::Options options;
         options.gameFolder = executableFolder();
         Application application(std::move(options));
-        auto splash = platform::create<MarrowickSplash>(
-            MarrowickSplash::Services{application.nativeStage(), application.clips(), application.loop().timers(),
-                                      [] { return platform::create<platform::clips::Clip>(); },
-                                      [&application](const std::string& line) { application.log(line); }});
+        const auto splash = launch(application, KIND);
         application.run();
         return 0;
     } catch (const platform::WindowError& error) {

@@ -1,4 +1,5 @@
 #include "app/MarrowickSplash.h"
+#include "app/TallowfenMobile.h"
 #include "core/Config.h"
 #include "core/utils/LogUtils.h"
 #include "platform/clips/TextField.h"
@@ -17,12 +18,13 @@ protected:
         Config::resetVariables();
         MarrowickSplash::resetStatics();
         stage = platform::create<platform::clips::NativeStage>();
-        splash = platform::create<MarrowickSplash>(MarrowickSplash::Services{*stage, clips, timers,
-                                                                             [this] {
-                                                                                 ++rootsMade;
-                                                                                 return platform::create<Clip>();
-                                                                             },
-                                                                             [](const std::string&) {}});
+        splash = platform::create<MarrowickSplash>(MarrowickSplash::Services{
+            *stage, clips, timers,
+            [this] {
+                ++rootsMade;
+                return platform::create<Clip>();
+            },
+            [](const std::string&) {}, "Linux", "SDL 2,26,5", [] { return std::string("now"); }});
         splash->addEventListener(MarrowickSplash::CLOSE, [this](platform::Event&) { ++closes; });
         splash->addEventListener(MarrowickSplash::COMPLETE, [this](platform::Event&) { ++completes; });
     }
@@ -123,4 +125,38 @@ TEST_F(SplashTest, TheFadeTakesThirtyOneFramesToBlack) {
     EXPECT_EQ(completes, 0);
     frames(1);
     EXPECT_EQ(completes, 1);
+}
+
+TEST(TallowfenMobile, SetsTheMobileFlagsBeforeTheSplashStarts) {
+    const struct {
+        const char* os;
+        bool ios, android;
+    } cases[] = {{"iPhone OS 17.2", true, false}, {"Linux 6.1.0", false, true}, {"Windows 11", false, true}};
+    for (const auto& [os, ios, android] : cases) {
+        Config::resetVariables();
+        MarrowickSplash::resetStatics();
+        platform::VirtualClock clock;
+        platform::Timers timers{clock};
+        platform::clips::ClipLibrary clips{MARROWICK_GAME_DIR "/clips"};
+        auto stage = platform::create<platform::clips::NativeStage>();
+        int awake = 0;
+        std::function<void(bool)> activation;
+        auto mobile = platform::create<TallowfenMobile>(
+            MarrowickSplash::Services{*stage, clips, timers, [] { return platform::create<Clip>(); },
+                                      [](const std::string&) {}, os, "SDL 2,26,5", [] { return std::string(); }},
+            TallowfenMobile::Hooks{[&awake] { ++awake; },
+                                   [&activation](std::function<void(bool)> handler) { activation = handler; },
+                                   {},
+                                   {}});
+        EXPECT_TRUE(Config::MOBILE_VERSION);
+        EXPECT_EQ(Config::OS_IOS, ios) << os;
+        EXPECT_EQ(Config::OS_ANDROID, android) << os;
+        EXPECT_EQ(awake, 1);
+        ASSERT_TRUE(activation);
+        activation(true);
+        EXPECT_EQ(awake, 2);
+        EXPECT_NE(MarrowickSplash::logText().find("LOADING BRACKENLOOM (MOBILE)desktop v1.215"), std::string::npos);
+        mobile->removeSplash();
+    }
+    Config::resetVariables();
 }

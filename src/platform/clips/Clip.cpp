@@ -1,6 +1,7 @@
 #include "platform/clips/Clip.h"
 
 #include "platform/clips/NativeStage.h"
+#include "platform/clips/RasterCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -253,6 +254,20 @@ Rect Clip::bounds(const Clip* space) const {
     bool any = false;
     localBounds(toSpace, r, any);
     return any ? r : Rect{};
+}
+
+std::shared_ptr<const Raster> Clip::rasterFor(double scale, bool exact) const {
+    RasterCache* cache = rasterCache();
+    if (!cache)
+        return nullptr;
+    // A one-off picture leaves alone what the clip shows on screen.
+    if (exact)
+        return cache->rasterAt(*this, scale, true);
+    const bool settled = scale == _lastRasterScale;
+    _lastRasterScale = scale;
+    auto raster = settled ? nullptr : cache->findExact(scale);
+    _heldRaster = raster ? raster : cache->rasterAt(*this, scale, settled);
+    return _heldRaster;
 }
 
 void Clip::setWidth(double width) {
