@@ -122,3 +122,24 @@ TEST_F(TextureManagerTest, ARasterisedClipDrawsAsATextureWhereTheArtLay) {
     EXPECT_NE(rgb(20, 30), 0xff8000u);
     EXPECT_NE(rgb(40, 20), 0xff8000u);
 }
+
+TEST_F(TextureManagerTest, SharedButtonPartsAreDrawnOnceAndTheArtIsLeftAsItWas) {
+    auto button = platform::create<platform::clips::Clip>();
+    auto left = VectorShape::rectangle({0, 0, 10, 10}, Color::rgb(0xff0000));
+    auto right = VectorShape::rectangle({10, 0, 10, 10}, Color::rgb(0xff0000));
+    auto label = VectorShape::rectangle({0, 10, 20, 5}, Color::rgb(0x00ff00));
+    left->setSymbol("ButtonCap");
+    right->setSymbol("ButtonCap");
+    for (const auto& child : {left, label, right})
+        button->addChild(child);
+
+    const auto sprite = manager.spriteFromSprite(*button, "play_up", {"ButtonCap"});
+    ASSERT_EQ(sprite->numChildren(), 3);
+    const auto cap = manager.getTexture("ButtonCap");
+    ASSERT_NE(cap, nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<platform::Image>(sprite->getChildAt(1))->texture(), cap);
+    EXPECT_DOUBLE_EQ(sprite->getChildAt(1)->x, 10);
+    EXPECT_EQ(std::dynamic_pointer_cast<platform::Image>(sprite->getChildAt(2))->texture(),
+              manager.getTexture("play_up"));
+    EXPECT_EQ(button->children(), (std::vector<std::shared_ptr<platform::clips::Clip>>{left, label, right}));
+}
