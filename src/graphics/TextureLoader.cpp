@@ -1,0 +1,170 @@
+#include "graphics/TextureLoader.h"
+
+#include "core/Config.h"
+#include "core/utils/Utils.h"
+#include "graphics/BackgroundTextureManager.h"
+#include "graphics/IslandTextureList.h"
+#include "graphics/TGADecoder.h"
+#include "graphics/TextureList.h"
+#include "graphics/TextureManager.h"
+#include "platform/base/Singletons.h"
+#include "platform/scene/Picture.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace {
+
+TextureLoader* instance = nullptr;
+
+std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+void post(std::function<void()> work) {
+    if (const auto& toCompletions = GraphicsServices::i().postCompletion)
+        toCompletions(std::move(work));
+    else
+        work();
+}
+
+} // namespace
+
+TextureLoader& TextureLoader::i() {
+    if (instance == nullptr) {
+        auto made = platform::create<TextureLoader>(Token{});
+        instance = made.get();
+        platform::Singletons::adopt(made, [] { instance = nullptr; });
+    }
+    return *instance;
+}
+
+std::string TextureLoader::selectAtlasQuality(const std::string& atlasName) {
+    return atlasName + (Config::supports4096Textures ? "4096" : "2048");
+}
+
+std::string TextureLoader::assetPath(const std::string& path) {
+    if (!Config::ASSETS_DIRECTORY.empty())
+        return Config::ASSETS_DIRECTORY + path;
+    const auto& folder = GraphicsServices::i().installFolder;
+    return folder.empty() ? path : (folder / path).string();
+}
+
+std::optional<platform::Bitmap> TextureLoader::decode(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+    try {
+        return platform::decodePicture(bytes, name);
+    } catch (const std::exception&) {
+    }
+    try {
+        return TGADecoder(bytes).bitmap();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void TextureLoader::loadTextures(int levelStyle, bool paralaxingBg) {
+    if (_currentlyLoading)
+        return;
+    if (levelStyle == -1)
+        levelStyle = _loadedLevelStyleId == -1 ? 1 : _loadedLevelStyleId;
+    _numBatchesLoaded = 0;
+    _currentlyLoading = true;
+    _currentlyLoadingStyleId = levelStyle;
+    _currentlyLoadingParalaxOption = paralaxingBg;
+
+    auto& config = GraphicsServices::i().config;
+    if (config && !config->loaded())
+        config->load();
+
+    _batches = buildBatches(levelStyle, paralaxingBg);
+    if (_batches.empty()) {
+        complete();
+        return;
+    }
+    const auto self = std::static_pointer_cast<TextureLoader>(shared_from_this());
+    for (const auto& batch : _batches)
+        batch->listen<&TextureLoader::batchComplete>("complete", self);
+    const auto batches = _batches;
+    for (const auto& batch : batches)
+        batch->loadTextures();
+}
+
+std::vector<std::shared_ptr<AssetBatch>> TextureLoader::buildBatches(int style, bool paralaxing) {
+    std::vector<std::shared_ptr<AssetBatch>> batches;
+    if (!_baseIsLoaded)
+        for (auto& batch : TextureList::i().getTextureLoadBatches())
+            batches.push_back(std::move(batch));
+    const bool styleChanged = style != _loadedLevelStyleId;
+    if (styleChanged) {
+        auto islands = IslandTextureList::i().getTextureLoadBatches(style);
+        if (!islands.empty())
+            TextureManager::i().freePrefix("islands/");
+        batches.insert(batches.end(), islands.begin(), islands.end());
+    }
+    if (styleChanged || paralaxing != _loadedParalaxOption) {
+        auto backgrounds = BackgroundTextureManager::i().getTextureLoadBatches(style, paralaxing);
+        TextureManager::i().freePrefix("backgrounds/");
+        batches.insert(batches.end(), backgrounds.begin(), backgrounds.end());
+    }
+    return batches;
+}
+
+void TextureLoader::loadTexture(const std::shared_ptr<TextureWrapper>& wrapper,
+                                const std::shared_ptr<AssetBatch>& batch) {
+    wrapper->name = std::string(Config::TEXTURES_LOCATION) + wrapper->name;
+    const std::string name = wrapper->name;
+    const std::string path = assetPath(name);
+    auto bytes = readFile(path);
+    if (!bytes) {
+        if (!wrapper->optional)
+            Utils::logError("Failed to load external texture: " + name, "cannot read " + path);
+        Utils::log("skipped: ", name);
+        batch->textureLoaded(wrapper);
+        return;
+    }
+    post([wrapper, batch, name, path, bytes = std::move(*bytes)] {
+        auto bitmap = decode(bytes, name);
+        if (!bitmap) {
+            Utils::log("skipped: ", name);
+            batch->textureLoaded(wrapper);
+            return;
+        }
+        const double scale = wrapper->loadWidth == -1 ? 1 : double(wrapper->loadWidth) / bitmap->width();
+        Utils::log("Loading: ", name);
+        // After a lost context the picture is read from its file again rather than kept in memory.
+        auto restore = [path, name] {
+            auto again = readFile(path);
+            auto decoded = again ? decode(*again, name) : std::nullopt;
+            return decoded ? std::move(*decoded) : platform::Bitmap();
+        };
+        wrapper->texture = TextureManager::i().loadTexture(name, *bitmap, false, false, true, scale, restore);
+        Utils::log("Success");
+        batch->textureLoaded(wrapper);
+    });
+}
+
+void TextureLoader::batchComplete(platform::Event&) {
+    if (!_currentlyLoading)
+        return;
+    if (++_numBatchesLoaded == _batches.size())
+        complete();
+}
+
+void TextureLoader::complete() {
+    _currentlyLoading = false;
+    _baseIsLoaded = true;
+    _loadedLevelStyleId = _currentlyLoadingStyleId.value_or(1);
+    _loadedParalaxOption = _currentlyLoadingParalaxOption.value_or(false);
+    const auto self = std::static_pointer_cast<TextureLoader>(shared_from_this());
+    for (const auto& batch : _batches)
+        batch->unlisten<&TextureLoader::batchComplete>("complete", self);
+    platform::Event done("complete");
+    dispatchEvent(done);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "graphics/AssetBatch.h"
+#include "platform/base/EventDispatcher.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Reads the game's picture files into the texture registry for one world style at a time, in batches that finish
+/// together: the catalogue's base batches once per run, then the island and background batches of the style.
+///
+/// Files are read at once; their pictures are decoded in the frame loop's completions stage, so batches finish in
+/// any order and "complete" always comes after every batch has handed its result on. When the requested style and
+/// parallax option are loaded already, "complete" goes out inside `loadTextures`, so callers listen first. A request
+/// made while a load runs is dropped; its caller hears the running load's "complete".
+///
+/// A missing or broken picture is logged by name and skipped: its handle stays without texture and play goes on.
+class TextureLoader : public platform::EventDispatcher {
+    struct Token {};
+
+public:
+    explicit TextureLoader(Token) {}
+    static TextureLoader& i();
+
+    /// `levelStyle` 1 to 4, or -1 for the style loaded last (1 before any load).
+    void loadTextures(int levelStyle, bool paralaxingBg);
+    /// Reads one file for a batch; the batch hears of it through `textureLoaded`.
+    void loadTexture(const std::shared_ptr<TextureWrapper>& wrapper, const std::shared_ptr<AssetBatch>& batch);
+
+    /// The atlas name followed by "4096" on a GPU that takes textures that large, else "2048".
+    static std::string selectAtlasQuality(const std::string& atlasName);
+    /// Where a file below the asset folder is on disk.
+    static std::string assetPath(const std::string& path);
+    /// Decodes a PNG or JPEG picture, else a TGA one; none when neither reads it.
+    static std::optional<platform::Bitmap> decode(const std::vector<std::uint8_t>& bytes, const std::string& name);
+
+    bool currentlyLoading() const { return _currentlyLoading; }
+    int loadedLevelStyleId() const { return _loadedLevelStyleId; }
+    bool loadedParalaxOption() const { return _loadedParalaxOption; }
+    bool baseIsLoaded() const { return _baseIsLoaded; }
+
+private:
+    std::vector<std::shared_ptr<AssetBatch>> buildBatches(int style, bool paralaxing);
+    void batchComplete(platform::Event& event);
+    void complete();
+
+    std::vector<std::shared_ptr<AssetBatch>> _batches;
+    std::size_t _numBatchesLoaded = 0;
+    int _loadedLevelStyleId = -1;
+    bool _loadedParalaxOption = false;
+    bool _baseIsLoaded = false;
+    bool _currentlyLoading = false;
+    std::optional<int> _currentlyLoadingStyleId;
+    std::optional<bool> _currentlyLoadingParalaxOption;
+};

@@ -1,0 +1,145 @@
+#include "graphics/TextureManager.h"
+
+#include "GraphicsFixture.h"
+#include "OffscreenGl.h"
+#include "platform/clips/VectorShape.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Stage.h"
+
+#include <algorithm>
+
+using graphics_testing::GraphicsTest;
+using platform::Bitmap;
+using platform::Color;
+using platform::Rect;
+using platform::clips::VectorShape;
+
+namespace {
+
+class TextureManagerTest : public GraphicsTest {
+protected:
+    TextureManager& manager = TextureManager::i();
+
+    bool registered(const std::string& name) const { return manager.getTexture(name) != nullptr; }
+    std::shared_ptr<platform::Texture> load(const std::string& name, int width = 4, bool isVolatile = false) {
+        return manager.loadTexture(name, Bitmap(width, 4), isVolatile);
+    }
+};
+
+} // namespace
+
+TEST_F(TextureManagerTest, AskingAgainForANameGivesTheFirstTextureUnlessVolatile) {
+    const auto first = load("overlay", 4);
+    EXPECT_EQ(load("overlay", 8), first);
+    EXPECT_EQ(manager.blankTexture("overlay", 16, 16), first);
+
+    const auto replaced = load("overlay", 8, true);
+    EXPECT_NE(replaced, first);
+    EXPECT_EQ(manager.getTexture("overlay"), replaced);
+    EXPECT_EQ(replaced->width(), 8);
+
+    load("kept");
+    manager.freeVolatileTextures();
+    EXPECT_FALSE(registered("overlay"));
+    EXPECT_TRUE(registered("kept"));
+}
+
+TEST_F(TextureManagerTest, FreesByNameAndByAnyPartOfAName) {
+    for (const char* name : {"textures/islands/World2/TexGround.png", "textures/islands/default/TexGrass.png",
+                             "islands", "textures/backgrounds/noParalax/TexWorld1.png", "debugIsland3"})
+        load(name);
+    manager.freeTexture("not registered");
+    manager.freeTexture("debugIsland3");
+    EXPECT_FALSE(registered("debugIsland3"));
+
+    manager.freePrefix("islands/");
+    EXPECT_EQ(manager.names(), (std::vector<std::string>{"islands", "textures/backgrounds/noParalax/TexWorld1.png"}));
+    manager.freePrefix("backgrounds/");
+    EXPECT_EQ(manager.names(), std::vector<std::string>{"islands"});
+}
+
+TEST_F(TextureManagerTest, SizedImagesAreCentredAndKeepTheAspectWhenAsked) {
+    const auto texture = load("wide", 200);
+    const auto wideTexture = manager.loadTexture("wide2", Bitmap(200, 100));
+    const auto image = TextureManager::newImage(wideTexture, 50, -1);
+    EXPECT_DOUBLE_EQ(image->width(), 50);
+    EXPECT_DOUBLE_EQ(image->height(), 25);
+    EXPECT_DOUBLE_EQ(image->x, -25);
+    EXPECT_DOUBLE_EQ(image->y, -12.5);
+    EXPECT_DOUBLE_EQ(TextureManager::newImage(texture, 10, 30)->height(), 30);
+}
+
+TEST_F(TextureManagerTest, OversizedArtIsCroppedAndEmptyArtBecomesARedSquare) {
+    const auto wide = VectorShape::rectangle({0, 0, 3000, 10}, Color::rgb(0x00ff00));
+    const Bitmap cropped = manager.spriteToBitmap(*wide);
+    EXPECT_EQ(cropped.width(), TextureManager::MAX_BITMAP_WIDTH);
+    EXPECT_EQ(cropped.height(), 10);
+    EXPECT_EQ(cropped.at(2047, 5), 0x00ff00ffu);
+    EXPECT_NE(log.find("Bitmap too big "), std::string::npos) << log;
+    EXPECT_NE(log.find(", cropping to 2048"), std::string::npos) << log;
+
+    const auto empty = VectorShape::rectangle({0, 0, 0, 10}, Color::rgb(0x00ff00));
+    const Bitmap red = manager.spriteToBitmap(*empty);
+    EXPECT_EQ(red.width(), 50);
+    EXPECT_EQ(red.height(), 50);
+    EXPECT_EQ(red.at(25, 25), 0xff0000ffu);
+}
+
+TEST_F(TextureManagerTest, ArtIsRasterisedOnceByName) {
+    const auto art = VectorShape::rectangle({0, 0, 20, 10}, Color::rgb(0x0000ff));
+    const auto other = VectorShape::rectangle({0, 0, 40, 40}, Color::rgb(0xff0000));
+    const auto first = manager.textureFromSprite("button_up", *art);
+    EXPECT_EQ(manager.textureFromSprite("button_up", *other), first);
+    EXPECT_DOUBLE_EQ(first->width(), 20);
+    EXPECT_NE(manager.textureFromSprite("button_up", *other, true), first);
+    EXPECT_THROW(manager.textureFromSprite("mips", *art, false, true, std::nullopt, -1, true), std::logic_error);
+}
+
+// The art is drawn at the root's scale, so on a window twice the design size it meets the screen pixel for pixel,
+// and the image shows it where the art lay, at the art's own size.
+TEST_F(TextureManagerTest, ARasterisedClipDrawsAsATextureWhereTheArtLay) {
+    GraphicsServices::i().rootScale = [] { return 2.0; };
+    testing_support::OffscreenGl gl(64, 64);
+    auto stage = platform::create<platform::Stage>();
+    stage->setStageSize(32, 32);
+    stage->resize(64, 64);
+
+    auto art = VectorShape::rectangle({4, 6, 10, 8}, Color::rgb(0xff8000));
+    const auto image = manager.imageFromSprite("swatch", *art, false, nullptr, -1, true, true);
+    EXPECT_DOUBLE_EQ(image->x, 4);
+    EXPECT_DOUBLE_EQ(image->y, 6);
+    EXPECT_EQ(image->texture()->pixelWidth(), 2 * 10);
+    EXPECT_DOUBLE_EQ(image->width(), 10);
+    stage->addChild(image);
+    stage->render();
+
+    const Bitmap pixels = gl.readPixels();
+    const auto rgb = [&](int x, int y) { return pixels.at(x, y) >> 8; };
+    // The art's rectangle spans stage points 4..14 by 6..14, screen pixels 8..28 by 12..28.
+    EXPECT_EQ(rgb(9, 13), 0xff8000u);
+    EXPECT_EQ(rgb(27, 27), 0xff8000u);
+    EXPECT_NE(rgb(6, 20), 0xff8000u);
+    EXPECT_NE(rgb(20, 30), 0xff8000u);
+    EXPECT_NE(rgb(40, 20), 0xff8000u);
+}
+
+TEST_F(TextureManagerTest, SharedButtonPartsAreDrawnOnceAndTheArtIsLeftAsItWas) {
+    auto button = platform::create<platform::clips::Clip>();
+    auto left = VectorShape::rectangle({0, 0, 10, 10}, Color::rgb(0xff0000));
+    auto right = VectorShape::rectangle({10, 0, 10, 10}, Color::rgb(0xff0000));
+    auto label = VectorShape::rectangle({0, 10, 20, 5}, Color::rgb(0x00ff00));
+    left->setSymbol("ButtonCap");
+    right->setSymbol("ButtonCap");
+    for (const auto& child : {left, label, right})
+        button->addChild(child);
+
+    const auto sprite = manager.spriteFromSprite(*button, "play_up", {"ButtonCap"});
+    ASSERT_EQ(sprite->numChildren(), 3);
+    const auto cap = manager.getTexture("ButtonCap");
+    ASSERT_NE(cap, nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<platform::Image>(sprite->getChildAt(1))->texture(), cap);
+    EXPECT_DOUBLE_EQ(sprite->getChildAt(1)->x, 10);
+    EXPECT_EQ(std::dynamic_pointer_cast<platform::Image>(sprite->getChildAt(2))->texture(),
+              manager.getTexture("play_up"));
+    EXPECT_EQ(button->children(), (std::vector<std::shared_ptr<platform::clips::Clip>>{left, label, right}));
+}
