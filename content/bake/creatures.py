@@ -143,7 +143,7 @@ def shell_spec():
 def tentacle_segment():
     """Added to the scene, so black is clear: a soft bead of light, brightest at its heart."""
     svg = canvas(128, 8, 100, 60)
-    core = svg.radial([(0, "#ffd8f0", 0.95), (0.35, "#c07cff", 0.7), (0.7, "#3fb8ff", 0.3), (1, "#2050ff", 0)])
+    core = svg.radial([(0, "#c890d8", 0.8), (0.35, "#7a50c8", 0.55), (0.7, "#2a70c0", 0.25), (1, "#1030a0", 0)])
     svg.add(f'<ellipse cx="50" cy="30" rx="48" ry="28" fill="{core}"/>',
             '<ellipse cx="50" cy="30" rx="34" ry="14" fill="none" stroke="#9ff4ff" stroke-width="2" opacity=".5"/>')
     return svg.text()

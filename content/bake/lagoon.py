@@ -132,14 +132,14 @@ def coral_tile(svg):
     w, h = svg.width, svg.height
     svg.add(f'<rect width="{w}" height="{h}" fill="#0c1834"/>')
     domes = [(svg.uniform(0, w), svg.uniform(0, h), svg.uniform(55, 95), svg.uniform(0, 6)) for _ in range(130)]
-    lit = svg.radial([(0, "#5a78b8"), (0.6, "#2a4276"), (1, "#101e44")], 'cx=".55" cy=".7" r=".75"')
+    lit = svg.radial([(0, "#3a5290"), (0.6, "#1c2e5a"), (1, "#0c1636")], 'cx=".55" cy=".7" r=".75"')
     placed = sorted(((py, px, r, phase) for x, y, r, phase in domes for px, py in wrapped((w, h), x, y, r * 1.1)))
     for py, px, r, phase in placed:
         svg.add(f'<ellipse cx="{num(px)}" cy="{num(py)}" rx="{num(r)}" ry="{num(r * 0.85)}" fill="{lit}" '
                 f'stroke="#08102a" stroke-width="3"/>')
         grooves = "".join(
             f'<ellipse cx="{num(px)}" cy="{num(py + r * 0.08 * k)}" rx="{num(r * (1 - 0.22 * k))}" '
-            f'ry="{num(r * 0.85 * (1 - 0.22 * k))}" fill="none" stroke="#8aa8e8" stroke-width="2.2" '
+            f'ry="{num(r * 0.85 * (1 - 0.22 * k))}" fill="none" stroke="#7a98d8" stroke-width="2.2" '
             f'stroke-dasharray="{num(r * 0.5)} {num(r * 0.12)}" stroke-dashoffset="{num(phase * r)}" opacity=".28"/>'
             for k in range(1, 4))
         pores = "".join(svg.dot(px + svg.uniform(-0.6, 0.6) * r, py + svg.uniform(-0.5, 0.5) * r, svg.uniform(2, 4),

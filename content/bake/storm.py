@@ -106,7 +106,7 @@ def bark_tile(svg):
     columns = 22
     for i in range(columns):
         x0, phase, amp = i * w / columns, svg.uniform(0, 2 * math.pi), svg.uniform(6, 14)
-        lit = mix("#4a2410", "#7a3e1a", svg.uniform(0, 1))
+        lit = mix("#2e1609", "#4e2811", svg.uniform(0, 1))
 
         def edge(x, t):
             return x + amp * math.sin(2 * math.pi * 2 * t + phase) + 5 * math.sin(2 * math.pi * 5 * t + phase * 2)
@@ -114,13 +114,13 @@ def bark_tile(svg):
         for shift in (-w, 0, w):
             left = [(edge(x0 + shift, t), t * h) for t in (k / 32 for k in range(33))]
             right = [(edge(x0 + shift + width, t), t * h) for t in (k / 32 for k in range(33))]
-            fill = svg.linear(x0 + shift, 0, x0 + shift + width, 0, [(0, "#1e0c06"), (0.35, lit), (1, "#1a0a04")])
+            fill = svg.linear(x0 + shift, 0, x0 + shift + width, 0, [(0, "#140804"), (0.35, lit), (1, "#100602")])
             svg.add(svg.path(points(left + right[::-1]) + "Z", fill))
     knots = [(svg.uniform(0, w), svg.uniform(0, h), svg.uniform(14, 28)) for _ in range(14)]
     for x, y, r in knots:
         for px, py in wrapped((w, h), x, y, r * 1.6):
             svg.add(f'<ellipse cx="{num(px)}" cy="{num(py)}" rx="{num(r)}" ry="{num(r * 1.5)}" fill="#0e0502" '
-                    f'stroke="#6a3414" stroke-width="3"/>'
+                    f'stroke="#4a2410" stroke-width="3"/>'
                     f'<ellipse cx="{num(px)}" cy="{num(py)}" rx="{num(r * 0.5)}" ry="{num(r * 0.8)}" fill="none" '
                     f'stroke="#3a1a0a" stroke-width="2"/>')
     return svg
@@ -128,5 +128,5 @@ def bark_tile(svg):
 
 FRINGE_BAND = [(0, MOSS), (0.2, "#5a8a10"), (0.7, "#2a1a06", 0.6), (1, "#2a1a06", 0)]
 # Back to front: dark rootlets, acid moss, glowing spore buds, as (dark, bright, height, count, tuft).
-FRINGE_ROWS = [("#2a1a08", "#6a4a1a", 110, 40, blade_tuft(2.2, 0.6)), ("#5a9a10", "#d8ff5a", 70, 90, finger_tuft(5.5, 0.3)),
+FRINGE_ROWS = [("#2a1a08", "#6a4a1a", 110, 40, blade_tuft(2.2, 0.6)), ("#5a9a10", "#d8ff5a", 70, 60, finger_tuft(4.5, 0.35)),
                ("#a0e020", "#f4ffb0", 46, 36, bulb_tuft(3.6, 0.9))]
