@@ -50,8 +50,9 @@ def glyph(svg, kind, colour):
         return (_stroke("M20 78Q30 30 80 26M70 16L82 26L70 36", "#ffffff", 5)
                 + f'<g transform="rotate(-40 50 54)">{_flame(svg, 40, 54, 26)}{_rocket(svg, 50, 54, colour)}</g>')
     if kind == "hook":  # the grappling hook flying up on its rope
-        return (_stroke("M50 92V36", "#e8d8c0", 5)
-                + _filled(svg, "M26 46Q28 16 50 10Q72 16 74 46L64 38Q60 24 50 22Q40 24 36 38Z", colour))
+        return (_stroke("M50 94Q44 80 50 66", "#e8d8c0", 4) + _stroke("M50 66V22", colour, 7)
+                + _stroke("M50 30Q30 32 26 52L20 46M50 30Q70 32 74 52L80 46", colour, 6)
+                + _filled(svg, "M42 24L50 8L58 24Z", colour))
     if kind == "explode":
         burst = points(star_points(50, 50, 42, 20, 9)) + "Z"
         return (svg.glow(50, 50, 48, "#ffb040", 0.8) + _filled(svg, burst, colour)
@@ -134,13 +135,9 @@ def deck_base(slots):
     """The HUD behind the deck: a rounded tray from the button slot along the track, 290 high."""
     width = 225 + slots * 180 + 40
     svg = canvas(round(width * 1.4), 200 + slots, width, 290)
-    tray = svg.linear(0, 0, 0, 290, [(0, "#3a2a7a", 0.85), (1, "#120f3a", 0.95)])
+    tray = svg.linear(0, 0, 0, 290, [(0, "#3a2a7a", 0.55), (1, "#120f3a", 0.8)])
     svg.add(f'<path d="M20 40Q20 20 40 20H{width - 60}Q{width - 20} 20 {width - 20} 120V270H20Z" fill="{tray}" '
             f'stroke="#b9a0ff" stroke-width="4"/>')
-    for k in range(slots):
-        x = 225 + k * 180
-        svg.add(f'<rect x="{x + 12}" y="{100 + k * 6}" width="{156 - k * 12}" height="{156 - k * 12}" rx="24" '
-                f'fill="#0c0a2a" opacity=".55"/>')
     svg.add(f'<rect x="24" y="24" width="{width - 100}" height="6" rx="3" fill="#ffffff" opacity=".2"/>')
     return svg.text()
 

@@ -32,28 +32,32 @@ def sky_layer(svg, repeat, top=0):
 
 
 def _kelp(svg, x, foot, height, fog, sway, seed_phase):
-    colour = mix("#1d6a5a", FOG, fog)
+    """A kelp tower: a stout stalk swaying as it rises, hung with broad blades and their floats."""
+    colour, blade, float_ = (mix(c, FOG, fog) for c in ("#145a4e", "#2a8a6a", "#8affc8"))
     p = [(x + math.sin(t * 3 + seed_phase) * sway * t, foot - t * height) for t in (i / 30 for i in range(31))]
-    out = [svg.path(ribbon(p, lambda t: (6 - 3 * t) * (1 - fog * 0.3)), colour)]
-    for i in range(3, 30, 3):  # blades, each with its float
+    out = [svg.path(ribbon(p, lambda t: 9 - 5 * t), colour)]
+    for i in range(2, 30, 2):
         px, py = p[i]
-        side = 1 if i % 2 else -1
-        blade = [(px, py), (px + side * 14, py - 10), (px + side * 30, py - 8), (px + side * 18, py + 2)]
-        out.append(svg.path(smooth(blade), mix("#2f9a78", FOG, fog), 0.9))
-        out.append(svg.dot(px + side * 6, py - 3, 3, mix("#8affc8", FOG, fog), 0.8))
+        side = 1 if i % 4 else -1
+        size = 1.3 - i / 40
+        leaf = [(px, py), (px + side * 18 * size, py - 16 * size), (px + side * 46 * size, py - 14 * size),
+                (px + side * 28 * size, py + 3)]
+        out.append(svg.path(smooth(leaf), blade, 0.9))
+        out.append(svg.dot(px + side * 7, py - 4, 3.5 * size, float_, 0.85))
+    out.append(svg.glow(*p[-1], 18, "#c8fff0", 0.4 * (1 - fog)))
     return "".join(out)
 
 
 def kelp_layer(svg, repeat, top=0):
-    """Kelp towers far off, rising from the haze at the bottom of the strip."""
+    """Kelp towers far off, in two ranks, rising from the haze at the bottom of the strip."""
     h = svg.height - top
-    for depth in (0.75, 0.55):
-        for k in range(9):
-            x = (k + svg.uniform(0, 0.6)) * repeat / 9
+    for depth, count in ((0.72, 11), (0.5, 7)):
+        for k in range(count):
+            x = (k + svg.uniform(0, 0.7)) * repeat / count
+            height, sway = h * svg.uniform(0.6, 1.0) * (1.25 - depth * 0.4), svg.uniform(12, 34)
             for shift in (0, repeat):
-                if x + shift < svg.width + 40:
-                    svg.add(_kelp(svg, x + shift, top + h + 10, h * svg.uniform(0.55, 0.95) * (1.2 - depth * 0.4),
-                                  depth, svg.uniform(10, 30), k * 1.3))
+                if x + shift < svg.width + 60:
+                    svg.add(_kelp(svg, x + shift, top + h + 10, height, depth, sway, k * 1.3))
         svg.add(haze(svg, top + h * 0.3, top + h, FOG, 0.3))
 
 

@@ -50,8 +50,14 @@ def planet_layer(svg, repeat, top=0):
     clip = svg.new_id()
     svg.define(f'<clipPath id="{clip}"><rect x="-10" y="-10" width="{num(svg.width + 20)}" '
                f'height="{num(y + 10)}" transform="rotate(-14 {num(x)} {num(y)})"/></clipPath>')
-    bands = "".join(f'<ellipse cx="{num(x)}" cy="{num(y + r * k * 0.3)}" rx="{num(r * 0.98)}" ry="{num(r * 0.06)}" '
-                    f'fill="#d8c8ff" opacity=".12"/>' for k in (-2, -1, 0, 1, 2))
+    shadow = svg.radial([(0, "#0a0820", 0.75), (0.45, "#0a0820", 0.4), (1, "#0a0820", 0)],
+                        'cx=".8" cy=".8" r=".95"')
+    disc = svg.new_id()
+    svg.define(f'<clipPath id="{disc}"><circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}"/></clipPath>')
+    bands = (f'<g clip-path="url(#{disc})">' + "".join(
+        f'<ellipse cx="{num(x)}" cy="{num(y + r * k * 0.3)}" rx="{num(r * 1.1)}" ry="{num(r * 0.07)}" '
+        f'fill="#d8c8ff" opacity=".12"/>' for k in (-2, -1, 0, 1, 2))
+        + f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}" fill="{shadow}"/></g>')
     svg.add(svg.glow(x, y, r * 3, "#8a7aff", 0.35), f'<g clip-path="url(#{clip})">{ring}</g>',
             f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}" fill="{body}"/>', bands,
             f'<path d="M{num(x - r)} {num(y)}A{num(r)} {num(r)} 0 0 1 {num(x + r * 0.2)} {num(y - r * 0.98)}" '
@@ -77,10 +83,10 @@ def _spire(svg, x, foot, height, width, fog):
 def spires_layer(svg, repeat, top=0):
     """Spires of obsidian far off, in two ranks, tips catching ice light."""
     h = svg.height - top
-    for fog, count, scale in ((0.65, 11, 0.7), (0.35, 7, 1.0)):
+    for fog, count, scale in ((0.6, 14, 0.8), (0.3, 9, 1.2)):
         for k in range(count):
             x = (k + svg.uniform(0.1, 0.9)) * repeat / count
-            height, width = h * svg.uniform(0.35, 0.8) * scale, svg.uniform(14, 34) * scale
+            height, width = h * svg.uniform(0.4, 0.85) * scale, svg.uniform(18, 40) * scale
             for shift in (0, repeat):
                 if x + shift < svg.width + width:
                     svg.add(_spire(svg, x + shift, top + h + 5, height, width, fog))

@@ -353,10 +353,12 @@ def grapple_hook():
     """The hook points up: its top edge faces away from the shell."""
     svg = canvas(128, 83)
     svg.add(svg.glow(50, 40, 40, "#ffd070", 0.35),
-            '<path d="M50 96V30" stroke="#3a2a1a" stroke-width="9" stroke-linecap="round"/>'
-            '<path d="M50 96V30" stroke="#c8b8a0" stroke-width="5" stroke-linecap="round"/>'
-            '<path d="M22 44Q24 14 50 8Q76 14 78 44L68 36Q64 22 50 20Q36 22 32 36Z" fill="#e8d8c0" '
-            'stroke="#3a2a1a" stroke-width="3" stroke-linejoin="round"/>')
+            '<path d="M50 96V16M50 30Q28 32 22 56L14 48M50 30Q72 32 78 56L86 48" fill="none" stroke="#3a2a1a" '
+            'stroke-width="11" stroke-linecap="round" stroke-linejoin="round"/>'
+            '<path d="M50 96V16M50 30Q28 32 22 56L14 48M50 30Q72 32 78 56L86 48" fill="none" stroke="#e8d8c0" '
+            'stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>'
+            '<path d="M41 20L50 3L59 20Z" fill="#e8d8c0" stroke="#3a2a1a" stroke-width="3" stroke-linejoin="round"/>'
+            '<circle cx="50" cy="92" r="6" fill="none" stroke="#e8d8c0" stroke-width="3"/>')
     return svg.text()
 
 

@@ -18,12 +18,11 @@ MOSS = "#c8ff3a"
 def lightning(svg, x, y, length, seed_turn=0.0):
     """A fork of far lightning from (x, y) downward: a white core in a warm glow, one branch."""
     p, a = [(x, y)], math.pi / 2 + seed_turn
-    for _ in range(9):
-        a += svg.uniform(-0.6, 0.6)
-        a = max(math.pi / 4, min(3 * math.pi / 4, a))
-        x, y = x + math.cos(a) * length / 9, y + math.sin(a) * length / 9
+    for _ in range(14):
+        a = math.pi / 2 + seed_turn + svg.uniform(-0.9, 0.9)
+        x, y = x + math.cos(a) * length / 14, y + math.sin(a) * length / 14
         p.append((x, y))
-    branch = [p[4]]
+    branch = [p[6]]
     for k in range(4):
         branch.append((branch[-1][0] + svg.uniform(8, 18) * (1 if seed_turn > 0 else -1), branch[-1][1] + length / 14))
     line = "".join(f'<path d="{points(q)}" fill="none" stroke="{colour}" stroke-width="{w}" stroke-linejoin="round" '
@@ -55,7 +54,7 @@ def storm_layer(svg, repeat, top=0):
 
 def roots_layer(svg, repeat, top=0):
     """Roots hanging from the dark above, curling, with drops of acid light at their tips."""
-    h = svg.height - top
+    h = min(svg.height - top, 308)  # the roots keep to the top of the view, whatever the picture's height
     canopy = svg.linear(0, top, 0, top + h * 0.25, [(0, "#140604"), (1, "#2a0e06", 0)])
     svg.add(f'<rect x="-10" y="{num(top - 10)}" width="{num(svg.width + 20)}" height="{num(h * 0.25 + 10)}" '
             f'fill="{canopy}"/>')
@@ -79,16 +78,24 @@ def ridge_layer(svg, repeat, top=0):
     profile = [(x, top + h * (0.55 + 0.1 * math.sin(x / 130 + 1) + 0.05 * math.sin(x / 43)))
                for x in range(-20, round(svg.width) + 40, 16)]
     bark = svg.linear(0, top + h * 0.45, 0, svg.height, [(0, "#3a1a0c"), (1, "#120604")])
-    for k in range(int(svg.width / 260)):  # stumps standing out of the ridge
+    for k in range(int(svg.width / 200)):  # dead trees standing out of the ridge, bare and twisted
         x = svg.uniform(0, svg.width)
-        base = top + h * (0.6 + 0.1 * math.sin(x / 130 + 1))
-        height, width = h * svg.uniform(0.2, 0.4), svg.uniform(10, 20)
-        d = smooth([(x - width * 1.6, base + 10), (x - width, base - height * 0.5), (x - width * 0.7, base - height),
-                    (x - width * 1.4, base - height * 1.1), (x + width * 1.2, base - height * 1.05),
-                    (x + width * 0.7, base - height), (x + width, base - height * 0.4), (x + width * 1.7, base + 10)])
-        svg.add(svg.path(d, "#2a1008"), svg.glow(x, base - height * 1.05, width * 2.5, MOSS, 0.35, width))
+        base = top + h * (0.62 + 0.1 * math.sin(x / 130 + 1))
+        height, lean = h * svg.uniform(0.25, 0.45), svg.uniform(-0.3, 0.3)
+        trunk = [(x + math.sin(t * 3) * 8 * lean + lean * t * height * 0.4, base - t * height)
+                 for t in (i / 12 for i in range(13))]
+        svg.add(svg.path(ribbon(trunk, lambda t: 9 * (1 - 0.75 * t)), "#2a1008"))
+        for i, side in ((6, -1), (8, 1), (10, -1)):
+            fx, fy = trunk[i]
+            limb = [(fx + side * t * height * 0.35, fy - t * height * 0.2 - t * t * height * 0.1 * side)
+                    for t in (j / 8 for j in range(9))]
+            svg.add(svg.path(ribbon(limb, lambda t: 3.5 * (1 - 0.8 * t)), "#2a1008"),
+                    svg.glow(fx, fy, 10, MOSS, 0.5))
     svg.add(svg.path(points(profile) + f"L{num(svg.width + 40)} {num(svg.height + 10)}L-20 {num(svg.height + 10)}Z",
                      bark))
+    for x, y in profile[1::2]:  # the grain of the bark, running down from the ridge
+        grain = [(x + math.sin(t * 5 + x) * 6, y + 8 + t * h * 0.5) for t in (i / 10 for i in range(11))]
+        svg.add(svg.path(ribbon(grain, lambda t: 1.8 * (1 - t)), "#0e0402", 0.6))
     moss = [(x, y - 3) for x, y in profile] + [(x, y + 7 + 3 * math.sin(x / 9)) for x, y in profile[::-1]]
     svg.add(svg.path(points(moss) + "Z", MOSS, 0.75),
             svg.path(points(moss) + "Z", "none", 0.35, f'stroke="{MOSS}" stroke-width="5" {svg.blur(3)}'))
