@@ -456,3 +456,125 @@ def sun_disc(svg, x, y):
     svg.add(svg.glow(x, y + 40, 320, "#ffdca8", 0.6, 80), svg.glow(x, y, 140, "#fff3c8", 0.85),
             svg.glow(x, y, 60, "#ffffff", 1),
             f'<circle cx="{num(x)}" cy="{num(y)}" r="18" fill="#fffef4" {svg.blur(2)}/>')
+
+
+def sky(svg, ramp, height=None):
+    """A many-stop sky over the whole picture (or its top `height` pixels)."""
+    h = height or svg.height
+    svg.add(f'<rect x="-10" y="-10" width="{num(svg.width + 20)}" height="{num(h + 20)}" '
+            f'fill="{svg.linear(0, 0, 0, h, ramp)}"/>')
+
+
+def star_field(svg, count, band, colour="#ffffff", top=0):
+    """Stars scattered over the top `band` pixels, thinning toward its foot."""
+    svg.add("".join(svg.dot(svg.uniform(0, svg.width), top + band * svg.uniform(0, 1) ** 1.6,
+                            svg.uniform(0.3, 1) ** 2 * 1.2 + 0.2, colour, svg.uniform(0.3, 1)) for _ in range(count)))
+
+
+def shafts(svg, x, y, spread, length, colour, count=9, opacity=0.3):
+    """Soft beams of light falling from (x, y) within `spread` radians either side of straight down."""
+    beam = svg.radial([(0, colour, opacity), (0.6, colour, opacity * 0.3), (1, colour, 0)],
+                      f'gradientUnits="userSpaceOnUse" cx="{num(x)}" cy="{num(y)}" r="{num(length)}"')
+    fan = []
+    for _ in range(count):
+        a, w = math.pi / 2 + svg.uniform(-spread, spread), svg.uniform(0.02, 0.07)
+        fan.append(svg.path(points([(x, y), (x + math.cos(a) * length, y + math.sin(a) * length),
+                                    (x + math.cos(a + w) * length, y + math.sin(a + w) * length)]) + "Z", beam))
+    return f'<g {svg.blur(6, svg.full_box())}>' + "".join(fan) + "</g>"
+
+
+def fringe_strip(svg, ground_share, shared_seed, band, rows):
+    """The fringe along an island's outline, generalising grass_strip: a band (a colour ramp from the outline down
+    into the ground, fading out) and rows of tufts from back to front. rows are (dark, bright, height, count, tuft);
+    tuft(source, x, foot, length) returns path data for one tuft standing at (x, foot), drawing whatever random
+    numbers it needs from source. Tufts near the edges come from shared_seed, so any variant joins any other, and
+    each is drawn again across the edge it crosses. The top and bottom rows of the strip stay clear."""
+    w, h = svg.width, svg.height
+    base = h * (1 - ground_share)
+    edge_random = random.Random(shared_seed)
+    fill = svg.linear(0, base - 6, 0, h - 1, band)
+    svg.add(f'<rect x="0" y="{num(base - 6)}" width="{w}" height="{num(h - base + 5)}" fill="{fill}"/>')
+    margin = w * 0.08
+    for row, (dark, bright, tall, count, tuft) in enumerate(rows):
+        shades = [""] * 4
+        for i in range(count):
+            shared = i < count * 0.2
+            source = edge_random if shared else svg.random
+            x = source.uniform(-margin, margin) % w if shared else source.uniform(margin, w - margin)
+            length = tall * source.uniform(0.45, 1.0)
+            foot = base + 2 + row * 2 + source.uniform(-1.5, 1.5)
+            shade = source.randrange(4)
+            reach = length * 0.6 + 6
+            state = source.getstate()
+            for px, _ in wrapped((w, h * 10), x, foot, reach):
+                source.setstate(state)  # every copy is the same tuft
+                shades[shade] += tuft(source, px, foot, length)
+        for j, d in enumerate(shades):
+            if d:
+                svg.add(svg.path(d, mix(dark, bright, 0.25 + j * 0.22)))
+    return svg
+
+
+def facets(svg, cells, jitter, shade):
+    """Ground of facets that tiles both ways: a jittered grid of corners, each square split into two triangles,
+    each triangle filled by shade(x, y, tilt) where tilt in -1..1 is how far it faces the light."""
+    w, h = svg.width, svg.height
+    sx, sy = w / cells, h / cells
+    offsets = [[(svg.uniform(-jitter, jitter) * sx, svg.uniform(-jitter, jitter) * sy) for _ in range(cells)]
+               for _ in range(cells)]
+
+    def corner(i, j):
+        dx, dy = offsets[i % cells][j % cells]
+        return i * sx + dx, j * sy + dy
+    out = []
+    for i in range(-1, cells + 1):
+        for j in range(-1, cells + 1):
+            a, b, c, d = corner(i, j), corner(i + 1, j), corner(i + 1, j + 1), corner(i, j + 1)
+            ii, jj = i % cells, j % cells  # the same facet gets the same tilt wherever it repeats
+            tilts = (math.sin(ii * 12.9898 + jj * 78.233) * 0.5 + math.sin(ii * 3.1 + jj * 1.7) * 0.5,
+                     math.sin(ii * 39.346 + jj * 11.135) * 0.5 + math.cos(ii * 2.3 + jj * 4.1) * 0.5)
+            for tri, tilt in (((a, b, c), tilts[0]), ((a, c, d), tilts[1])):
+                cx, cy = sum(p[0] for p in tri) / 3, sum(p[1] for p in tri) / 3
+                out.append(svg.path(points(list(tri)) + "Z", shade(cx, cy, tilt), 1,
+                                    f'stroke="{shade(cx, cy, tilt)}" stroke-width="0.8"'))
+    svg.add("".join(out))
+    return svg
+
+
+# Tufts for fringe_strip: each returns path data for one tuft standing at (x, foot), `length` tall.
+
+def blade_tuft(width=1.6, lean=0.45):
+    def tuft(source, x, foot, length):
+        bend, k = source.uniform(-lean, lean) * length, width
+        return (f"M{num(x - k)} {num(foot)}q0 {num(-length * 0.6)} {num(bend)} {num(-length)}"
+                f"q{num(-bend + k)} {num(length * 0.45)} {num(-bend + 2 * k)} {num(length)}z")
+    return tuft
+
+
+def finger_tuft(width=3.0, lean=0.25):
+    """A rounded finger, as of coral or moss: a stalk with a round tip."""
+    def tuft(source, x, foot, length):
+        k, tip = width * source.uniform(0.8, 1.3), x + source.uniform(-lean, lean) * length
+        return (f"M{num(x - k)} {num(foot)}L{num(tip - k)} {num(foot - length + k)}"
+                f"A{num(k)} {num(k)} 0 0 1 {num(tip + k)} {num(foot - length + k)}L{num(x + k)} {num(foot)}Z")
+    return tuft
+
+
+def bulb_tuft(radius=3.0, stalk=0.8):
+    """A thin stalk carrying a round bulb: polyps, spores, glowing buds."""
+    def tuft(source, x, foot, length):
+        r, tip = radius * source.uniform(0.7, 1.3), x + source.uniform(-0.2, 0.2) * length
+        return (f"M{num(x - stalk)} {num(foot)}L{num(tip - stalk)} {num(foot - length)}"
+                f"L{num(tip + stalk)} {num(foot - length)}L{num(x + stalk)} {num(foot)}Z"
+                f"M{num(tip - r)} {num(foot - length)}a{num(r)} {num(r)} 0 1 0 {num(2 * r)} 0"
+                f"a{num(r)} {num(r)} 0 1 0 {num(-2 * r)} 0Z")
+    return tuft
+
+
+def shard_tuft(width=5.0, lean=0.3):
+    """A crystal shard: a narrow faceted spike."""
+    def tuft(source, x, foot, length):
+        k, tip = width * source.uniform(0.6, 1.4), x + source.uniform(-lean, lean) * length
+        return (f"M{num(x - k)} {num(foot)}L{num(tip - k * 0.3)} {num(foot - length * 0.8)}L{num(tip)} "
+                f"{num(foot - length)}L{num(tip + k * 0.3)} {num(foot - length * 0.8)}L{num(x + k)} {num(foot)}Z")
+    return tuft

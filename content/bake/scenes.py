@@ -48,3 +48,29 @@ def dawn_cloud_layer(svg, repeat, top=0):
     svg.add(cloud_bank(svg, lambda x: top + h * 0.08 + 16 * math.sin(x / 90) + 10 * math.sin(x / 37), -40,
                        svg.width + 40, 28, "#ffe6c0", "#d47cb4", "#6a4aa4", repeat / 2, rows=5, softness=0.7, seed=5))
     svg.add(haze(svg, top + h * 0.4, svg.height, "#9a62b4", 0.55))
+
+
+OVERLAP = 160  # screen pixels drawn past each repeat and folded back over its start
+TEXTURE_WIDTH = 2048  # texture pixels per repeat of every layer
+
+
+def parallax_pictures(layers):
+    """The regions of a background atlas from (class name, painter, width, height, seed) rows: each layer is drawn
+    width x height screen pixels per repeat (0.7 x its configured height, times its aspect) and baked at
+    TEXTURE_WIDTH pixels per repeat."""
+    for name, painter, width, height, seed in layers:
+        svg = layer(width, height, OVERLAP, TEXTURE_WIDTH, seed)
+        painter(svg, width)
+        yield "background/" + name, svg.text(), {"wrap": True, "overlap": round(OVERLAP * TEXTURE_WIDTH / width)}
+
+
+FLAT_WIDTH, FLAT_HEIGHT = 1434, 717  # the flat picture per repeat on screen: 0.7 x 1024 high
+
+
+def flat_picture(painters, seed):
+    """A world's backdrop in one picture, for when the layered background is off: its layers' painters stacked,
+    each from its top (in screen pixels)."""
+    svg = layer(FLAT_WIDTH, FLAT_HEIGHT, OVERLAP, TEXTURE_WIDTH, seed)
+    for painter, top in painters:
+        painter(svg, FLAT_WIDTH, top=top)
+    return svg.text()

@@ -282,5 +282,33 @@ class BrokenSources(Scratch):
             clips.bake(clip, self.dir / clip.name, CONTENT / "clips" / "members.py")
 
 
+class ShippedArt(unittest.TestCase):
+    """The graphics configuration names pictures by decal kind, island set, layer and file: each must be drawn."""
+
+    @staticmethod
+    def regions(script):
+        return {entry[0] for entry in pictures.load_module(CONTENT / "atlases" / script).pictures()}
+
+    def test_every_picture_that_the_configuration_names_has_a_source(self):
+        config = ElementTree.parse(CONTENT / "textures" / "Config.xml").getroot()
+        textures = CONTENT / "textures"
+
+        def has_source(path):
+            return any(path.with_suffix(suffix).exists() for suffix in (".py", ".svg"))
+        main = self.regions("MainAtlas.py")
+        for decal in config.iter("decal"):
+            self.assertIn("decals/Tex" + decal.get("name"), main)
+        for island in config.iter("islandTexture"):
+            for name in ["TexGround", "TexGroundLights"] + [f"TexGrass{k}" for k in ("", 2, 3, 4, 5)]:
+                self.assertTrue(has_source(textures / "islands" / island.get("name") / name), (island.get("name"), name))
+        for world in config.iter("world"):
+            self.assertTrue(has_source(textures / "backgrounds" / "noParalax" / ("Tex" + world.get("noParallax"))))
+            for clouds in world.iter("clouds"):
+                self.assertTrue(has_source(textures / "noAtlas" / clouds.get("texture")), clouds.get("texture"))
+            layers = self.regions(f"Background{world.get('id')}Atlas.py")
+            for layer in world.iter("layer"):
+                self.assertIn("background/" + layer.get("className"), layers)
+
+
 if __name__ == "__main__":
     unittest.main()
