@@ -50,7 +50,13 @@ Application::Application(Options options) : _options(std::move(options)) {
 
     using platform::FrameStage;
     _loop->add(FrameStage::Input, [this] { _events->pump(); });
-    _loop->add(FrameStage::Completions, [this] { _http->poll(); });
+    _loop->add(FrameStage::Completions, [this] {
+        _http->poll();
+        std::vector<std::function<void()>> due;
+        due.swap(_completions);
+        for (auto& work : due)
+            work();
+    });
     _loop->add(FrameStage::NativeFrame, [this] { _nativeStage->advanceFrame(); });
     _loop->add(FrameStage::GpuFrame, [this] {
         if (_gpuRunning)

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// The running program: its window, its one thread's frame loop, and the two display layers on it. The vector
 /// display list of menus lies over the GPU layer of the game world; input reaches the menus first, and what they
@@ -78,6 +79,9 @@ public:
     /// Whether the GPU layer ticks: it stands still while the application is deactivated.
     void setGpuRunning(bool running) { _gpuRunning = running; }
     bool gpuRunning() const { return _gpuRunning; }
+    /// Runs work in the next frame's completions stage, where finished loads hand on their results.
+    void postCompletion(std::function<void()> work) { _completions.push_back(std::move(work)); }
+
     /// Hooks of the application's activation, set by the document class.
     std::function<void(bool active)> onActivation;
 
@@ -106,5 +110,6 @@ private:
     platform::Cursors _cursors;
     std::shared_ptr<platform::HttpClient> _http;
     platform::SettingsFile _settings;
+    std::vector<std::function<void()>> _completions;
     bool _gpuRunning = true;
 };

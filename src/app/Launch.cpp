@@ -1,6 +1,7 @@
 #include "app/Launch.h"
 
 #include "app/Marrowick.h"
+#include "app/Services.h"
 #include "app/TallowfenMobile.h"
 #include "core/Config.h"
 #include "core/utils/LogUtils.h"
@@ -23,7 +24,7 @@ MarrowickSplash::Services splashServices(Application& application) {
             application.clips(),
             application.loop().timers(),
             [&application] {
-                auto root = platform::create<Marrowick>(application, MarrowickRoot::Loads{});
+                auto root = platform::create<Marrowick>(application, connectServices(application));
                 application.nativeStage().addChildAt(root, 0);
                 return std::static_pointer_cast<platform::clips::Clip>(root);
             },

@@ -1,0 +1,57 @@
+#include "app/Services.h"
+
+#include "app/Marrowick.h"
+#include "core/cookies/GraphicsCookie.h"
+#include "graphics/AtlasPacker.h"
+#include "graphics/GraphicsServices.h"
+#include "graphics/TextureLoader.h"
+#include "world/levels/ExternalConfig.h"
+#include "world/levels/Level.h"
+
+namespace {
+/// The graphics configuration as the texture lists read it, over the game's one reader of the file.
+class ExternalConfigSource : public GraphicsConfigSource {
+public:
+    bool loaded() const override { return ExternalConfig::i().loaded(); }
+    void load() override { ExternalConfig::i().load(); }
+    const pugi::xml_document& configXml() const override { return ExternalConfig::i().configXml().document(); }
+    const std::vector<WorldOptions>& worldOptions() const override { return ExternalConfig::i().worldOptions(); }
+};
+
+void loadTextures(int worldId, std::function<void()> complete) {
+    auto& loader = TextureLoader::i();
+    auto done = std::make_shared<std::function<void()>>(std::move(complete));
+    auto key = std::make_shared<platform::EventDispatcher::Key>();
+    // The loader says "complete" once, possibly before this returns; listen first and then let go.
+    *key = loader.addEventListener("complete", [done, key](platform::Event&) {
+        TextureLoader::i().removeEventListener("complete", *key);
+        if (*done) {
+            auto run = std::move(*done);
+            *done = nullptr;
+            run();
+        }
+    });
+    loader.loadTextures(worldId, GraphicsCookie::i().getOption(GraphicsCookie::PARALAXING));
+}
+} // namespace
+
+MarrowickRoot::Loads connectServices(Application& application) {
+    auto& graphics = GraphicsServices::i();
+    graphics.postCompletion = [&application](std::function<void()> work) {
+        application.postCompletion(std::move(work));
+    };
+    graphics.config = std::make_shared<ExternalConfigSource>();
+    graphics.installFolder = application.gameFolder();
+    graphics.rootScale = [] {
+        const auto* root = Marrowick::marrowickMain();
+        return root != nullptr ? root->scaleX() : 1.0;
+    };
+    graphics.levelName = [] { return Level::isSet() ? Level::i()->levelName : std::string(); };
+
+    MarrowickRoot::Loads loads;
+    loads.synchronousSteps = [] {
+        AtlasPacker::bitmapFontFromString("0123456789:. shotsinbestChapter", "MoolBoran", 100);
+    };
+    loads.textures = loadTextures;
+    return loads;
+}
