@@ -1,0 +1,5 @@
+#include "ArenaRun.h"
+
+#include <gtest/gtest.h>
+
+using namespace worldtest;
