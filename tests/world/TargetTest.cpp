@@ -1,6 +1,5 @@
 #include "ArenaRun.h"
 #include "LogCapture.h"
-
 #include "platform/base/Xml.h"
 #include "world/blocks/Gib.h"
 #include "world/blocks/Shockwave.h"

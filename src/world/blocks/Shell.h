@@ -19,7 +19,6 @@ class ArenaEvent;
 class Shell : public Block {
 public:
     static constexpr int NEVER_BOUNCED = INT_MAX;
-    static constexpr int BOUNCED_ANIMATION_ID = 0;
     static constexpr double EDGE_MARGIN = 100;
     static constexpr int HISTORY_LENGTH = 6;
 

@@ -44,8 +44,7 @@ protected:
 /// World 4, and the fallback for a world that does not exist.
 class Baddie : public Target {
 public:
-    Baddie(platform::Vec2 pos, double rotation, const Character& forCharacter)
-        : Target(pos, rotation, forCharacter) {}
+    Baddie(platform::Vec2 pos, double rotation, const Character& forCharacter) : Target(pos, rotation, forCharacter) {}
     std::string_view skinClass() const override { return "BaddieSkin"; }
 
 protected:
