@@ -14,6 +14,7 @@
 #include "world/arena/EnvironmentManager.h"
 #include "world/blocks/ContactListener.h"
 #include "world/blocks/Shell.h"
+#include "world/blocks/ShellDart.h"
 #include "world/blocks/Tentacles.h"
 #include "world/blocks/levelBlocks/Cannon.h"
 #include "world/blocks/levelBlocks/targets/Target.h"
@@ -69,7 +70,12 @@ public:
         auto& state = arena();
         ++state.numShots;
         const auto& cannon = state.cannon();
-        auto shell = platform::create<Shell>(cannon->pos(), cannon->rotation() - std::numbers::pi / 2);
+        const double rotation = cannon->rotation() - std::numbers::pi / 2;
+        std::shared_ptr<Shell> shell;
+        if (state.character == &Character::FIREBALL)
+            shell = platform::create<Shell>(cannon->pos(), rotation);
+        else
+            shell = platform::create<ShellDart>(cannon->pos(), rotation);
         shell->create();
         if (state.character == &Character::FIREBALL) {
             auto tentacles = platform::create<Tentacles>(*shell);

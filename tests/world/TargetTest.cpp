@@ -44,6 +44,10 @@ TEST(Target, FireballsShrapnelDestroysATargetBesideTheCrash) {
         ArenaRun run(level);
         ArenaRun::terrainBox({300, 0}, 40, 60);
         auto shell = run.launch();
+        const bool fireball = character == &Character::FIREBALL;
+        EXPECT_EQ(ArenaRun::arena().tentacles() != nullptr, fireball);
+        EXPECT_EQ(shell->skinClass(), fireball ? "ShellSkin" : "ShellDartSkin");
+        EXPECT_EQ(ArenaRun::arena().cannon()->skinClass(), fireball ? "CannonSkin" : "CannonDartSkin");
         int exploded = -1;
         for (int k = 0; k < 60; ++k) {
             run.tick();
