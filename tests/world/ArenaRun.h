@@ -35,16 +35,17 @@ inline std::shared_ptr<Cannon> cannonAt(Vec2 pos, double elevationDegrees) {
     return platform::create<Cannon>(pos, (90 - elevationDegrees) * std::numbers::pi / 180);
 }
 
+/// Plays the current `Level` instead of a level made here.
+struct FromCurrentLevel {};
+
 class ArenaRun {
 public:
     explicit ArenaRun(ArenaLevel level = {}, std::uint32_t seed = 7) {
-        Config::resetVariables();
-        WorldServices::i() = {};
-        ArenaState::unload();
-        ArenaLevel::source() = [level] { return level; };
-        WorldRandom::seeded().reseed(seed);
-        WorldRandom::reseedUnseeded(seed);
-        arena().blockManager()->create();
+        start([level] { return level; }, seed);
+    }
+    explicit ArenaRun(FromCurrentLevel, std::uint32_t seed = 7) {
+        start({}, seed);
+        arena().buildTerrain();
     }
     ~ArenaRun() {
         ArenaState::unload();
@@ -55,6 +56,16 @@ public:
     ArenaRun& operator=(const ArenaRun&) = delete;
 
     static ArenaState& arena() { return ArenaState::i(); }
+
+    void start(std::function<ArenaLevel()> source, std::uint32_t seed) {
+        Config::resetVariables();
+        WorldServices::i() = {};
+        ArenaState::unload();
+        ArenaLevel::source() = std::move(source);
+        WorldRandom::seeded().reseed(seed);
+        WorldRandom::reseedUnseeded(seed);
+        arena().blockManager()->create();
+    }
 
     /// A static box of terrain: no owner and no extra flags, as the island triangles are made.
     static void terrainBox(Vec2 centre, double halfWidth, double halfHeight) {

@@ -3,6 +3,7 @@
 #include "core/Config.h"
 #include "core/utils/Utils.h"
 #include "platform/physics/World.h"
+#include "world/WorldServices.h"
 #include "world/arena/ArenaBlockManager.h"
 #include "world/arena/ArenaEvent.h"
 #include "world/arena/CustomContactFilter.h"
@@ -12,6 +13,8 @@
 #include "world/blocks/Tentacles.h"
 #include "world/blocks/levelBlocks/Cannon.h"
 #include "world/blocks/levelBlocks/targets/Target.h"
+#include "world/levelProcessor/LevelGeometry.h"
+#include "world/levels/ExternalConfig.h"
 
 #include <algorithm>
 
@@ -56,6 +59,7 @@ void ArenaState::unload() {
     ending->dropManagers();
     physics::resetSharedPhysicsState();
     ending->_world.reset();
+    ending->_terrain.reset();
 }
 
 void ArenaState::setUp() {
@@ -98,6 +102,40 @@ void ArenaState::init() {
     _shell.reset();
     _tentacles.reset();
     registerLevel();
+    if (!_terrain || WorldServices::isEditingLevel())
+        makeTerrain();
+}
+
+void ArenaState::makeTerrain() {
+    // Without the graphics configuration (tools, tests) the islands take the full rounding of the first world.
+    const auto& config = ExternalConfig::i();
+    const double roundness = config.loaded() ? config.worldOptionsFor(_level.levelStyleId).roundness : 1;
+    _terrain = std::make_unique<LevelGeometry>(_level.terrain, roundness);
+}
+
+void ArenaState::buildTerrain() {
+    if (!_terrain)
+        return;
+    for (const auto& triangles : _terrain->roughTriangles) {
+        if (!triangles)
+            continue;
+        auto body = _world->createBody({});
+        if (!body)
+            continue;
+        for (std::size_t k = 0; k + 2 < triangles->size(); k += 3) {
+            physics::FixtureDef def;
+            def.shape = physics::PolygonShape{{(*triangles)[k] / PhysicsObject::PIXELS_PER_METRE,
+                                               (*triangles)[k + 1] / PhysicsObject::PIXELS_PER_METRE,
+                                               (*triangles)[k + 2] / PhysicsObject::PIXELS_PER_METRE}};
+            def.density = 1;
+            def.friction = 1;
+            body->createFixture(def);
+        }
+    }
+}
+
+bool ArenaState::isInsideLevelGeometry(platform::Vec2 start, platform::Vec2 end) const {
+    return _terrain && _terrain->isInsideLevelPoly(start, end);
 }
 
 void ArenaState::registerLevel() {

@@ -14,6 +14,7 @@ class World;
 }
 
 class ArenaBlockManager;
+class LevelGeometry;
 class Cannon;
 class ContactListener;
 class CustomContactFilter;
@@ -80,6 +81,14 @@ public:
     int numTargetsTotal() const { return static_cast<int>(_targets.size()); }
     int numTargetsRemaining() const;
 
+    /// The terrain of the level's static boxes, built once per state (at every reset while a level is edited).
+    const LevelGeometry* terrain() const { return _terrain.get(); }
+    /// One static body per island, of its coarse triangles, with no owner and no extra flags. The arena's start
+    /// runs it after the level objects' bodies.
+    void buildTerrain();
+    /// Whether the segment between two world points cuts through the terrain.
+    bool isInsideLevelGeometry(platform::Vec2 start, platform::Vec2 end) const;
+
     /// The level's wind option and world number, as read at the last initialisation.
     platform::Vec2 wind() const { return _level.wind; }
     int levelStyleId() const { return _level.levelStyleId; }
@@ -91,9 +100,11 @@ private:
     void init();
     void registerLevel();
     void dropManagers();
+    void makeTerrain();
 
     ArenaLevel _level;
     std::unique_ptr<platform::physics::World> _world;
+    std::unique_ptr<LevelGeometry> _terrain;
     std::shared_ptr<ContactListener> _contactListener;
     std::shared_ptr<CustomContactFilter> _contactFilter;
     std::shared_ptr<EnvironmentManager> _environmentManager;
