@@ -1,5 +1,4 @@
 #include "ArenaRun.h"
-
 #include "world/levelProcessor/LevelGeometry.h"
 #include "world/levels/Level.h"
 #include "world/levels/LevelList.h"

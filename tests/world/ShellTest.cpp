@@ -223,3 +223,43 @@ TEST(Shell, BurnsThroughBramblesOnlyWhenBlueFlamed) {
     EXPECT_EQ(shot.wall->burns, 1);
     EXPECT_FALSE(shot.shell->hasHitShomethingSolid);
 }
+
+namespace {
+
+class Gust : public Crate, public WindSource {
+public:
+    Gust(Vec2 pos, Vec2 push) : Crate(pos, 60, 60, true), _push(push) {}
+    ObjectKind kind() const override { return ObjectKind::wind; }
+    bool isSensor() const override { return true; }
+    Vec2 windVector() const override { return _push; }
+
+private:
+    Vec2 _push;
+};
+
+} // namespace
+
+TEST(Shell, IsPushedInsideAWindZoneAndLeavingEitherOfTwoStopsThePush) {
+    ArenaLevel level;
+    level.cannon = cannonAt({0, 0}, 0);
+    ArenaRun run(level);
+    auto first = platform::create<Gust>(Vec2{100, 0}, Vec2{0, -0.5});
+    auto second = platform::create<Gust>(Vec2{200, 0}, Vec2{0, -0.25});
+    for (const auto& gust : {first, second}) {
+        ArenaRun::arena().add(gust);
+        gust->create();
+    }
+    auto shell = run.launch();
+    bool pushedByFirst = false, pushedBySecond = false;
+    for (int k = 0; k < 30 && shell->pos().x < 300; ++k) {
+        run.tick();
+        pushedByFirst = pushedByFirst || shell->windPush() == Vec2{0, -0.5};
+        pushedBySecond = pushedBySecond || shell->windPush() == Vec2{0, -0.25};
+        // Past the first zone's edge, still well inside the second.
+        if (shell->pos().x > 205 && shell->pos().x < 255) {
+            EXPECT_EQ(shell->windPush(), Vec2{}) << shell->pos().x;
+        }
+    }
+    EXPECT_TRUE(pushedByFirst);
+    EXPECT_TRUE(pushedBySecond);
+}

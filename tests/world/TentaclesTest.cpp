@@ -1,4 +1,5 @@
 #include "ArenaRun.h"
+#include "TestBlocks.h"
 #include "platform/physics/Joints.h"
 #include "world/arena/abilities/Ability.h"
 
@@ -193,4 +194,41 @@ TEST(Arena, RunsRepeatExactlyGivenTheSeeds) {
     const auto first = play(11);
     EXPECT_EQ(first, play(11));
     EXPECT_NE(first, play(12));
+}
+
+namespace {
+
+class Thorns : public Crate {
+public:
+    explicit Thorns(Vec2 pos) : Crate(pos, 100, 20, true) {}
+    ObjectKind kind() const override { return ObjectKind::blueBrambles; }
+    platform::physics::FixtureFlags fixtureFlags() const override { return {true, true}; }
+};
+
+} // namespace
+
+TEST(TentacleArmSegment, ShrapnelDiesOnBramblesButOnlyBouncesOffTerrain) {
+    for (const bool brambles : {true, false}) {
+        ArenaRun run;
+        if (brambles) {
+            auto thorns = platform::create<Thorns>(Vec2{0, 40});
+            ArenaRun::arena().add(thorns);
+            thorns->create();
+        } else {
+            ArenaRun::terrainBox({0, 40}, 100, 20);
+        }
+        auto anchor = platform::create<Crate>(Vec2{40, -30}, 5, 5, true);
+        anchor->create();
+        auto segment = platform::create<TentacleArmSegment>(Vec2{0, 0}, 0.0, anchor, Vec2{20, 0}, 0.0, 1000.0, 1.0,
+                                                            TentacleArmSegment::ARM_POSITION_MIDDLE);
+        segment->create();
+        const Shell still(Vec2{0, 0}, 0.0);
+        segment->explode(still, std::numbers::pi / 2);
+        int updates = 0;
+        for (; updates < 15 && !segment->isKilled(); ++updates) {
+            run.tick();
+            segment->update();
+        }
+        EXPECT_EQ(segment->isKilled(), brambles) << brambles;
+    }
 }

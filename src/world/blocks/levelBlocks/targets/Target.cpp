@@ -27,6 +27,9 @@ void Target::beginContact(const std::shared_ptr<ContactWrapper>& contact,
 }
 
 void Target::kill() {
+    // A second kill would play the death again and throw more gibs.
+    if (isKilled())
+        return;
     killEffects();
     if (WorldServices::i().animateHappyWhales)
         WorldServices::i().animateHappyWhales();
