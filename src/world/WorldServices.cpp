@@ -1,0 +1,29 @@
+#include "world/WorldServices.h"
+
+WorldServices& WorldServices::i() {
+    static WorldServices services;
+    return services;
+}
+
+void WorldServices::sound(const std::string& name) {
+    if (i().playSound)
+        i().playSound(name);
+}
+
+void WorldServices::burst(const std::string& effect, platform::Vec2 position) {
+    if (i().particlesAt)
+        i().particlesAt(effect, position);
+}
+
+void WorldServices::follow(const std::string& effect, const std::shared_ptr<PhysicsObject>& object) {
+    if (i().particlesFollowing)
+        i().particlesFollowing(effect, object);
+}
+
+bool WorldServices::withFullParticles() {
+    return i().fullParticles ? i().fullParticles() : true;
+}
+
+bool WorldServices::isEditingLevel() {
+    return i().editingLevel ? i().editingLevel() : false;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "world/blocks/BlockManager.h"
+
+class ArenaState;
+
+/// The arena's block queries, with the two passes of a run: creating the level objects' bodies at the start, and
+/// updating every physics object once a tick after the physics step.
+class ArenaBlockManager : public BlockManager {
+public:
+    explicit ArenaBlockManager(std::shared_ptr<ArenaState> arenaState);
+
+    /// Every registered level block: cannon, targets, decals and pieces.
+    std::vector<std::shared_ptr<LevelBlock>> levelPieces() const { return levelBlocks(); }
+    void loadBlocks(const std::vector<std::shared_ptr<PhysicsObject>>& objects);
+
+    /// Bodies for every level block, in registration order, unless ghosting.
+    void create(bool ghosting = false);
+    /// Updates a copy of the physics-object list taken first, so that objects may leave or join during the pass;
+    /// one that joins is first updated in the next tick.
+    void update();
+
+private:
+    ArenaState& arena() const;
+};

@@ -1,0 +1,74 @@
+#include "ArenaRun.h"
+#include "world/levelProcessor/LevelGeometry.h"
+#include "world/levels/Level.h"
+#include "world/levels/LevelList.h"
+#include "world/levels/LevelLoader.h"
+
+#include <gtest/gtest.h>
+
+using namespace worldtest;
+using platform::Vec2;
+
+namespace {
+
+/// A level of world 2 with a 45-degree cannon, a wall of terrain and a target for each character.
+std::shared_ptr<Level> wallLevel() {
+    auto level = platform::create<Level>(0, Character::FIREBALL);
+    level->levelStyleId = 2;
+    level->cannon = {{0, 0}, 60, 60, std::numbers::pi / 4};
+    LevelObjects::Piece wall;
+    wall.placement = {{420, -100}, 60, 300, 0};
+    level->levelPieces.push_back(wall);
+    level->targets.push_back({{200, 300}, 0, &Character::FIREBALL});
+    level->targets.push_back({{200, 300}, 0, &Character::DART});
+    return level;
+}
+
+} // namespace
+
+TEST(ArenaLevel, PlaysTheCurrentLevelWithItsTerrainAndKeepsItsTargetsThroughAReset) {
+    const auto level = wallLevel();
+    ArenaRun run{FromCurrentLevel{}};
+    auto& state = ArenaRun::arena();
+    ASSERT_EQ(state.numTargetsTotal(), 1);
+    const auto target = state.targets().front();
+    EXPECT_EQ(target->skinClass(), "TeenJellySkin");
+    ASSERT_TRUE(state.terrain());
+    EXPECT_EQ(state.terrain()->islands.size(), 1u);
+    EXPECT_TRUE(state.isInsideLevelGeometry({300, -100}, {540, -100}));
+
+    auto shell = run.launch();
+    for (int k = 0; k < 60 && !shell->isKilled(); ++k)
+        run.tick();
+    EXPECT_TRUE(shell->isKilled());
+    EXPECT_LT(shell->pos().x, 420 - 60);
+
+    target->kill();
+    state.reset();
+    ASSERT_EQ(state.numTargetsTotal(), 1);
+    EXPECT_EQ(state.targets().front(), target);
+    EXPECT_TRUE(target->targetActivated());
+    level->dispose();
+}
+
+TEST(ArenaLevel, AnEmbeddedLevelRunsWithoutAWindow) {
+    const int levelId = LevelList::i().getLevelIds(1).front();
+    std::shared_ptr<Level> loaded;
+    platform::create<LevelLoader>(levelId, Character::FIREBALL)->load([&](std::shared_ptr<Level> level) {
+        loaded = std::move(level);
+    });
+    ASSERT_TRUE(loaded);
+    ArenaRun run{FromCurrentLevel{}};
+    auto& state = ArenaRun::arena();
+    EXPECT_GT(state.numTargetsTotal(), 0);
+    ASSERT_TRUE(state.terrain());
+    EXPECT_FALSE(state.terrain()->islands.empty());
+    auto shell = run.launch();
+    int flown = 0;
+    for (; flown < 300 && state.shell(); ++flown)
+        run.tick();
+    EXPECT_LT(flown, 300);
+    run.ticks(40);
+    EXPECT_EQ(state.tentacles(), nullptr);
+    loaded->dispose();
+}

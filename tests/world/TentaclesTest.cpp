@@ -1,0 +1,234 @@
+#include "ArenaRun.h"
+#include "TestBlocks.h"
+#include "platform/physics/Joints.h"
+#include "world/arena/abilities/Ability.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace worldtest;
+using platform::Vec2;
+
+namespace {
+
+Vec2 endOf(const PhysicsObject& segment, double localX) {
+    return segment.pos() + Utils::rotateVec({localX, 0}, segment.rotation());
+}
+
+/// The widest gap, in pixels, between a link's front end and the point of its parent it hangs from.
+double widestJointGap(const Tentacles& tentacles) {
+    double widest = 0;
+    for (std::size_t i = 0; i < tentacles.arms.size(); ++i) {
+        const double y = (static_cast<double>(i) + 1) * Tentacles::ARM_SPACING / 5 - Tentacles::ARM_SPACING / 2;
+        const Vec2 hubPoint = tentacles.pos() + Utils::rotateVec({12, y}, tentacles.rotation());
+        const auto& arm = tentacles.arms[i];
+        for (std::size_t j = 0; j < arm.size(); ++j) {
+            const Vec2 parentPoint = j == 0 ? hubPoint : endOf(*arm[j - 1], -20);
+            widest = std::max(widest, (endOf(*arm[j], 20) - parentPoint).length());
+        }
+    }
+    return widest;
+}
+
+ArenaLevel highCannon(double elevation) {
+    ArenaLevel level;
+    level.cannon = cannonAt({0, -600}, elevation);
+    return level;
+}
+
+} // namespace
+
+TEST(Tentacles, FollowTheShellAndHoldTogetherThroughALongFall) {
+    for (double elevation : {0.0, 45.0, 75.0}) {
+        ArenaRun run(highCannon(elevation));
+        auto shell = run.launch();
+        const auto tentacles = ArenaRun::arena().tentacles();
+        double widest = 0, farthest = 0;
+        int ticks = 0;
+        for (; ticks < 200 && !shell->hasHitShomethingSolid; ++ticks) {
+            run.tick();
+            // The launch jerks the arms open for a few ticks; after that they must stay joined.
+            if (ticks >= 5)
+                widest = std::max(widest, widestJointGap(*tentacles));
+            for (const auto& arm : tentacles->arms)
+                for (const auto& segment : arm)
+                    farthest = std::max(farthest, (segment->pos() - shell->pos()).length());
+        }
+        EXPECT_GT(ticks, 60) << elevation;
+        EXPECT_LT(widest, 5) << elevation;
+        EXPECT_LT(farthest, 200) << elevation;
+        // The hub sits where the shell was before the tick's step.
+        const double tickTravel = shell->body()->linearVelocity().length() * PX * Config::TIME_STEP;
+        EXPECT_LT((tentacles->pos() - shell->pos()).length(), tickTravel + 2) << elevation;
+    }
+}
+
+TEST(Tentacles, MiddleLinksEngageWhenTheUnfoldingEnds) {
+    for (const auto& [dilation, engagingUpdate] : {std::pair{1.0, 20}, std::pair{0.5, 40}}) {
+        ArenaRun run;
+        ArenaRun::arena().timeDilation = dilation;
+        run.launch();
+        const auto tentacles = ArenaRun::arena().tentacles();
+        const auto& middle = tentacles->arms[0][1];
+        for (int update = 1; update < engagingUpdate; ++update) {
+            run.tick();
+            ASSERT_EQ(middle->joint()->maxMotorTorque(), 0) << dilation << " " << update;
+        }
+        run.tick();
+        EXPECT_EQ(middle->joint()->maxMotorTorque(), 1000) << dilation;
+    }
+}
+
+TEST(Tentacles, GoLimpForFifteenUpdatesAfterABounce) {
+    ArenaRun run;
+    run.launch();
+    const auto tentacles = ArenaRun::arena().tentacles();
+    tentacles->handleBounce();
+    EXPECT_FALSE(tentacles->floating());
+    EXPECT_EQ(tentacles->arms[1][0]->joint()->maxMotorTorque(), 0);
+    run.ticks(14);
+    EXPECT_FALSE(tentacles->floating());
+    run.tick();
+    EXPECT_TRUE(tentacles->floating());
+    EXPECT_EQ(tentacles->arms[1][0]->joint()->maxMotorTorque(), 1000);
+}
+
+namespace {
+
+class Ball : public Ability {
+public:
+    bool isBall() const override { return true; }
+};
+
+} // namespace
+
+TEST(Tentacles, CurlAndFadeInBallFormAndKillNothingThen) {
+    ArenaRun run;
+    run.launch();
+    const auto tentacles = ArenaRun::arena().tentacles();
+    tentacles->setIsBall(true);
+    for (const auto& arm : tentacles->arms)
+        for (const auto& segment : arm) {
+            EXPECT_FALSE(segment->killsTargets());
+            EXPECT_EQ(segment->segmentSpeed(), 5);
+        }
+    EXPECT_EQ(tentacles->desiredAlpha(), 1);
+    run.ticks(15);
+    EXPECT_EQ(tentacles->desiredAlpha(), 0);
+    tentacles->setIsBall(false);
+    EXPECT_EQ(tentacles->desiredAlpha(), 0);
+    run.ticks(15);
+    EXPECT_EQ(tentacles->desiredAlpha(), 1);
+    EXPECT_TRUE(tentacles->arms[0][0]->killsTargets());
+    EXPECT_EQ(tentacles->arms[0][0]->segmentSpeed(), 1);
+    EXPECT_EQ(tentacles->arms[0][2]->segmentSpeed(), 10);
+}
+
+TEST(Tentacles, ShrapnelDiesWithinThirtyTicksAndTheSetLeavesAtTheThirtyFirst) {
+    ArenaRun run;
+    auto shell = run.launch();
+    run.ticks(10);
+    const auto tentacles = ArenaRun::arena().tentacles();
+    run.explodeShell();
+    for (const auto& arm : tentacles->arms)
+        for (const auto& segment : arm) {
+            EXPECT_FALSE(segment->joint());
+            EXPECT_GE(segment->explodeKillTimer(), 20);
+            EXPECT_LE(segment->explodeKillTimer(), 29);
+        }
+    run.ticks(30);
+    EXPECT_TRUE(ArenaRun::arena().holds(tentacles.get()));
+    for (const auto& arm : tentacles->arms)
+        for (const auto& segment : arm)
+            EXPECT_TRUE(segment->isKilled());
+    run.tick();
+    EXPECT_FALSE(ArenaRun::arena().holds(tentacles.get()));
+    EXPECT_TRUE(tentacles->arms.empty());
+}
+
+TEST(Tentacles, ASlowShellScattersItsArmsRoundTheFullCircle) {
+    const struct {
+        Vec2 velocity;
+        double spread;
+    } cases[] = {{{9.9, 0}, 2 * Utils::PI}, {{12, 0}, 1.5 * Utils::PI}};
+    for (const auto& c : cases) {
+        ArenaRun run;
+        auto shell = run.launch();
+        const auto tentacles = ArenaRun::arena().tentacles();
+        shell->body()->setLinearVelocity(c.velocity);
+        std::vector<Vec2> before;
+        for (const auto& arm : tentacles->arms)
+            for (const auto& segment : arm) {
+                segment->body()->setLinearVelocity({});
+                before.push_back(segment->body()->linearVelocity());
+            }
+        tentacles->explode(*shell);
+        // Each link's new velocity points along its fan angle: the first at base - spread / 2.
+        const auto& first = tentacles->arms[0][0];
+        const double angle = Utils::angleOfVector(first->body()->linearVelocity());
+        EXPECT_NEAR(Utils::differenceBetweenAngles(angle, -c.spread / 2), 0, 1e-4) << c.velocity.x;
+    }
+}
+
+TEST(Arena, RunsRepeatExactlyGivenTheSeeds) {
+    const auto play = [](std::uint32_t seed) {
+        ArenaLevel level;
+        level.cannon = cannonAt({0, 0}, 30);
+        level.targets = {platform::create<Target>(Vec2{520, 60}, 0.0, Character::FIREBALL)};
+        ArenaRun run(level, seed);
+        ArenaRun::terrainBox({420, 0}, 40, 80);
+        run.launch();
+        const auto tentacles = ArenaRun::arena().tentacles();
+        run.ticks(20);
+        std::vector<double> trace;
+        for (int k = 0; k < 25; ++k) {
+            run.tick();
+            for (const auto& arm : tentacles->arms)
+                for (const auto& segment : arm)
+                    trace.insert(trace.end(), {segment->pos().x, segment->pos().y, segment->rotation()});
+        }
+        trace.push_back(ArenaRun::arena().numTargetsRemaining());
+        return trace;
+    };
+    const auto first = play(11);
+    EXPECT_EQ(first, play(11));
+    EXPECT_NE(first, play(12));
+}
+
+namespace {
+
+class Thorns : public Crate {
+public:
+    explicit Thorns(Vec2 pos) : Crate(pos, 100, 20, true) {}
+    ObjectKind kind() const override { return ObjectKind::blueBrambles; }
+    platform::physics::FixtureFlags fixtureFlags() const override { return {true, true}; }
+};
+
+} // namespace
+
+TEST(TentacleArmSegment, ShrapnelDiesOnBramblesButOnlyBouncesOffTerrain) {
+    for (const bool brambles : {true, false}) {
+        ArenaRun run;
+        if (brambles) {
+            auto thorns = platform::create<Thorns>(Vec2{0, 40});
+            ArenaRun::arena().add(thorns);
+            thorns->create();
+        } else {
+            ArenaRun::terrainBox({0, 40}, 100, 20);
+        }
+        auto anchor = platform::create<Crate>(Vec2{40, -30}, 5, 5, true);
+        anchor->create();
+        auto segment = platform::create<TentacleArmSegment>(Vec2{0, 0}, 0.0, anchor, Vec2{20, 0}, 0.0, 1000.0, 1.0,
+                                                            TentacleArmSegment::ARM_POSITION_MIDDLE);
+        segment->create();
+        const Shell still(Vec2{0, 0}, 0.0);
+        segment->explode(still, std::numbers::pi / 2);
+        int updates = 0;
+        for (; updates < 15 && !segment->isKilled(); ++updates) {
+            run.tick();
+            segment->update();
+        }
+        EXPECT_EQ(segment->isKilled(), brambles) << brambles;
+    }
+}
