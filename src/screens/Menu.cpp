@@ -1,6 +1,7 @@
 #include "screens/Menu.h"
 
 #include "core/events/MenuEvent.h"
+#include "core/utils/Utils.h"
 
 void Menu::setUp() {
     Sprite::setUp();
@@ -25,6 +26,11 @@ void Menu::start() {
 }
 
 void Menu::buttonInput(int) {}
+
+std::shared_ptr<platform::Texture> Menu::getScreenshotTexture(const std::string&) {
+    Utils::logError("must be overriden");
+    return nullptr;
+}
 
 void Menu::close() {
     leave();

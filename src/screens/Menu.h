@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 
+namespace platform {
+class Texture;
+}
+
 /// The base of every screen. The screen manager drives each one through the same steps: construction, `init`
 /// (which may finish later and says so with "initialised"), `start`, `playOutro` when it is replaced (answered by
 /// "finishedOutroing"), `close` when it closes itself ("closeMenu"), and `unload` when it is dropped.
@@ -28,6 +32,8 @@ public:
     virtual void start();
     /// One of the manager's navigation codes; nothing here.
     virtual void buttonInput(int button);
+    /// A picture of the screen as a GPU texture of that name; screens that can be pictured override this.
+    virtual std::shared_ptr<platform::Texture> getScreenshotTexture(const std::string& textureName);
     virtual void close();
     /// Answers at once; a screen with an outro animation answers when it ends.
     virtual void playOutro(const std::shared_ptr<Menu>& nextMenu);

@@ -103,6 +103,23 @@ std::shared_ptr<Menu> MenuManager::getMenuInstance(ScreenKind kind) {
     return nullptr;
 }
 
+std::shared_ptr<Menu> MenuManager::game() {
+    auto* m = i();
+    if (!m || !m->_currentMenu || !isLevelPlay(m->_currentMenu->kind())) {
+        Utils::logError("Game is null in MenuManager");
+        return nullptr;
+    }
+    return m->_currentMenu;
+}
+
+std::shared_ptr<platform::clips::NativeStage> MenuManager::stage() {
+    return UiServices::stage();
+}
+
+std::shared_ptr<platform::Texture> MenuManager::getScreenshotTexture(const std::string& textureName) {
+    return _currentMenu ? _currentMenu->getScreenshotTexture(textureName) : nullptr;
+}
+
 std::shared_ptr<Menu> MenuManager::buttonInputMenu() const {
     for (auto it = _currentStageMenus.rbegin(); it != _currentStageMenus.rend(); ++it) {
         if ((*it)->kind() == ScreenKind::Notice)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clips/Clip.h"
+#include "platform/clips/NativeStage.h"
 #include "platform/scene/DisplayEvents.h"
 #include "screens/Menu.h"
 #include "screens/ScreenRoutes.h"
@@ -75,6 +76,11 @@ public:
     static bool isShowingGame() { return isShowing(ScreenKind::Game); }
     static bool isShowingLevelEditor() { return isShowing(ScreenKind::LevelEditor); }
     const std::shared_ptr<Menu>& currentMenu() const { return _currentMenu; }
+    /// The current screen when it plays a level; none, with an error line, otherwise.
+    static std::shared_ptr<Menu> game();
+    /// The native stage, whose pointer and width the tooltip reads.
+    static std::shared_ptr<platform::clips::NativeStage> stage();
+    std::shared_ptr<platform::Texture> getScreenshotTexture(const std::string& textureName);
     const std::vector<std::shared_ptr<StageMenu>>& currentStageMenus() const { return _currentStageMenus; }
     /// Whether a screen change is running (from its outro to the end of the fade back in).
     bool changing() const { return _changing; }
