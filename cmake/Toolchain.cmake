@@ -3,6 +3,8 @@
 # Game logic must give bit-identical runs at every optimisation level, so no contraction and no fast-math.
 add_compile_options(-ffp-contract=off -fno-fast-math)
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
+# Designated initialisers leave the members they do not name at their defaults, which is what they are for.
+add_compile_options(-Wno-missing-field-initializers)
 # g++ 12 at -O3 reports overlapping copies inside std::string concatenation that cannot happen.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict)

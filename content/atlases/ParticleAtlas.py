@@ -48,7 +48,8 @@ def puff(size, seed):
     lumps = [(c + math.cos(a) * size * svg.uniform(0.24, 0.34), c + math.sin(a) * size * svg.uniform(0.24, 0.34))
              for a in (k * math.pi / 4 for k in range(8))]
     body = svg.radial([(0, WHITE), (0.6, PALE, 0.85), (1, mix(PALE, "#d8d0e0", 0.5), 0.6)])
-    rough = svg.filter(f'<feTurbulence type="fractalNoise" baseFrequency="{num(4 / size)}" numOctaves="2" seed="{seed}"/>'
+    rough = svg.filter(f'<feTurbulence type="fractalNoise" baseFrequency="{num(4 / size)}" numOctaves="2" '
+                       f'seed="{seed}"/>'
                        f'<feDisplacementMap in="SourceGraphic" scale="{num(size * 0.18)}" xChannelSelector="R" '
                        f'yChannelSelector="G"/><feGaussianBlur stdDeviation="{num(size * 0.05)}"/>',
                        'x="-20%" y="-20%" width="140%" height="140%"')

@@ -10,9 +10,11 @@ margins on the left and top, frameWidth and frameHeight the size before trimming
 An atlas script's pictures() yields (region name, SVG text) pairs, or triples whose third member holds options:
 `trim` (default true) cuts transparent margins; `wrap` marks a picture that tiles sideways (a background layer): it
 is never trimmed, and its left gap is filled from its right edge and the right gap from its left, so that filtering
-across the seam blends the picture with itself; `timed` marks a picture whose alpha is the time at which a texel
-lights (sparks, ground lights): it is drawn with opacity as earliness on a clear ground and baked with alpha
-inverted, so that the clear ground becomes 255, which never lights, and its colour is the picture's pale tint.
+across the seam blends the picture with itself; `overlap` (pixels at full scale) says the picture was drawn that
+much wider than its repeat, and the surplus on the right is faded in over its start, which makes anything seamless;
+`timed` marks a picture whose alpha is the time at which a texel lights (sparks): it is drawn with opacity as
+earliness on a clear ground and baked with alpha inverted, so that the clear ground becomes 255, which never
+lights, and its colour is the picture's pale tint.
 
 Regions are kept `padding` pixels apart, and each region's edge pixels are repeated into half of that gap, so that
 filtered sampling at a region's border (and sideways tiling of background layers) never picks up a neighbour.
@@ -146,13 +148,15 @@ def bake(source, png_out, xml_out, side, scale=1.0, padding=PADDING):
     regions = []
     with tempfile.TemporaryDirectory(prefix="marrowick-atlas-") as scratch:
         for index, (name, text, *rest) in enumerate(entries):
-            options = {"trim": True, "timed": False, "wrap": False, **(rest[0] if rest else {})}
+            options = {"trim": True, "timed": False, "wrap": False, "overlap": 0, **(rest[0] if rest else {})}
             width, height = _document_size(source, name, text, scale)
             png = Path(scratch) / f"{index}.png"
             pictures.render_text(f"{source} ({name})", text, png, width, height)
             with Image.open(png) as image:
                 image = image.convert("RGBA")
             frame = None
+            if options["overlap"]:
+                image = pictures.crossfade(image, round(options["overlap"] * scale))
             if options["timed"]:
                 image = timed(image)
             elif options["trim"] and not options["wrap"]:

@@ -56,8 +56,10 @@ def ribbon(p, width):
 class Svg:
     """One SVG document: definitions, painted layers and a seeded random source."""
 
-    def __init__(self, width, height, seed):
-        self.width, self.height = width, height
+    def __init__(self, width, height, seed, pixels=None):
+        """width and height are design units; pixels, when given, is the (width, height) the document asks to be
+        rendered at, for art drawn at screen size and baked at texture size."""
+        self.width, self.height, self.pixels = width, height, pixels or (width, height)
         self.random = random.Random(seed)
         self._defs, self._body, self._ids, self._glows = [], [], 0, {}
 
@@ -75,19 +77,19 @@ class Svg:
         self._body.extend(parts)
 
     @staticmethod
-    def stops(spec):
-        return "".join(f'<stop offset="{num(s[0])}" stop-color="{s[1]}" stop-opacity="{num(s[2] if len(s) > 2 else 1)}"/>'
-                       for s in spec)
+    def stops(ramp):
+        return "".join(f'<stop offset="{num(s[0])}" stop-color="{s[1]}" '
+                       f'stop-opacity="{num(s[2] if len(s) > 2 else 1)}"/>' for s in ramp)
 
-    def linear(self, x1, y1, x2, y2, spec):
+    def linear(self, x1, y1, x2, y2, ramp):
         i = self.new_id()
         self.define(f'<linearGradient id="{i}" gradientUnits="userSpaceOnUse" x1="{num(x1)}" y1="{num(y1)}" '
-                    f'x2="{num(x2)}" y2="{num(y2)}">{self.stops(spec)}</linearGradient>')
+                    f'x2="{num(x2)}" y2="{num(y2)}">{self.stops(ramp)}</linearGradient>')
         return f"url(#{i})"
 
-    def radial(self, spec, attributes=""):
+    def radial(self, ramp, attributes=""):
         i = self.new_id()
-        self.define(f'<radialGradient id="{i}" {attributes}>{self.stops(spec)}</radialGradient>')
+        self.define(f'<radialGradient id="{i}" {attributes}>{self.stops(ramp)}</radialGradient>')
         return f"url(#{i})"
 
     def filter(self, body, box='x="-20%" y="-40%" width="140%" height="180%"'):
@@ -119,8 +121,8 @@ class Svg:
         return f'<path d="{d}" fill="{fill}" opacity="{num(opacity)}" {extra}/>'.replace(" />", "/>")
 
     def text(self):
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
-                f'viewBox="0 0 {self.width} {self.height}">\n<defs>\n' + "\n".join(self._defs) + "\n</defs>\n"
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(self.pixels[0])}" height="{num(self.pixels[1])}" '
+                f'viewBox="0 0 {num(self.width)} {num(self.height)}">\n<defs>\n' + "\n".join(self._defs) + "\n</defs>\n"
                 + "\n".join(self._body) + "\n</svg>\n")
 
 
@@ -129,7 +131,8 @@ class Svg:
 def haze(svg, top, bottom, colour, opacity):
     """A band of air that thickens toward the bottom: distance is colour mixed toward the sky."""
     fill = svg.linear(0, top, 0, bottom, [(0, colour, 0), (1, colour, opacity)])
-    return f'<rect x="-10" y="{num(top)}" width="{svg.width + 20}" height="{num(svg.height - top + 10)}" fill="{fill}"/>'
+    return (f'<rect x="-10" y="{num(top)}" width="{num(svg.width + 20)}" height="{num(svg.height - top + 10)}" '
+            f'fill="{fill}"/>')
 
 
 def cloud_bank(svg, profile, x0, x1, size, lit, mid, dark, light_x, rows=3, softness=1.0, seed=1):
@@ -232,8 +235,9 @@ def island(svg, cx, cy, w, h, fog, sky, light_x, plants=()):
                     [(0, f("#11103a")), (0.6, f(mix("#1e1c55", "#43307c", t))), (1, f(lit))]), 0.92))
                 x += r * 1.45
             y -= 20 * scale
+        underglow = svg.linear(0, cy - 10, 0, cy + 60 * scale, [(0, "#1fd6b0", 0.5 * (1 - fog)), (1, "#1fd6b0", 0)])
         pebbles.append(f'<rect x="{num(cx - w / 2 - 5)}" y="{num(cy - 40)}" width="{num(w + 10)}" height="{num(h)}" '
-                       f'fill="{svg.linear(0, cy - 10, 0, cy + 60 * scale, [(0, "#1fd6b0", 0.5 * (1 - fog)), (1, "#1fd6b0", 0)])}"/>')
+                       f'fill="{underglow}"/>')
         out.append("".join(pebbles) + "</g>")
     side = 1 if cx < light_x else -1
     rim = svg.filter(
@@ -268,3 +272,187 @@ def island(svg, cx, cy, w, h, fog, sky, light_x, plants=()):
             out.append(svg.glow(x, y, svg.uniform(3, 7), "#d8ffa0", 0.7) + svg.dot(x, y, svg.uniform(0.4, 1), "#fff"))
     soft = svg.blur(fog * 0.8) if fog > 0.5 else ""
     return f"<g {soft}>" + "".join(out) + "</g>"
+
+
+NEUTRAL = "#808080"  # what a multiplied picture leaves unchanged: the scene is drawn as 2 x picture x scene
+
+
+def multiplied_cloud(svg, lit, shade, lumps=9):
+    """A cloud for pictures that multiply the scene: opaque, on the neutral grey, brighter than it where the sun
+    lights the lumps' tops and darker in the belly, fading into the grey well inside the edges (transparency would
+    draw black). Each lump is lit on its own, so that the cloud keeps its billows when it is drawn large."""
+    w, h = svg.width, svg.height
+    svg.add(f'<rect width="{w}" height="{h}" fill="{NEUTRAL}"/>')
+    belly = svg.linear(0, h * 0.45, 0, h * 0.72, [(0, mix(shade, NEUTRAL, 0.5)), (1, shade)])
+    parts = [f'<ellipse cx="{num(w / 2)}" cy="{num(h * 0.6)}" rx="{num(w * 0.31)}" ry="{num(h * 0.1)}" '
+             f'fill="{belly}"/>']
+    order = sorted(range(lumps), key=lambda i: abs(i - (lumps - 1) / 2), reverse=True)  # the middle lumps in front
+    for i in order:
+        t = (i + 0.5) / lumps
+        x = w * (0.24 + 0.52 * t) + svg.uniform(-0.03, 0.03) * w
+        r = w * (0.07 + 0.1 * math.sin(math.pi * t)) * svg.uniform(0.85, 1.15)
+        y = h * 0.6 - r * svg.uniform(0.3, 0.7)
+        fill = svg.linear(0, y - r, 0, y + r,
+                          [(0, lit), (0.45, mix(lit, NEUTRAL, 0.45)), (1, mix(shade, NEUTRAL, 0.3))])
+        parts.append(f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}" fill="{fill}"/>')
+    box = f'x="0" y="0" width="{w}" height="{h}" filterUnits="userSpaceOnUse"'
+    soft = svg.filter(f'<feTurbulence type="fractalNoise" baseFrequency="{num(6 / w)}" numOctaves="3" '
+                      f'seed="{svg.random.randrange(99)}"/>'
+                      f'<feDisplacementMap in="SourceGraphic" scale="{num(w * 0.06)}" xChannelSelector="R" '
+                      f'yChannelSelector="G"/>'
+                      f'<feGaussianBlur stdDeviation="{num(w * 0.005)}" result="c"/>'
+                      f'<feGaussianBlur stdDeviation="{num(w * 0.04)}" result="b"/>'
+                      f'<feComposite in="c" in2="b" operator="arithmetic" k2=".7" k3=".3"/>', box)
+    svg.add(f'<g {soft}>' + "".join(parts) + "</g>")
+    return svg
+
+
+def wrapped(size, x, y, reach):
+    """The places at which something at (x, y) that reaches `reach` pixels out shows on a tile of size (width,
+    height) that repeats both ways: drawing it at each keeps the tile seamless."""
+    w, h = size
+    for dx in (-w, 0, w):
+        for dy in (-h, 0, h):
+            if -reach < x + dx < w + reach and -reach < y + dy < h + reach:
+                yield x + dx, y + dy
+
+
+def pebble_tile(svg, stones, dark, mid, lit, rim):
+    """Ground that tiles both ways: scale-like pebbles hanging over one another, each shaded dark at its top and
+    lit from below by the sky's glow, a few catching a rim of fringe colour. stones is the pebble count across."""
+    w, h = svg.width, svg.height
+    svg.add(f'<rect width="{w}" height="{h}" fill="{dark}"/>')
+    shades = [svg.radial([(0, mix(mid, lit, 0.1 + 0.12 * k)), (0.55, mix(dark, mid, 0.55 + 0.1 * k)), (1, dark)],
+                         'cx=".6" cy=".78" r=".85" fx=".62" fy=".9"') for k in range(5)]
+    glint = svg.radial([(0, rim, 0.3), (1, rim, 0)], 'cx=".55" cy="1" r=".55"')
+    step = w / stones
+    rows = round(h / (step * 0.62))
+    pebbles = []
+    for row in range(rows):
+        for column in range(stones):
+            x = (column + (0.5 if row % 2 else 0)) * step + svg.uniform(-0.18, 0.18) * step
+            y = row * h / rows + svg.uniform(-0.12, 0.12) * step
+            r = step * svg.uniform(0.55, 0.72)
+            corners = [(math.cos(a * math.pi / 3 + 0.3) * r * svg.uniform(0.85, 1.15),
+                        math.sin(a * math.pi / 3 + 0.3) * r * svg.uniform(0.8, 1.2)) for a in range(6)]
+            pebbles.append((y, x, r, smooth(corners), svg.random.randrange(5), svg.uniform(0, 1) < 0.12))
+    # Upper pebbles hang over lower ones. Sorting the repeats by where they are drawn, not by the pebble they
+    # repeat, paints the tile exactly as a window onto the endless plane, so that its edges meet.
+    placed = sorted(((py, px, outline, shade, glints) for y, x, r, outline, shade, glints in pebbles
+                     for px, py in wrapped((w, h), x, y, r * 1.3)), reverse=True)
+    for py, px, outline, shade, glints in placed:
+        svg.add(f'<path transform="translate({num(px)} {num(py)})" d="{outline}" fill="{shades[shade]}"/>')
+        if glints:
+            svg.add(f'<path transform="translate({num(px)} {num(py)})" d="{outline}" fill="{glint}"/>')
+    return svg
+
+
+def grass_strip(svg, ground_share, shared_seed, rows):
+    """The fringe along an island's outline: blades standing out of a moss band that reaches ground_share of the
+    strip's height into the ground, tips at the top. rows are (dark, bright, height in pixels, blades) from back to
+    front. The picture tiles sideways; blades near its left and right edges come from shared_seed, the same in
+    every variant, so variants join one another in any order. The top and bottom rows stay transparent."""
+    w, h = svg.width, svg.height
+    base = h * (1 - ground_share)  # where the outline runs
+    edge_random = __import__("random").Random(shared_seed)
+    band = svg.linear(0, base - 6, 0, h - 1,
+                      [(0, "#38e0a8"), (0.35, "#17907f"), (0.8, "#0f6078", 0.6), (1, "#0f6078", 0)])
+    svg.add(f'<rect x="0" y="{num(base - 6)}" width="{w}" height="{num(h - base + 5)}" fill="{band}"/>')
+    margin = w * 0.08
+    for row, (dark, bright, tall, count) in enumerate(rows):
+        blades = [""] * 4
+        for i in range(count):
+            source = edge_random if i < count * 0.2 else svg.random
+            x = source.uniform(-margin, margin) % w if i < count * 0.2 else source.uniform(margin, w - margin)
+            length = tall * source.uniform(0.45, 1.0)
+            bend = source.uniform(-0.45, 0.45) * length
+            foot = base + 2 + row * 2 + source.uniform(-1.5, 1.5)
+            k = 1.2 + tall * 0.03
+            shade = source.randrange(4)
+            for px, _ in wrapped((w, h * 10), x, foot, abs(bend) + k * 2):
+                blades[shade] += (f"M{num(px - k)} {num(foot)}q0 {num(-length * 0.6)} {num(bend)} {num(-length)}"
+                                  f"q{num(-bend + k)} {num(length * 0.45)} {num(-bend + 2 * k)} {num(length)}z")
+        for j, d in enumerate(blades):
+            if d:
+                svg.add(svg.path(d, mix(dark, bright, 0.25 + j * 0.22)))
+    return svg
+
+
+# Three rows of dawn grass, dark behind and bright in front: (dark, bright, height, blades) in strip pixels.
+DAWN_GRASS = [("#0d4f6e", "#25c0b0", 104, 150), ("#12907f", "#7dffc4", 76, 130), ("#27c79a", "#eaffb4", 46, 120)]
+
+
+def jelly(svg, x, y, size, angle=0.0, tint="#7fe6ff", core="#ff8fd4"):
+    """A drifting jelly with big eyes: a clear bell with a bright rim, a warm core and one highlight, over a fan
+    of tapered tentacles. size is the bell's half-width; angle tilts it (degrees) toward where it swims."""
+    s = size / 50
+    out = [svg.glow(0, 10, 150, tint, 0.45)]
+    tentacle = svg.linear(0, 10, 0, 220, [(0, mix(tint, "#ffffff", 0.7), 0.95), (0.5, tint, 0.6), (1, "#c6a8ff", 0.1)])
+    for i in range(9):
+        root = -40 + i * 10
+        length, sway, phase = svg.uniform(130, 210), svg.uniform(8, 18), i * 0.6
+        p = [(root * (1 - 0.3 * math.sin(math.pi * min(1, t * 1.4))) + math.sin(t * 6 + phase) * sway * t,
+              14 + t * length) for t in (k / 40 for k in range(41))]
+        out.append(svg.path(ribbon(p, lambda t: 2.4 * (1 - 0.85 * t)), tentacle))
+        tip = p[svg.random.randrange(20, 40)]
+        out.append(svg.glow(*tip, 7, "#9ff4ff", 0.8) + svg.dot(*tip, 1, "#ffffff"))
+    scallops = "".join(f"Q{num(50 - 12.5 * i - 6.25)} {num(24 + 5 * math.sin(math.pi * (i + 0.5) / 8))} "
+                       f"{num(50 - 12.5 * (i + 1))} {num(14 + 4 * math.sin(math.pi * (i + 1) / 8))}" for i in range(8))
+    bell = "M-50 14C-58-26-32-52 0-52S58-26 50 14" + scallops + "Z"
+    out.append(f'<path d="{bell}" fill="none" stroke="{tint}" stroke-width="6" opacity=".7" {svg.blur(4)}/>')
+    body = svg.radial([(0, core, 0.45), (0.55, "#8fa8ff", 0.22), (0.82, tint, 0.5), (1, "#e6ffff", 0.92)],
+                      'cy=".62" r=".64"')
+    out.append(svg.path(bell, body, 1, 'stroke="#e6ffff" stroke-opacity=".85" stroke-width="1.2"'))
+    out.append(svg.glow(0, -12, 44, core, 0.8))
+    for ex in (-17, 17):  # the eyes: white, a big pupil looking ahead, two catchlights
+        out.append(f'<ellipse cx="{ex}" cy="-6" rx="10.5" ry="12.5" fill="#ffffff"/>'
+                   f'<ellipse cx="{ex + 2.5}" cy="-3.5" rx="6.8" ry="8.4" fill="#1a1046"/>'
+                   f'<circle cx="{ex + 5}" cy="-7.5" r="2.8" fill="#ffffff"/>'
+                   f'<circle cx="{ex}" cy="0" r="1.3" fill="#ffffff" opacity=".8"/>')
+    out.append('<path d="M-7 12Q0 17 7 12" fill="none" stroke="#1a1046" stroke-width="2" stroke-linecap="round"/>')
+    out.append(svg.dot(-27, 7, 4.5, "#ff8fb8", 0.45) + svg.dot(27, 7, 4.5, "#ff8fb8", 0.45))
+    out.append(svg.path("M-40-14C-38-33-23-45-6-46C-21-40-32-29-40-14", "#ffffff", 0.7))  # the highlight
+    return (f'<g transform="translate({num(x)} {num(y)}) rotate({num(angle)}) scale({num(s)})">' + "".join(out)
+            + "</g>")
+
+
+def dawn_sky(svg, star_band, stars=260, moon=None):
+    """The dawn sky over the whole picture: the many-stop gradient, a teal nebula and stars fading out below
+    star_band, and optionally a pale moon (x, y, radius) lit on its sunward edge."""
+    w, h = svg.width, svg.height
+    svg.add(f'<rect width="{num(w)}" height="{num(h)}" fill="{svg.linear(0, 0, 0, h, DAWN_SKY)}"/>')
+    nebula = svg.filter('<feTurbulence type="fractalNoise" baseFrequency=".004 .011" numOctaves="4" seed="9"/>'
+                        '<feColorMatrix values="0 0 0 0 .32 0 0 0 0 .78 0 0 0 0 .92 2.1 0 0 0 -1"/>', svg.full_box())
+    fade = svg.new_id()
+    svg.define(f'<mask id="{fade}"><rect width="{num(w)}" height="{num(h)}" '
+               f'fill="{svg.linear(0, 0, 0, star_band * 1.1, [(0, "#fff"), (1, "#000")])}"/></mask>')
+    dots = "".join(svg.dot(svg.uniform(0, w), svg.uniform(0, star_band), svg.uniform(0.3, 1) ** 2 * 1.1 + 0.2,
+                           "#ffffff", svg.uniform(0.35, 1)) for _ in range(stars))
+    svg.add(f'<g mask="url(#{fade})"><rect width="{num(w)}" height="{num(h)}" {nebula} opacity=".5"/>{dots}</g>')
+    if moon:
+        x, y, r = moon
+        lit_edge = svg.radial([(0, "#2b2c7a", 0.7), (0.75, "#5a4ca8", 0.75), (0.92, "#e0a6dc", 0.9), (1, "#ffeede")],
+                              'cx=".68" cy=".3" r=".8"')
+        svg.add(svg.glow(x, y, r * 3, "#b9a0ff", 0.35),
+                f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}" fill="{lit_edge}"/>')
+
+
+def low_sun(svg, x, y, rays=14):
+    """The low sun's wide rose glow and warm core, with a fan of soft rays above the horizon."""
+    svg.add(svg.glow(x, y, 560, "#ff9d9a", 0.8, 320), svg.glow(x, y, 260, "#ffe2a8", 1),
+            svg.glow(x, y, 100, "#fffdf0", 1))
+    ray = svg.radial([(0, "#ffd9c0", 0.28), (0.55, "#ff9ad8", 0.07), (1, "#c88cff", 0)],
+                     f'gradientUnits="userSpaceOnUse" cx="{num(x)}" cy="{num(y)}" r="520"')
+    fan = []
+    for _ in range(rays):
+        a, w = svg.uniform(-math.pi, 0), svg.uniform(0.03, 0.09)
+        fan.append(svg.path(points([(x, y), (x + math.cos(a) * 700, y + math.sin(a) * 700),
+                                    (x + math.cos(a + w) * 700, y + math.sin(a + w) * 700)]) + "Z", ray))
+    svg.add(f'<g {svg.blur(5, svg.full_box())}>' + "".join(fan) + "</g>")
+
+
+def sun_disc(svg, x, y):
+    """The sun itself, drawn over the clouds it rises behind."""
+    svg.add(svg.glow(x, y + 40, 320, "#ffdca8", 0.6, 80), svg.glow(x, y, 140, "#fff3c8", 0.85),
+            svg.glow(x, y, 60, "#ffffff", 1),
+            f'<circle cx="{num(x)}" cy="{num(y)}" r="18" fill="#fffef4" {svg.blur(2)}/>')

@@ -11,6 +11,8 @@ import shutil
 import tempfile
 from pathlib import Path
 
+from . import BakeError
+
 SCRIPTS = Path(__file__).resolve().parent
 
 
@@ -33,7 +35,10 @@ def key(kind, inputs, arguments=()):
     for argument in arguments:
         digest.update(b"a" + str(argument).encode() + b"\0")
     for path in inputs:
-        data = Path(path).read_bytes()
+        try:
+            data = Path(path).read_bytes()
+        except OSError as error:
+            raise BakeError(path, error.strerror or str(error)) from None
         digest.update(b"i" + str(len(data)).encode() + b"\0" + data)
     return digest.hexdigest()
 
@@ -67,6 +72,14 @@ def _store(entry, files):
     try:
         staging.rename(entry)
     except OSError:
+        if not all((entry / path.name).is_file() for path in files):
+            # Left incomplete by a bake that was cut off: replace it.
+            shutil.rmtree(entry, ignore_errors=True)
+            try:
+                staging.rename(entry)
+                return
+            except OSError:
+                pass
         shutil.rmtree(staging, ignore_errors=True)  # Another bake of the same key got there first.
 
 

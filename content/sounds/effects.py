@@ -50,7 +50,8 @@ def activate(s, pitch):
 
 
 EFFECTS = {
-    "abilityBall": lambda s: s.mix(s.shaped(s.tone(300, 120, 0.25, "triangle"), 0.01), 0.3 * whoosh(s, 0.25, 300, 2000)),
+    "abilityBall": lambda s: s.mix(s.shaped(s.tone(300, 120, 0.25, "triangle"), 0.01),
+                                   0.3 * whoosh(s, 0.25, 300, 2000)),
     "abilityBallJump": lambda s: boing(s, 260),
     "abilityBallLand": lambda s: pop(s, 150, 0.12, 0.5),
     "abilityBrambleFlame": lambda s: s.mix(whoosh(s, 0.6, 500, 5000), 0.4 * s.shaped(s.tone(880, 1320, 0.6), 0.05)),

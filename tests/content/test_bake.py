@@ -44,9 +44,9 @@ class Scratch(unittest.TestCase):
 
     def atlas_script(self, count=3):
         """An atlas of count rectangles, each with a 6 px transparent margin and a colour of its own."""
-        entries = ",\n".join(
-            f'("p/Tex{i}", """{PICTURE.format(w=60 + i * 10, h=50, m=6, iw=30, ih=20 + i, c="#%02x8040" % (i * 40))}""")'
-            for i in range(count))
+        svgs = [PICTURE.format(w=60 + i * 10, h=50, m=6, iw=30, ih=20 + i, c="#%02x8040" % (i * 40))
+                for i in range(count)]
+        entries = ",\n".join(f'("p/Tex{i}", """{svg}""")' for i, svg in enumerate(svgs))
         return self.write("Atlas.py", f"def pictures():\n    return [{entries}]\n")
 
 
@@ -100,6 +100,21 @@ class Bleeding(unittest.TestCase):
             self.assertEqual(canvas.getpixel((3, 2)), left, wrap)  # the corners come along
 
 
+class Crossfade(unittest.TestCase):
+    def test_folded_picture_runs_on_from_its_right_edge_into_its_left(self):
+        import numpy as np
+
+        ramp = np.zeros((3, 14, 4), dtype=np.uint8)
+        ramp[..., 0] = np.arange(14) * 18  # a red ramp: 10 columns of repeat and 4 of surplus
+        ramp[..., 3] = 255
+        ramp[:, 12:, 3] = 0  # a clear tail must not darken what it fades into
+        folded = np.asarray(pictures.crossfade(Image.fromarray(ramp, "RGBA"), 4))
+        self.assertEqual(folded.shape, (3, 10, 4))
+        self.assertEqual(tuple(folded[1, 0]), tuple(ramp[1, 10]))  # the start continues the end
+        self.assertEqual(tuple(folded[1, 9]), tuple(ramp[1, 9]))
+        self.assertEqual(tuple(folded[1, 3]), (ramp[1, 3, 0], 0, 0, round(255 * 0.75)))  # faded from clear, not black
+
+
 class BakedAtlas(Scratch):
     def test_every_picture_lands_in_its_region(self):
         png, xml = self.dir / "A.png", self.dir / "A.xml"
@@ -148,6 +163,20 @@ class Cache(Scratch):
         self.assertEqual((len(made), cold.read_text()), (3, "TWO"))
         self.assertTrue(str(cache.root()).startswith(str(self.dir / "cache")))
 
+    def test_an_entry_left_incomplete_is_replaced(self):
+        source = self.write("in.txt", "one")
+        entry = cache.root() / cache.key("t", [source])
+        entry.mkdir(parents=True)
+        (entry / "other.txt").write_text("stale")
+        made = []
+
+        def make(outputs):
+            made.append(outputs[0].write_text("fresh"))
+
+        for _ in range(2):
+            cache.bake("t", [source], [], [self.dir / "out.txt"], make)
+        self.assertEqual((len(made), (entry / "out.txt").read_text()), (1, "fresh"))
+
     def test_a_failed_bake_stores_nothing(self):
         source = self.write("in.txt", "one")
 
@@ -181,6 +210,20 @@ class Repeatable(Scratch):
             bake(second)
             self.assertEqual(first.read_bytes(), second.read_bytes(), index)
         self.assertIn(b"LAME", (self.dir / "1a.out").read_bytes()[:400])  # the tag that makes loops gapless
+
+
+class GroundLights(Scratch):
+    def test_colour_comes_from_draw_and_alpha_from_times(self):
+        script = self.write("Lights.py", """
+            HEAD = '<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4">'
+            def draw():
+                return HEAD + '<rect width="8" height="4" fill="#ff8000"/></svg>'
+            def times():
+                return HEAD + '<rect width="4" height="4" fill="#404040"/></svg>'
+            """)
+        pictures.render(script, self.dir / "lights.png")
+        image = Image.open(self.dir / "lights.png")
+        self.assertEqual((image.getpixel((1, 1)), image.getpixel((6, 1))), ((255, 128, 0, 64), (255, 128, 0, 255)))
 
 
 class BrokenSources(Scratch):
@@ -230,8 +273,8 @@ class BrokenSources(Scratch):
             self.assertIn(message, str(caught.exception), body)
 
     def test_members_are_found_through_unnamed_groups(self):
-        clip = self.write("SprFine.svg", '<svg xmlns="http://www.w3.org/2000/svg"><g data-name="box"><g>'
-                                         '<text data-name="notice" data-kind="label" data-box="0 0 9 9"/></g></g></svg>')
+        clip = self.write("SprFine.svg", '<svg xmlns="http://www.w3.org/2000/svg"><g data-name="box"><g><text '
+                                         'data-name="notice" data-kind="label" data-box="0 0 9 9"/></g></g></svg>')
         clips.check(clip, ["box/notice", "box"])
 
     def test_shipped_clips_pass(self):

@@ -4,40 +4,10 @@ The top third stays quiet for the title and the bottom centre for the loading ba
 
 import math
 
-from bake.brushes import DAWN_SKY, Svg, cloud_bank, haze, island, mix, points
+from bake.brushes import Svg, cloud_bank, dawn_sky, haze, island, jelly, low_sun, sun_disc
 
 SUN_X, SUN_Y = 480, 352
 SCALE = 2  # sharp where the letterbox doubles it, on a 1080p screen
-
-
-def sky(svg):
-    svg.add(f'<rect width="960" height="540" fill="{svg.linear(0, 0, 0, 540, DAWN_SKY)}"/>')
-    nebula = svg.filter('<feTurbulence type="fractalNoise" baseFrequency=".004 .011" numOctaves="4" seed="9"/>'
-                        '<feColorMatrix values="0 0 0 0 .32 0 0 0 0 .78 0 0 0 0 .92 2.1 0 0 0 -1"/>',
-                        svg.full_box())
-    fade = svg.new_id()
-    svg.define(f'<mask id="{fade}"><rect width="960" height="540" '
-               f'fill="{svg.linear(0, 0, 0, 320, [(0, "#fff"), (1, "#000")])}"/></mask>')
-    stars = "".join(svg.dot(svg.uniform(0, 960), svg.uniform(0, 290), svg.uniform(0.3, 1) ** 2 * 1.1 + 0.2,
-                            "#ffffff", svg.uniform(0.35, 1)) for _ in range(260))
-    svg.add(f'<g mask="url(#{fade})"><rect width="960" height="540" {nebula} opacity=".5"/>{stars}</g>')
-    # A pale moon high on the left balances the sun.
-    lit_edge = svg.radial([(0, "#2b2c7a", 0.7), (0.75, "#5a4ca8", 0.75), (0.92, "#e0a6dc", 0.9), (1, "#ffeede")],
-                          'cx=".68" cy=".3" r=".8"')
-    svg.add(svg.glow(150, 92, 90, "#b9a0ff", 0.35), f'<circle cx="150" cy="92" r="30" fill="{lit_edge}"/>')
-
-
-def sun_and_rays(svg):
-    svg.add(svg.glow(SUN_X, SUN_Y, 560, "#ff9d9a", 0.8, 320), svg.glow(SUN_X, SUN_Y, 260, "#ffe2a8", 1),
-            svg.glow(SUN_X, SUN_Y, 100, "#fffdf0", 1))
-    ray = svg.radial([(0, "#ffd9c0", 0.28), (0.55, "#ff9ad8", 0.07), (1, "#c88cff", 0)],
-                     f'gradientUnits="userSpaceOnUse" cx="{SUN_X}" cy="{SUN_Y}" r="520"')
-    fan = []
-    for _ in range(14):
-        a, w = svg.uniform(-math.pi, 0), svg.uniform(0.03, 0.09)
-        fan.append(svg.path(points([(SUN_X, SUN_Y), (SUN_X + math.cos(a) * 700, SUN_Y + math.sin(a) * 700),
-                                    (SUN_X + math.cos(a + w) * 700, SUN_Y + math.sin(a + w) * 700)]) + "Z", ray))
-    svg.add(f'<g {svg.blur(5, svg.full_box())}>' + "".join(fan) + "</g>")
 
 
 def far_islands(svg):
@@ -48,16 +18,18 @@ def far_islands(svg):
 
 def draw():
     svg = Svg(960, 540, seed=1215)
-    sky(svg)
-    sun_and_rays(svg)
+    dawn_sky(svg, 290, moon=(150, 92, 30))  # a pale moon high on the left balances the sun
+    low_sun(svg, SUN_X, SUN_Y)
     far_islands(svg)
-    svg.add(cloud_bank(svg, lambda x: 372 - 60 * math.exp(-((x - 120) / 180) ** 2) - 70 * math.exp(-((x - 880) / 160) ** 2),
-                       -40, 1000, 22, "#fff0cc", "#e492bc", "#8a62b4", SUN_X, rows=5, softness=0.9, seed=2))
+
+    def far_bank(x):  # lifts under each island
+        return 372 - 60 * math.exp(-((x - 120) / 180) ** 2) - 70 * math.exp(-((x - 880) / 160) ** 2)
+    svg.add(cloud_bank(svg, far_bank, -40, 1000, 22, "#fff0cc", "#e492bc", "#8a62b4", SUN_X, rows=5, softness=0.9,
+                       seed=2))
     svg.add(haze(svg, 300, 430, "#f5a5b4", 0.45))
     svg.add(cloud_bank(svg, lambda x: 420 + 14 * math.sin(x / 80),
                        -40, 1000, 28, "#ffe6c0", "#d47cb4", "#6a4aa4", SUN_X, rows=3, softness=0.7, seed=5))
-    svg.add(svg.glow(SUN_X, SUN_Y + 40, 320, "#ffdca8", 0.6, 80), svg.glow(SUN_X, SUN_Y, 140, "#fff3c8", 0.85),
-            svg.glow(SUN_X, SUN_Y, 60, "#ffffff", 1), f'<circle cx="{SUN_X}" cy="{SUN_Y}" r="18" fill="#fffef4" {svg.blur(2)}/>')
+    sun_disc(svg, SUN_X, SUN_Y)
     svg.add(haze(svg, 440, 540, "#9a62b4", 0.5))
     svg.add(island(svg, 120, 300, 250, 150, 0.0, "#c47fb8", SUN_X,
                    plants=[(0.22, 80, 1, "#ff8fd0"), (0.15, 46, -1, "#ff8fd0"), (0.7, 40, 1, "#ffc36a")]))
@@ -65,6 +37,10 @@ def draw():
                    plants=[(0.6, 62, -1, "#7de8ff"), (0.76, 36, 1, "#7de8ff")]))
     svg.add(cloud_bank(svg, lambda x: 492 + 12 * math.sin(x / 110 + 2) - 40 * math.exp(-((x - 960) / 150) ** 2),
                        -40, 1000, 36, "#f9a9b4", "#8a56ac", "#2c2670", SUN_X, rows=2, softness=1.2, seed=9))
+    # Our hero's kin drift over the islands: one near, two far and faint in the haze.
+    svg.add(f'<g opacity=".45">{jelly(svg, 300, 205, 9, 25)}</g>',
+            f'<g opacity=".35">{jelly(svg, 640, 195, 7, -20)}</g>')
+    svg.add(jelly(svg, 868, 128, 34, -24))
     for _ in range(36):  # drifting sparks catch the light
         svg.add(svg.glow(svg.uniform(0, 960), svg.uniform(140, 520), svg.uniform(3, 10),
                          svg.random.choice(["#ffe2a8", "#9ff4ff"]), svg.uniform(0.2, 0.65)))

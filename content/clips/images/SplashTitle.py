@@ -16,8 +16,10 @@ def draw():
     shade = svg.filter('<feGaussianBlur stdDeviation="3"/><feOffset dy="5"/>', box)
     svg.add(svg.glow(380, 120, 330, "#ffb89a", 0.5, 100),
             f'<text {LETTERING} fill="#ff9ccf" stroke="#ff9ccf" stroke-width="16" opacity=".5" {halo}>Marrowick</text>',
-            f'<text {LETTERING} fill="#0c0830" stroke="#0c0830" stroke-width="12" opacity=".5" {shade}>Marrowick</text>',
-            f'<text {LETTERING} fill="{edge}" stroke="{edge}" stroke-width="11" stroke-linejoin="round">Marrowick</text>',
+            f'<text {LETTERING} fill="#0c0830" stroke="#0c0830" stroke-width="12" opacity=".5" '
+            f'{shade}>Marrowick</text>',
+            f'<text {LETTERING} fill="{edge}" stroke="{edge}" stroke-width="11" '
+            f'stroke-linejoin="round">Marrowick</text>',
             f'<text {LETTERING} fill="{face}">Marrowick</text>')
     # A bright lip along the top of the letters, as if the sun rose behind them.
     lip = svg.new_id()

@@ -8,6 +8,9 @@
 /// A model object that is shown in the game world. It names its visual by a skin tag, which the skins layer
 /// maps to a skin class, and tells the skin its half-extents, centre and rotation; the skin hears its animation
 /// requests through the object's own dispatcher.
+///
+/// Interfaces that extend it (the editors' `Movable` and `Editable`) and every implementation inherit it virtually,
+/// so that an object has one `Skinnable` however many of them it implements.
 class Skinnable {
 public:
     virtual ~Skinnable() = default;

@@ -7,7 +7,7 @@
 
 /// A plain skinnable object, drawn by the default skin. Its position is shared with its owner, which moves the
 /// object by changing it.
-class SkinnableImpl : public platform::EventDispatcher, public Skinnable {
+class SkinnableImpl : public platform::EventDispatcher, public virtual Skinnable {
 public:
     static constexpr std::string_view DEFAULT_SKIN = "DefaultSkin";
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/utils/AnalyticsClient.h"
 #include "core/utils/LogText.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -58,10 +60,16 @@ public:
 
     /// This run's log, newest line first; empty before `init`.
     static const std::optional<std::string>& logTextString();
-    /// Analytics hooks; they do nothing while analytics is not started, which in this build is always.
+    /// The client that `init` would start; none in this build, so analytics never starts.
+    static void setAnalyticsClient(std::shared_ptr<AnalyticsClient> client);
+    /// Analytics events; each does nothing while analytics is not started, and a failing client never throws
+    /// to the caller.
     static void logMenuEvent(const std::string& name);
-    static void logLevelStarted();
-    static void logLevelWon();
+    static void logLevelStarted(int levelId, double nowMilliseconds);
+    static void logLevelWon(int levelId, double nowMilliseconds);
+    static void customMetric(const std::string& name, const std::string& group, bool unique = false);
+    static void logLevelMetric(int levelId, const std::string& name, const std::string& type = "count",
+                               double value = 0);
     static bool openLink(const std::string& url, const std::string& name, const std::string& group, bool trackOnly,
                          const std::string& target);
     static bool analyticsEnabled();

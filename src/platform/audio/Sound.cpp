@@ -52,7 +52,7 @@ std::shared_ptr<const Sound> Sound::loadMp3(const std::filesystem::path& file) {
     mpg123_format(handle.get(), rate, channels, MPG123_ENC_SIGNED_16);
 
     std::vector<std::int16_t> samples;
-    std::vector<unsigned char> block(64 * 1024);
+    std::vector<unsigned char> block(std::size_t{64} * 1024);
     for (;;) {
         std::size_t done = 0;
         const int status = mpg123_read(handle.get(), block.data(), block.size(), &done);

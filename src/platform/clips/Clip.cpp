@@ -1,6 +1,7 @@
 #include "platform/clips/Clip.h"
 
 #include "platform/clips/NativeStage.h"
+#include "platform/clips/RasterCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -165,10 +166,14 @@ void Clip::setMask(std::shared_ptr<Clip> mask) {
         _mask->_isMask = true;
 }
 
-bool Clip::shapeContains(Vec2 point) const {
-    if (!_visible)
-        return false;
+bool Clip::outsideClip(Vec2 point) const {
     if (_mask && !_mask->hitTestPoint(point, false))
+        return true;
+    return _clipRect && !_clipRect->contains(globalToLocal(point));
+}
+
+bool Clip::shapeContains(Vec2 point) const {
+    if (!_visible || outsideClip(point))
         return false;
     if (hasArt() && artContains(globalToLocal(point)))
         return true;
@@ -183,9 +188,7 @@ bool Clip::hitTestPoint(Vec2 stagePoint, bool byShape) const {
 }
 
 Clip::Hit Clip::hitTarget(Vec2 point) {
-    if (!_visible || _isMask)
-        return {};
-    if (_mask && !_mask->hitTestPoint(point, false))
+    if (!_visible || _isMask || outsideClip(point))
         return {};
     bool hitAny = false;
     for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
@@ -228,6 +231,17 @@ void Clip::localBounds(const Matrix& toSpace, Rect& accumulated, bool& any) cons
         ownAny = maskAny && right > left && bottom > top;
         own = {left, top, right - left, bottom - top};
     }
+    if (ownAny && _clipRect) {
+        Rect c;
+        bool clipAny = false;
+        const Rect& r = *_clipRect;
+        for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.right(), r.y}, Vec2{r.x, r.bottom()}, Vec2{r.right(), r.bottom()}})
+            includePoint(c, clipAny, toSpace.apply(corner));
+        const double left = std::max(own.x, c.x), top = std::max(own.y, c.y);
+        const double right = std::min(own.right(), c.right()), bottom = std::min(own.bottom(), c.bottom());
+        ownAny = right > left && bottom > top;
+        own = {left, top, right - left, bottom - top};
+    }
     if (!ownAny)
         return;
     includePoint(accumulated, any, {own.x, own.y});
@@ -240,6 +254,20 @@ Rect Clip::bounds(const Clip* space) const {
     bool any = false;
     localBounds(toSpace, r, any);
     return any ? r : Rect{};
+}
+
+std::shared_ptr<const Raster> Clip::rasterFor(double scale, bool exact) const {
+    RasterCache* cache = rasterCache();
+    if (!cache)
+        return nullptr;
+    // A one-off picture leaves alone what the clip shows on screen.
+    if (exact)
+        return cache->rasterAt(*this, scale, true);
+    const bool settled = scale == _lastRasterScale;
+    _lastRasterScale = scale;
+    auto raster = settled ? nullptr : cache->findExact(scale);
+    _heldRaster = raster ? raster : cache->rasterAt(*this, scale, settled);
+    return _heldRaster;
 }
 
 void Clip::setWidth(double width) {

@@ -20,6 +20,7 @@ namespace platform::clips {
 
 class NativeStage;
 class RasterCache;
+struct Raster;
 
 /// A node of the vector display list: a group of an SVG symbol, an instance of another symbol, or (in subclasses)
 /// a piece of art, a button, a text field, the stage. Position, scale, rotation (degrees, clockwise), alpha and a
@@ -105,6 +106,10 @@ public:
     std::shared_ptr<Clip> mask() const { return _mask; }
     void setMask(std::shared_ptr<Clip> mask);
     bool isMask() const { return _isMask; }
+    /// A rectangle of this clip's own space outside which nothing of it is drawn or hit (the letterbox keeps
+    /// screens within the design area this way).
+    const std::optional<Rect>& clipRect() const { return _clipRect; }
+    void setClipRect(std::optional<Rect> rect) { _clipRect = rect; }
 
     // Pointer
     bool mouseEnabled() const { return _mouseEnabled; }
@@ -152,6 +157,11 @@ public:
     virtual bool artContains(Vec2) const { return false; }
     /// Where rasters of the art are kept; shared by instances of the same art.
     virtual RasterCache* rasterCache() const { return nullptr; }
+    /// The raster to show this clip's art with at `scale`, kept alive while the clip shows it. A clip whose scale
+    /// holds still from one frame to the next is drawn at exactly that scale (sharp under any letterbox); while it
+    /// changes, at the cache's steps. `exact` asks for the exact scale at once, for a one-off picture that leaves
+    /// the clip's own raster alone.
+    std::shared_ptr<const Raster> rasterFor(double scale, bool exact = false) const;
 
     /// The clip that a pointer at `point` (in the parent's space) reaches within this subtree, and whether
     /// anything of it was hit at all. Buttons test their hit state instead of what they show.
@@ -161,14 +171,14 @@ public:
     };
     virtual Hit hitTarget(Vec2 point);
 
-    /// The stage's frame step: advances a playing timeline. Internal to the stage.
-    void stepTimeline();
     /// Dispatches `event` here and then up the parents until stopped; returns whether it reached the root.
     bool bubble(ClipEvent& event);
 
 protected:
     /// Whether the subtree has any drawn point at `point` in the parent's space, ignoring pointer settings.
     bool shapeContains(Vec2 point) const;
+    /// Whether a mask or the clip rectangle keeps the stage point off this clip.
+    bool outsideClip(Vec2 point) const;
     void localBounds(const Matrix& toSpace, Rect& accumulated, bool& any) const;
     /// Shows the frame: keyed children take their values, then the frame's scripts run.
     void showFrame();
@@ -176,6 +186,9 @@ protected:
 
 private:
     friend class NativeStage;
+
+    /// The stage's frame step: advances a playing timeline.
+    void stepTimeline();
 
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
     bool _visible = true;
@@ -187,11 +200,14 @@ private:
     std::map<std::string, std::shared_ptr<Clip>, std::less<>> _members;
     std::shared_ptr<Clip> _mask;
     bool _isMask = false;
+    std::optional<Rect> _clipRect;
     bool _mouseEnabled = true;
     bool _mouseChildren = true;
     std::unique_ptr<Timeline> _timeline;
     std::unique_ptr<KeyTrack> _keys;
     NativeStage* _stage = nullptr;
+    mutable std::shared_ptr<const Raster> _heldRaster;
+    mutable double _lastRasterScale = 0;
 };
 
 } // namespace platform::clips

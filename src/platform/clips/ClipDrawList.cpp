@@ -13,6 +13,7 @@ struct Walk {
     const Clip& root;
     const Matrix& rootToTarget;
     std::vector<ClipDrawItem>& items;
+    bool exactScale;
 
     static Rect transformedBox(const Rect& r, const Matrix& m) {
         double left = 0, top = 0, right = 0, bottom = 0;
@@ -41,10 +42,16 @@ struct Walk {
             if (clipRect->empty())
                 return;
         }
+        if (clip.clipRect()) {
+            const Rect box = transformedBox(*clip.clipRect(), toTarget);
+            clipRect = clipRect ? intersect(*clipRect, box) : box;
+            if (clipRect->empty())
+                return;
+        }
         if (clip.hasArt() && clip.rasterCache()) {
             const double scale = std::max(std::hypot(toTarget.a, toTarget.b), std::hypot(toTarget.c, toTarget.d));
             if (scale > 0) {
-                auto raster = clip.rasterCache()->rasterAt(clip, scale);
+                auto raster = clip.rasterFor(scale, exactScale);
                 if (!raster->bitmap.empty())
                     items.push_back({raster, toTarget * raster->toLocal, color, clipRect});
             }
@@ -64,9 +71,9 @@ struct Walk {
 
 } // namespace
 
-std::vector<ClipDrawItem> ClipDrawList::collect(const Clip& root, const Matrix& toTarget) {
+std::vector<ClipDrawItem> ClipDrawList::collect(const Clip& root, const Matrix& toTarget, bool exactScale) {
     std::vector<ClipDrawItem> items;
-    Walk walk{root, toTarget, items};
+    Walk walk{root, toTarget, items, exactScale};
     walk.visit(root, toTarget, ColorTransform{}, std::nullopt);
     return items;
 }

@@ -29,7 +29,8 @@ class ClipDrawList {
 public:
     /// The items of `root`'s subtree, with `root`'s own space mapped to the target by `toTarget` (its own
     /// transform, colour and visibility are not applied, as when it is the stage or is being flattened).
-    static std::vector<ClipDrawItem> collect(const Clip& root, const Matrix& toTarget);
+    /// `exactScale` draws every piece at exactly the scale it is shown at, for a one-off picture.
+    static std::vector<ClipDrawItem> collect(const Clip& root, const Matrix& toTarget, bool exactScale = false);
 };
 
 } // namespace platform::clips

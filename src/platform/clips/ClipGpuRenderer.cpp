@@ -19,20 +19,51 @@ void forgetExpired(Map& entries) {
         it = it->second.raster.expired() ? entries.erase(it) : std::next(it);
 }
 
+// The tint that is baked into a texture: all but the alpha multiplier, which fades ask for every frame.
+ColorTransform bakedTint(const ColorTransform& color) {
+    ColorTransform tint = color;
+    tint.multiplier.a = 1;
+    return tint;
+}
+
 } // namespace
 
-const Texture& ClipGpuRenderer::textureFor(const ClipDrawItem& item, bool baked) {
-    auto& entries = baked ? _tinted : _textures;
-    ColorTransform tint = item.color;
-    tint.multiplier.a = 1;
-    auto& entry = entries[item.raster->id];
-    if (!entry.texture || (baked && !(entry.tint == tint))) {
-        entry.raster = item.raster;
-        entry.tint = tint;
-        entry.texture =
-            Texture::fromBitmap(baked ? ClipRasterizer::tinted(item.raster->bitmap, tint) : item.raster->bitmap);
+std::uint64_t ClipGpuRenderer::keyFor(const ClipDrawItem& item, bool baked) {
+    if (!baked)
+        return item.raster->id * 2;
+    const ColorTransform tint = bakedTint(item.color);
+    const TintKey key{item.raster->id,
+                      {tint.multiplier.r, tint.multiplier.g, tint.multiplier.b, tint.multiplier.a, tint.offset.r,
+                       tint.offset.g, tint.offset.b, tint.offset.a}};
+    auto [it, added] = _tints.try_emplace(key, Tinted{0, item.raster});
+    if (added)
+        it->second.key = ++_nextTint * 2 + 1;
+    return it->second.key;
+}
+
+std::shared_ptr<Texture> ClipGpuRenderer::textureFor(const ClipDrawItem& item, bool useAtlas) {
+    const bool baked = item.color.hasOffset();
+    const ColorTransform tint = bakedTint(item.color);
+    const std::uint64_t key = keyFor(item, baked);
+    std::weak_ptr<const Raster> weak = item.raster;
+    // After a lost context a texture draws its raster again, if the raster is still shown.
+    auto pixels = [weak, baked, tint]() {
+        auto raster = weak.lock();
+        if (!raster)
+            return Bitmap(1, 1);
+        return baked ? ClipRasterizer::tinted(raster->bitmap, tint) : raster->bitmap;
+    };
+    if (useAtlas && ClipTextureAtlas::fits(item.raster->bitmap)) {
+        if (auto region = _atlas.find(key))
+            return region;
+        return _atlas.add(key, pixels(), item.raster);
     }
-    return *entry.texture;
+    auto& entry = _textures[key];
+    if (!entry.texture) {
+        entry.raster = item.raster;
+        entry.texture = Texture::fromBitmap(pixels(), {}, pixels);
+    }
+    return entry.texture;
 }
 
 void ClipGpuRenderer::applyClip(const std::optional<Rect>& clip, int windowHeight) {
@@ -55,25 +86,41 @@ void ClipGpuRenderer::applyClip(const std::optional<Rect>& clip, int windowHeigh
 void ClipGpuRenderer::render(int windowWidth, int windowHeight) {
     GpuContext::require();
     forgetExpired(_textures);
-    forgetExpired(_tinted);
+    forgetExpired(_tints);
+    _atlas.forgetExpired();
+
     const auto items = ClipDrawList::collect(*_stage, Matrix{});
+    // Every texture is settled before drawing starts, since packing the frame again moves pieces in the atlas.
+    std::vector<std::shared_ptr<Texture>> textures(items.size());
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        bool full = false;
+        for (std::size_t i = 0; i < items.size() && !full; ++i) {
+            textures[i] = textureFor(items[i], attempt < 2);
+            full = textures[i] == nullptr;
+        }
+        if (!full)
+            break;
+        _atlas.clear();
+    }
+
     glViewport(0, 0, windowWidth, windowHeight);
     _currentClip.reset();
     glDisable(GL_SCISSOR_TEST);
     _renderer.beginFrame(windowWidth, windowHeight);
-    for (const auto& item : items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const ClipDrawItem& item = items[i];
+        const Texture& texture = *textures[i];
         applyClip(item.clip, windowHeight);
         const bool baked = item.color.hasOffset();
-        const Texture& texture = textureFor(item, baked);
         const Color& m = item.color.multiplier;
         const float r = baked ? 1 : m.r, g = baked ? 1 : m.g, b = baked ? 1 : m.b;
         const float w = float(item.raster->bitmap.width()), h = float(item.raster->bitmap.height());
         std::array<Vertex, 4> quad;
         const Vec2 corners[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-        for (int i = 0; i < 4; ++i) {
-            const Vec2 uv = texture.rootUv(corners[i]);
-            quad[std::size_t(i)] = {
-                float(corners[i].x) * w, float(corners[i].y) * h, r, g, b, m.a, float(uv.x), float(uv.y)};
+        for (int c = 0; c < 4; ++c) {
+            const Vec2 uv = texture.rootUv(corners[c]);
+            quad[std::size_t(c)] = {
+                float(corners[c].x) * w, float(corners[c].y) * h, r, g, b, m.a, float(uv.x), float(uv.y)};
         }
         _renderer.pushState(item.transform, 1, BlendMode::NORMAL);
         _renderer.addQuad(quad, &texture);

@@ -15,7 +15,8 @@ struct ClipLibrary::Symbol {
     pugi::xml_document document;
     /// Why the file cannot be used, or empty.
     std::string error;
-    std::map<const void*, std::shared_ptr<const VectorArt>> art;
+    SvgReader::ArtCache art;
+    std::map<const void*, std::shared_ptr<const PlacedPicture>> pictures;
 };
 
 ClipLibrary::ClipLibrary(std::filesystem::path folder) : _folder(std::move(folder)) {}
@@ -47,7 +48,7 @@ std::shared_ptr<Clip> ClipLibrary::create(std::string_view name) {
         throw ClipError("Clip " + file + " uses itself");
     _building.emplace_back(name);
     try {
-        SvgReader reader(*this, symbol.file, symbol.document, symbol.art);
+        SvgReader reader(*this, symbol.file, symbol.document, symbol.art, symbol.pictures);
         auto clip = reader.build(std::string(name));
         _building.pop_back();
         return clip;

@@ -68,7 +68,7 @@ Bitmap ClipRasterizer::rasterize(const Clip& clip, const Matrix& toBitmap, int w
     Bitmap bitmap(std::max(0, width), std::max(0, height));
     if (bitmap.empty())
         return bitmap;
-    composite(ClipDrawList::collect(clip, toBitmap), bitmap);
+    composite(ClipDrawList::collect(clip, toBitmap, true), bitmap);
     return bitmap;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,12 @@ public:
     void startDrag(const std::shared_ptr<Clip>& clip, bool lockCenter = false, std::optional<Rect> bounds = {});
     void stopDrag();
 
+    /// The pointer's look by name ("arrow", "button", or one the game registered with the runtime); the runtime
+    /// hears of each change through the callback and shows it.
+    const std::string& cursor() const { return _cursor; }
+    void setCursor(std::string_view name);
+    void setCursorChanged(std::function<void(const std::string&)> changed) { _cursorChanged = std::move(changed); }
+
     /// The clip a pointer at `p` would reach; the stage itself when no other.
     std::shared_ptr<Clip> targetAt(Vec2 p);
 
@@ -79,6 +86,8 @@ private:
     Vec2 _dragOffset;
     std::optional<Rect> _dragBounds;
     std::vector<std::shared_ptr<Clip>> _leaving;
+    std::string _cursor = "arrow";
+    std::function<void(const std::string&)> _cursorChanged;
 };
 
 } // namespace platform::clips

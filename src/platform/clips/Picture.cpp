@@ -2,13 +2,14 @@
 
 namespace platform::clips {
 
-void Picture::paintArt(cairo_t* cr) const {
-    if (_art->width <= 0 || _art->height <= 0)
+void PlacedPicture::paint(cairo_t* cr) const {
+    const PictureArt& art = *this->art;
+    if (art.width <= 0 || art.height <= 0)
         return;
     cairo_save(cr);
-    cairo_translate(cr, _place.x, _place.y);
-    cairo_scale(cr, _place.width / _art->width, _place.height / _art->height);
-    cairo_set_source_surface(cr, _art->surface.get(), 0, 0);
+    cairo_translate(cr, place.x, place.y);
+    cairo_scale(cr, place.width / art.width, place.height / art.height);
+    cairo_set_source_surface(cr, art.surface.get(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint(cr);
     cairo_restore(cr);

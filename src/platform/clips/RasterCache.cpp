@@ -17,6 +17,18 @@ int stepOf(double scale) {
     return int(std::ceil(std::log2(scale) * stepsPerOctave - 1e-9));
 }
 
+// Exact scales are kept to a 4096th, finer than any pixel of a raster within the largest side.
+constexpr double exactSteps = 4096;
+long long exactKeyOf(double scale) {
+    return std::llround(scale * exactSteps);
+}
+
+template <class Map>
+void forgetExpired(Map& rasters) {
+    for (auto it = rasters.begin(); it != rasters.end();)
+        it = it->second.expired() ? rasters.erase(it) : std::next(it);
+}
+
 std::uint64_t nextRasterId() {
     static std::uint64_t next = 0;
     return ++next;
@@ -30,12 +42,28 @@ double RasterCache::stepScale(double scale) {
     return std::exp2(stepOf(scale) / stepsPerOctave);
 }
 
-std::shared_ptr<const Raster> RasterCache::rasterAt(const Clip& art, double scale) {
+std::shared_ptr<const Raster> RasterCache::findExact(double scale) const {
+    const auto it = _exact.find(exactKeyOf(scale));
+    return it == _exact.end() ? nullptr : it->second.lock();
+}
+
+std::shared_ptr<const Raster> RasterCache::rasterAt(const Clip& art, double scale, bool exact) {
     if (!(scale > 0))
         scale = 1;
     const int step = stepOf(scale);
+    if (exact && std::exp2(step / stepsPerOctave) != scale) {
+        const long long key = exactKeyOf(scale);
+        if (auto raster = findExact(scale))
+            return raster;
+        forgetExpired(_exact);
+        auto raster = draw(art, double(key) / exactSteps);
+        _exact[key] = raster;
+        return raster;
+    }
     if (auto it = _byStep.find(step); it != _byStep.end())
-        return it->second;
+        if (auto raster = it->second.lock())
+            return raster;
+    forgetExpired(_byStep);
     auto raster = draw(art, std::exp2(step / stepsPerOctave));
     _byStep[step] = raster;
     return raster;

@@ -5,6 +5,7 @@
 #include "platform/clips/SvgSyntax.h"
 #include "platform/clips/TextField.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -163,8 +164,8 @@ std::string plainText(const pugi::xml_node& node) {
 } // namespace
 
 SvgReader::SvgReader(ClipLibrary& library, const std::filesystem::path& file, const pugi::xml_document& document,
-                     std::map<const void*, std::shared_ptr<const VectorArt>>& artCache)
-    : _library(library), _file(file), _document(document), _artCache(artCache) {}
+                     ArtCache& artCache, std::map<const void*, std::shared_ptr<const PlacedPicture>>& pictureCache)
+    : _library(library), _file(file), _document(document), _artCache(artCache), _pictureCache(pictureCache) {}
 
 std::shared_ptr<Clip> SvgReader::build(const std::string& symbol) {
     const auto root = _document.child("svg");
@@ -335,9 +336,31 @@ void SvgReader::timeline(const pugi::xml_node& node, Clip& clip) {
 
 void SvgReader::children(const pugi::xml_node& node, const Style& style, Clip& parent) {
     std::vector<std::pair<std::shared_ptr<Clip>, std::string>> masks;
+    // Unnamed shapes, pictures and groups of them that follow one another are drawn as one piece.
+    std::vector<pugi::xml_node> run;
+    auto endRun = [&] {
+        if (run.size() == 1 && std::string_view(run.front().name()) != "g") {
+            parent.addChild(element(run.front(), style));
+        } else if (!run.empty()) {
+            auto& cached = _artCache[{run.front().internal_object(), ArtRole::Run}];
+            if (!cached) {
+                auto art = std::make_shared<VectorArt>();
+                for (const auto& piece : run)
+                    art->parts.push_back(pieceArt(piece, style));
+                cached = art;
+            }
+            parent.addChild(create<VectorShape>(cached));
+        }
+        run.clear();
+    };
     for (const auto& child : node.children()) {
         if (child.type() != pugi::node_element)
             continue;
+        if (isPiece(child)) {
+            run.push_back(child);
+            continue;
+        }
+        endRun();
         auto clip = element(child, style);
         if (!clip)
             continue;
@@ -347,6 +370,7 @@ void SvgReader::children(const pugi::xml_node& node, const Style& style, Clip& p
         if (const char* target = child.attribute("data-mask").value(); *target)
             masks.emplace_back(clip, target);
     }
+    endRun();
     for (const auto& [mask, target] : masks)
         for (const auto& sibling : parent.children())
             if (sibling != mask && sibling->name() == target)
@@ -360,7 +384,7 @@ std::shared_ptr<Clip> SvgReader::element(const pugi::xml_node& node, const Style
                    ? button(node, styleOf(node, inherited))
                    : group(node, styleOf(node, inherited));
     if (name == "use")
-        return use(node);
+        return use(node, styleOf(node, inherited));
     if (name == "path" || name == "rect" || name == "circle" || name == "ellipse" || name == "polygon" ||
         name == "polyline" || name == "line")
         return shape(node, styleOf(node, inherited));
@@ -408,10 +432,26 @@ std::shared_ptr<Clip> SvgReader::button(const pugi::xml_node& node, const Style&
     return b;
 }
 
-std::shared_ptr<Clip> SvgReader::use(const pugi::xml_node& node) {
+std::shared_ptr<Clip> SvgReader::use(const pugi::xml_node& node, const Style& style) {
     std::string href = hrefOf(node);
     if (href.empty())
         fail(node, "has no href");
+    if (href[0] == '#') {
+        // An editor's clone of an element of this same file.
+        const auto target =
+            _document.find_node([&](const pugi::xml_node& n) { return href.substr(1) == n.attribute("id").value(); });
+        if (!target)
+            fail(node, "refers to a missing element \"" + href + "\"");
+        if (++_cloneDepth > MaxCloneDepth)
+            fail(node, "clones itself");
+        auto clip = create<Clip>();
+        if (auto copy = element(target, style))
+            clip->addChild(copy);
+        --_cloneDepth;
+        clip->setMatrix(Matrix::translation(numberAttribute(node, "x", 0), numberAttribute(node, "y", 0)));
+        common(node, *clip);
+        return clip;
+    }
     if (href.size() > 4 && href.substr(href.size() - 4) == ".svg")
         href.resize(href.size() - 4);
     if (const auto slash = href.find_last_of('/'); slash != std::string::npos)
@@ -422,8 +462,8 @@ std::shared_ptr<Clip> SvgReader::use(const pugi::xml_node& node) {
     return clip;
 }
 
-std::shared_ptr<Clip> SvgReader::shape(const pugi::xml_node& node, const Style& style) {
-    auto& cached = _artCache[node.internal_object()];
+std::shared_ptr<const VectorArt> SvgReader::shapeArt(const pugi::xml_node& node, const Style& style) {
+    auto& cached = _artCache[{node.internal_object(), ArtRole::Element}];
     if (!cached) {
         auto art = std::make_shared<VectorArt>();
         const std::string_view name = node.name();
@@ -467,7 +507,12 @@ std::shared_ptr<Clip> SvgReader::shape(const pugi::xml_node& node, const Style& 
         art->finish();
         cached = art;
     }
-    auto clip = create<VectorShape>(cached);
+    return cached;
+}
+
+std::shared_ptr<Clip> SvgReader::shape(const pugi::xml_node& node, const Style& style) {
+    // The element's transform and opacity are the art's; the clip takes only its name and keys.
+    auto clip = create<VectorShape>(shapeArt(node, style));
     clip->setName(node.attribute("data-name").value());
     if (const char* keys = node.attribute("data-keys").value(); *keys) {
         std::string error;
@@ -479,14 +524,69 @@ std::shared_ptr<Clip> SvgReader::shape(const pugi::xml_node& node, const Style& 
     return clip;
 }
 
+std::shared_ptr<const VectorArt> SvgReader::pieceArt(const pugi::xml_node& node, const Style& inherited) {
+    const std::string_view name = node.name();
+    if (name == "image") {
+        auto art = std::make_shared<VectorArt>();
+        art->picture = placedPicture(node);
+        art->transform = transformOf(node);
+        art->opacity = fraction(node, "opacity", 1);
+        return art;
+    }
+    const Style style = styleOf(node, inherited);
+    if (name != "g")
+        return shapeArt(node, style);
+    auto art = std::make_shared<VectorArt>();
+    art->transform = transformOf(node);
+    art->opacity = fraction(node, "opacity", 1);
+    for (const auto& child : node.children())
+        if (child.type() == pugi::node_element && isPiece(child))
+            art->parts.push_back(pieceArt(child, style));
+    return art;
+}
+
+bool SvgReader::isPiece(const pugi::xml_node& node) {
+    static constexpr std::string_view drawn[] = {"path",    "rect",     "circle", "ellipse",
+                                                 "polygon", "polyline", "line",   "image"};
+    static constexpr std::string_view ignored[] = {"defs",           "title",          "desc", "metadata",
+                                                   "linearGradient", "radialGradient", "style"};
+    for (const auto& a : node.attributes())
+        if (std::string_view(a.name()).substr(0, 5) == "data-")
+            return false;
+    const std::string_view name = node.name();
+    if (std::find(std::begin(drawn), std::end(drawn), name) != std::end(drawn))
+        return true;
+    if (name != "g")
+        return false;
+    for (const auto& child : node.children())
+        if (child.type() == pugi::node_element && !isPiece(child) &&
+            std::find(std::begin(ignored), std::end(ignored), std::string_view(child.name())) == std::end(ignored))
+            return false;
+    return true;
+}
+
+std::shared_ptr<const PlacedPicture> SvgReader::placedPicture(const pugi::xml_node& node) {
+    auto& placed = _pictureCache[node.internal_object()];
+    if (!placed) {
+        const std::string href = hrefOf(node);
+        if (href.empty())
+            fail(node, "has no href");
+        std::shared_ptr<const PictureArt> art;
+        try {
+            art = _library.picture(_file.parent_path() / href);
+        } catch (const ClipError& e) {
+            // Reported with the symbol's file, which names the picture.
+            throw std::runtime_error(e.what());
+        }
+        const Rect place{numberAttribute(node, "x", 0), numberAttribute(node, "y", 0),
+                         numberAttribute(node, "width", art->width), numberAttribute(node, "height", art->height)};
+        placed = std::make_shared<PlacedPicture>(PlacedPicture{art, place, {}});
+    }
+    return placed;
+}
+
 std::shared_ptr<Clip> SvgReader::image(const pugi::xml_node& node) {
-    const std::string href = hrefOf(node);
-    if (href.empty())
-        fail(node, "has no href");
-    auto art = _library.picture(_file.parent_path() / href);
-    const Rect place{numberAttribute(node, "x", 0), numberAttribute(node, "y", 0),
-                     numberAttribute(node, "width", art->width), numberAttribute(node, "height", art->height)};
-    auto clip = create<Picture>(art, place);
+    auto clip = create<Picture>(placedPicture(node));
     common(node, *clip);
     return clip;
 }

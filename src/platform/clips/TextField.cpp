@@ -31,7 +31,14 @@ void TextField::setFormat(const TextFormat& format) {
 }
 
 void TextField::setText(std::string_view text) {
-    _text = std::string(text);
+    // Texts from other systems may end their lines with a carriage return.
+    _text.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r')
+            _text += text[i];
+        else if (i + 1 >= text.size() || text[i + 1] != '\n')
+            _text += '\n';
+    }
     _html.clear();
     _runs = {{_text, _format}};
     _caret = std::min(_caret, _text.size());

@@ -1,6 +1,7 @@
 #include "platform/clips/VectorShape.h"
 
 #include "platform/clips/CairoHandles.h"
+#include "platform/clips/Picture.h"
 
 #include <algorithm>
 
@@ -10,6 +11,16 @@ namespace {
 
 cairo_matrix_t cairoMatrix(const Matrix& m) {
     return {m.a, m.b, m.c, m.d, m.tx, m.ty};
+}
+
+void unite(Rect& r, bool& any, const Rect& add) {
+    if (!any) {
+        r = add;
+        any = true;
+        return;
+    }
+    const double left = std::min(r.x, add.x), top = std::min(r.y, add.y);
+    r = {left, top, std::max(r.right(), add.right()) - left, std::max(r.bottom(), add.bottom()) - top};
 }
 
 } // namespace
@@ -65,7 +76,7 @@ void VectorArt::paint(cairo_t* cr) const {
         cairo_push_group(cr);
     cairo_new_path(cr);
     path.addTo(cr);
-    if (!fill.none()) {
+    if (!fill.none() && !path.commands.empty()) {
         fill.setSource(cr, box);
         cairo_set_fill_rule(cr, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
         cairo_fill_preserve(cr);
@@ -79,6 +90,10 @@ void VectorArt::paint(cairo_t* cr) const {
         cairo_stroke_preserve(cr);
     }
     cairo_new_path(cr);
+    if (picture)
+        picture->paint(cr);
+    for (const auto& part : parts)
+        part->paint(cr);
     if (opacity < 1) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, opacity);
@@ -87,12 +102,21 @@ void VectorArt::paint(cairo_t* cr) const {
 }
 
 Rect VectorArt::bounds() const {
-    Rect r = box;
-    if (!stroke.none() && strokeWidth > 0) {
-        // Miter joins can reach further than half the width; the raster's edge margin covers ordinary ones.
-        const double grow = strokeWidth / 2 * (join == CAIRO_LINE_JOIN_MITER ? std::min(miterLimit, 2.0) : 1.0);
-        r = {r.x - grow, r.y - grow, r.width + 2 * grow, r.height + 2 * grow};
+    Rect r;
+    bool any = false;
+    if (!path.commands.empty()) {
+        Rect outline = box;
+        if (!stroke.none() && strokeWidth > 0) {
+            // Miter joins can reach further than half the width; the raster's edge margin covers ordinary ones.
+            const double grow = strokeWidth / 2 * (join == CAIRO_LINE_JOIN_MITER ? std::min(miterLimit, 2.0) : 1.0);
+            outline = {outline.x - grow, outline.y - grow, outline.width + 2 * grow, outline.height + 2 * grow};
+        }
+        unite(r, any, outline);
     }
+    if (picture)
+        unite(r, any, picture->place);
+    for (const auto& part : parts)
+        unite(r, any, part->bounds());
     if (transform == Matrix{})
         return r;
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -110,6 +134,13 @@ Rect VectorArt::bounds() const {
 
 bool VectorArt::contains(Vec2 p) const {
     const Vec2 q = transform.inverted().apply(p);
+    if (picture && picture->place.contains(q))
+        return true;
+    for (const auto& part : parts)
+        if (part->contains(q))
+            return true;
+    if (path.commands.empty())
+        return false;
     cairo_t* cr = scratchContext();
     cairo_save(cr);
     cairo_identity_matrix(cr);
@@ -127,6 +158,27 @@ bool VectorArt::contains(Vec2 p) const {
     cairo_new_path(cr);
     cairo_restore(cr);
     return inside;
+}
+
+std::shared_ptr<VectorShape> VectorShape::rectangle(const Rect& rect, std::optional<Color> fill,
+                                                    std::optional<Color> stroke, double strokeWidth) {
+    auto art = std::make_shared<VectorArt>();
+    art->path.moveTo({rect.x, rect.y});
+    art->path.lineTo({rect.right(), rect.y});
+    art->path.lineTo({rect.right(), rect.bottom()});
+    art->path.lineTo({rect.x, rect.bottom()});
+    art->path.close();
+    if (fill) {
+        art->fill.kind = VectorPaint::Kind::Solid;
+        art->fill.color = *fill;
+    }
+    if (stroke) {
+        art->stroke.kind = VectorPaint::Kind::Solid;
+        art->stroke.color = *stroke;
+        art->strokeWidth = strokeWidth;
+    }
+    art->finish();
+    return create<VectorShape>(std::move(art));
 }
 
 } // namespace platform::clips

@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform::clips {
@@ -52,8 +53,11 @@ struct VectorPaint {
     void setSource(cairo_t* cr, const Rect& box) const;
 };
 
-/// The geometry and paint of one SVG shape element, shared by every instance of its symbol together with its
-/// rasters.
+struct PlacedPicture;
+
+/// The geometry and paint of one SVG shape element, or of a group of unnamed shapes and pictures that code never
+/// addresses one by one, drawn as one piece (so a button's art of twenty paths is one texture, not twenty). Shared
+/// by every instance of its symbol together with its rasters.
 struct VectorArt {
     VectorPath path;
     VectorPaint fill;
@@ -68,6 +72,9 @@ struct VectorArt {
     Matrix transform;
     /// Bounds of the outline before `transform`; filled in by `finish`.
     Rect box;
+    /// A picture drawn above the outline, and the pieces drawn above that, all under `transform` and `opacity`.
+    std::shared_ptr<const PlacedPicture> picture;
+    std::vector<std::shared_ptr<const VectorArt>> parts;
     mutable RasterCache rasters;
 
     /// Computes the box once the outline is complete.
@@ -81,6 +88,11 @@ struct VectorArt {
 class VectorShape : public Clip {
 public:
     explicit VectorShape(std::shared_ptr<const VectorArt> art) : _art(std::move(art)) {}
+
+    /// A rectangle drawn by code (fade sheets, mats, highlight outlines): filled and/or stroked, the stroke
+    /// centred on the outline.
+    static std::shared_ptr<VectorShape> rectangle(const Rect& rect, std::optional<Color> fill,
+                                                  std::optional<Color> stroke = std::nullopt, double strokeWidth = 1);
 
     bool hasArt() const override { return true; }
     void paintArt(cairo_t* cr) const override { _art->paint(cr); }

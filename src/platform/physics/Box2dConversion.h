@@ -24,4 +24,10 @@ inline bool isFinite(Vec2 v) {
     return fitsFloat(v.x) && fitsFloat(v.y);
 }
 
+/// The handle that a Box2D object's user data points to; Box2D keeps it as an integer.
+template <class Handle>
+Handle* handleFrom(uintptr_t userData) {
+    return reinterpret_cast<Handle*>(userData); // NOLINT(performance-no-int-to-ptr)
+}
+
 } // namespace platform::physics

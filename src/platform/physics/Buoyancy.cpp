@@ -63,6 +63,7 @@ SubmergedArea submergedFixture(const b2Fixture& fixture, Vec2 normal, double off
     if (fixture.GetType() == b2Shape::e_polygon) {
         const auto* polygon = static_cast<const b2PolygonShape*>(fixture.GetShape());
         std::vector<Vec2> points;
+        points.reserve(static_cast<std::size_t>(polygon->m_count));
         for (int32 i = 0; i < polygon->m_count; ++i)
             points.push_back(fromB2(b2Mul(transform, polygon->m_vertices[i])));
         return submergedPolygon(points, normal, offset);

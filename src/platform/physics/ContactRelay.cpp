@@ -8,7 +8,7 @@ namespace platform::physics {
 namespace {
 
 std::shared_ptr<Fixture> handleOf(b2Fixture* fixture) {
-    auto* handle = reinterpret_cast<Fixture*>(fixture->GetUserData().pointer);
+    auto* handle = handleFrom<Fixture>(fixture->GetUserData().pointer);
     return handle ? handle->shared_from_this() : nullptr;
 }
 

@@ -86,6 +86,7 @@ std::vector<Vec2> polygonPoints(const b2Fixture* fixture, bool normals) {
         return {};
     const auto* polygon = static_cast<const b2PolygonShape*>(fixture->GetShape());
     std::vector<Vec2> points;
+    points.reserve(static_cast<std::size_t>(polygon->m_count));
     for (int32 i = 0; i < polygon->m_count; ++i)
         points.push_back(fromB2(normals ? polygon->m_normals[i] : polygon->m_vertices[i]));
     return points;

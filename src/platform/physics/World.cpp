@@ -18,8 +18,8 @@ public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
         if (!b2ContactFilter::ShouldCollide(a, b))
             return false;
-        const auto* fa = reinterpret_cast<const Fixture*>(a->GetUserData().pointer);
-        const auto* fb = reinterpret_cast<const Fixture*>(b->GetUserData().pointer);
+        const auto* fa = handleFrom<const Fixture>(a->GetUserData().pointer);
+        const auto* fb = handleFrom<const Fixture>(b->GetUserData().pointer);
         if (!fa || !fb)
             return true;
         if (!extraFlagsAllow(traits(*fa, a), traits(*fb, b)))

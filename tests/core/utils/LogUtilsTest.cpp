@@ -1,10 +1,13 @@
 #include "core/utils/LogUtils.h"
 
 #include "LogCapture.h"
+#include "core/Config.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 TEST(LogUtils, LinesJoinTheirValues) {
     EXPECT_EQ(LogUtils::infoText("a", 1, 2), "a1,2\n");
@@ -42,4 +45,43 @@ TEST(LogUtils, ErrorsGoToTheSplashWhileItIsUp) {
     LogUtils::sinks().splashLine = nullptr;
     LogUtils::logError("late");
     EXPECT_EQ(capture.takeErrors(), "ERROR - late, \n");
+}
+
+namespace {
+struct FakeAnalytics : AnalyticsClient {
+    void start(int, const std::string&, const std::string&) override { ++starts; }
+    void play() override {}
+    void customMetric(const std::string& name, const std::string& group, bool) override {
+        metrics.push_back(group + ":" + name);
+    }
+    void levelMetric(const std::string&, const std::string&, int, double, bool) override {}
+    bool openLink(const std::string&, const std::string&, const std::string&, bool, const std::string&) override {
+        return true;
+    }
+    int starts = 0;
+    std::vector<std::string> metrics;
+};
+} // namespace
+
+TEST(LogUtils, AnalyticsStartsOnlyWhenTheBuildAllowsIt) {
+    testing_support::LogCapture capture;
+    auto client = std::make_shared<FakeAnalytics>();
+    LogUtils::setAnalyticsClient(client);
+    LogUtils::init();
+    EXPECT_EQ(client->starts, 0) << "this build switches analytics off";
+    LogUtils::logMenuEvent("credits");
+    EXPECT_FALSE(LogUtils::openLink("https://example.org", "", "", false, "_blank"));
+    EXPECT_TRUE(client->metrics.empty());
+
+    Config::DISABLE_ANALYTICS_LOGGING = false;
+    Config::ANALYTICS_GAME_ID = 7;
+    LogUtils::reset();
+    LogUtils::sinks().console = [](const std::string&) {};
+    LogUtils::init();
+    EXPECT_EQ(client->starts, 1);
+    LogUtils::logError("Can't load", "world's end");
+    ASSERT_EQ(client->metrics.size(), 1u);
+    EXPECT_EQ(client->metrics[0], "errorV1215:Cant loadworlds end");
+    LogUtils::setAnalyticsClient(nullptr);
+    Config::resetVariables();
 }

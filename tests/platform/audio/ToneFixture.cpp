@@ -57,7 +57,7 @@ bool ToneFixture::encoderAvailable() {
 
 std::filesystem::path ToneFixture::tone(const char* name, int frames, int sampleRate, double hertz) {
     const auto wave = _folder / (std::string(name) + ".wav");
-    const auto mp3 = _folder / (std::string(name) + ".mp3");
+    auto mp3 = _folder / (std::string(name) + ".mp3");
     writeWave(wave, frames, sampleRate, hertz);
     const std::string command =
         std::string("\"") + MP3_ENCODER + "\" --quiet -b 128 \"" + wave.string() + "\" \"" + mp3.string() + "\"";
@@ -67,7 +67,7 @@ std::filesystem::path ToneFixture::tone(const char* name, int frames, int sample
 }
 
 std::filesystem::path ToneFixture::file(const char* name, const std::string& bytes) {
-    const auto path = _folder / name;
+    auto path = _folder / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }

@@ -3,6 +3,8 @@
 #include "platform/clips/ClipGpuRenderer.h"
 #include "platform/clips/NativeStage.h"
 #include "platform/clips/TextField.h"
+#include "platform/clips/VectorShape.h"
+#include "platform/scene/GpuContext.h"
 #include "platform/scene/Stage.h"
 
 #include <gtest/gtest.h>
@@ -78,12 +80,14 @@ TEST(ClipGpuRenderer, DrawsAStepsOfATimelineAndATypedFieldMovedAndTinted) {
     EXPECT_EQ(p.at(180, 100) >> 8, 0xffffffu) << "the field's background";
     EXPECT_GT(inkIn(p, {2, 92, entry->textWidth(), 20}), 20) << "the typed text";
 
-    // Moving a clip reuses its textures.
-    const std::size_t textures = s.renderer.textureCount();
+    // Every piece lies in one page of the atlas: the whole screen is one draw call.
+    EXPECT_EQ(s.renderer.atlasPages(), 1);
+    EXPECT_EQ(s.renderer.textureCount(), 0u);
+    EXPECT_EQ(s.renderer.drawCalls(), 1);
+
     mover->setX(120);
     p = s.frame();
-    EXPECT_EQ(p.at(125, 5) >> 8, 0xff0000u);
-    EXPECT_EQ(s.renderer.textureCount(), textures);
+    EXPECT_EQ(p.at(125, 5) >> 8, 0xff0000u) << "moved without drawing it again";
 }
 
 TEST(ClipGpuRenderer, MasksBecomeScissorRectangles) {
@@ -95,4 +99,54 @@ TEST(ClipGpuRenderer, MasksBecomeScissorRectangles) {
     EXPECT_EQ(p.at(40, 30) >> 8, 0x0000ffu);
     EXPECT_EQ(p.at(25, 30) >> 8, 0x000000u);
     EXPECT_EQ(p.at(40, 55) >> 8, 0x000000u);
+}
+
+TEST(ClipGpuRenderer, LargeArtGetsATextureOfItsOwn) {
+    GpuScreen s;
+    auto wide = VectorShape::rectangle({0, 0, 700, 40}, Color::rgb(0x00ff00));
+    wide->setY(60);
+    s.stage->addChild(wide);
+    s.stage->addChild(fixtures().create("Badge"));
+    const Bitmap p = s.frame();
+    EXPECT_EQ(p.at(150, 80) >> 8, 0x00ff00u);
+    EXPECT_EQ(p.at(2, 2) >> 8, 0x0000ffu);
+    EXPECT_EQ(s.renderer.textureCount(), 1u);
+    EXPECT_EQ(s.renderer.atlasPages(), 1);
+    wide->removeFromParent();
+    wide.reset();
+    s.stage->advanceFrame();
+    s.frame();
+    EXPECT_EQ(s.renderer.textureCount(), 0u) << "a texture goes with its art";
+}
+
+TEST(ClipGpuRenderer, OneArtShowsInTwoTintsAtOnce) {
+    GpuScreen s;
+    const std::uint32_t colours[] = {0xff0000, 0x00ff00};
+    for (int i = 0; i < 2; ++i) {
+        auto badge = fixtures().create("Badge");
+        badge->setPosition({20.0 + 40 * i, 20});
+        ColorTransform flat;
+        flat.multiplier = {0, 0, 0, 1};
+        flat.offset = Color::rgb(colours[i], 0);
+        badge->setColorTransform(flat);
+        s.stage->addChild(badge);
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        const Bitmap p = s.frame();
+        EXPECT_EQ(p.at(20, 20) >> 8, colours[0]) << frame;
+        EXPECT_EQ(p.at(60, 20) >> 8, colours[1]) << frame;
+    }
+}
+
+TEST(ClipGpuRenderer, DrawsAgainAfterALostContext) {
+    GpuScreen s;
+    auto wide = VectorShape::rectangle({0, 0, 700, 40}, Color::rgb(0x00ff00));
+    wide->setY(60);
+    s.stage->addChild(wide);
+    s.stage->addChild(fixtures().create("Badge"));
+    s.frame();
+    GpuContext::contextCreatedAnew();
+    const Bitmap p = s.frame();
+    EXPECT_EQ(p.at(150, 80) >> 8, 0x00ff00u);
+    EXPECT_EQ(p.at(2, 2) >> 8, 0x0000ffu);
 }

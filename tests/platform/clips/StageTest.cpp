@@ -1,6 +1,7 @@
 #include "Fixtures.h"
 #include "platform/clips/NativeStage.h"
 #include "platform/clips/SimpleButton.h"
+#include "platform/clips/VectorShape.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ TEST(NativeStage, PointerEventsGoToTheHitClipAndBubbleToTheStage) {
 
     std::vector<std::string> path;
     for (const auto& clip : {s.ok(), s.screen->find("panel"), s.screen})
-        clip->addEventListener("mouseDown", [&path, clip](Event&) { path.push_back(clip->name()); });
+        clip->addEventListener("mouseDown", [&path, name = clip->name()](Event&) { path.push_back(name); });
     s.ok()->setMouseEnabled(true);
     s.stage->pointerDown({20, 20});
     EXPECT_EQ(path, (std::vector<std::string>{"ok", "panel", ""}));
@@ -88,6 +89,22 @@ TEST(NativeStage, AMaskLimitsDrawingAndHitting) {
     EXPECT_TRUE(masked->hitTestPoint({30, 30}));
     EXPECT_FALSE(masked->hitTestPoint({10, 10}));
     EXPECT_EQ(masked->bounds(nullptr), (Rect{20, 20, 30, 30}));
+}
+
+TEST(NativeStage, AClipRectangleKeepsAScreenInsideItsArea) {
+    auto stage = create<NativeStage>();
+    auto screen = create<Clip>();
+    screen->addChild(VectorShape::rectangle({-50, -50, 200, 200}, Color::rgb(0x00ff00)));
+    screen->setClipRect(Rect{0, 0, 60, 40});
+    screen->setScale(0.5);
+    stage->addChild(screen);
+    const Bitmap p = ClipRasterizer::rasterize(*stage, Matrix{}, 60, 60);
+    EXPECT_EQ(rgb(p, 29, 19), 0x00ff00u);
+    EXPECT_EQ(alphaAt(p, 31, 10), 0);
+    EXPECT_EQ(alphaAt(p, 10, 21), 0);
+    EXPECT_EQ(stage->targetAt({10, 10}), screen);
+    EXPECT_EQ(stage->targetAt({40, 10}), stage);
+    EXPECT_EQ(screen->bounds(nullptr), (Rect{0, 0, 30, 20}));
 }
 
 TEST(NativeStage, LosingFocusReleasesEveryKey) {

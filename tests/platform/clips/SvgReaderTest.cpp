@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 using namespace platform;
 using namespace platform::clips;
 using clips_test::alphaAt;
@@ -38,6 +41,9 @@ TEST(SvgReader, NamesChildrenAndPlacesInstancesOfOtherSymbols) {
 
 TEST(SvgReader, DrawsPathsArcsGradientsAndStrokes) {
     auto shapes = fixtures().create("Shapes");
+    // Unnamed art is drawn as pieces between the named children.
+    ASSERT_EQ(shapes->numChildren(), 3);
+    EXPECT_EQ(shapes->childAt(1)->name(), "clone");
     const Bitmap p = flatten(*shapes, 120, 40);
     // The gradient runs from black to white across the rectangle.
     EXPECT_LT(p.at(2, 10) >> 24, 0x20u);
@@ -51,6 +57,7 @@ TEST(SvgReader, DrawsPathsArcsGradientsAndStrokes) {
     EXPECT_LT(alphaAt(p, 108, 10), 0x40);
     // Fill opacity halves the triangle's alpha.
     EXPECT_NEAR(alphaAt(p, 10, 28), 0x80, 2);
+    EXPECT_NEAR(alphaAt(p, 110, 28), 0x80, 2) << "the clone of the triangle";
     EXPECT_EQ(rgb(p, 45, 25), 0x0000ffu);
     // The rotated line stands upright through (90, 30).
     EXPECT_EQ(alphaAt(p, 90, 15), 0xff);
@@ -84,6 +91,37 @@ TEST(SvgReader, ABrokenSymbolIsAnErrorNamingItsFile) {
         EXPECT_NE(error.find(named), std::string::npos) << error;
     }
     EXPECT_THROW(fixtures().create("Broken"), ClipError);
+}
+
+TEST(SvgReader, EveryKindOfBadAttributeIsAnErrorNotACrash) {
+    const struct {
+        const char* body;
+        const char* says;
+    } cases[] = {
+        {R"svg(<g transform="translate(1, x)"/>)svg", "transform"},
+        {R"svg(<rect width="10" height="10" fill="url(#nowhere)"/>)svg", "nowhere"},
+        {R"svg(<rect width="10" height="10" fill="#12"/>)svg", "colour"},
+        {R"svg(<rect width="ten" height="10"/>)svg", "width"},
+        {R"svg(<g data-name="a" data-keys="1:x=0 two:x=1"/>)svg", "data-keys"},
+        {R"svg(<g data-frames="many"/>)svg", "data-frames"},
+        {R"svg(<image href="nowhere.png" width="4" height="4"/>)svg", "nowhere.png"},
+        {R"svg(<g data-kind="button"><g data-state="over"><rect width="1" height="1"/></g></g>)svg", "up state"},
+        {R"svg(<text data-box="1 2 3">x</text>)svg", "data-box"},
+        {R"svg(<use href="#nothing"/>)svg", "nothing"},
+    };
+    const auto folder = std::filesystem::temp_directory_path() / "clip-errors";
+    std::filesystem::create_directories(folder);
+    int n = 0;
+    for (const auto& [body, says] : cases) {
+        const std::string symbol = "Bad" + std::to_string(n++);
+        std::ofstream(folder / (symbol + ".svg")) << R"(<svg xmlns="http://www.w3.org/2000/svg">)" << body << "</svg>";
+        ClipLibrary library(folder);
+        std::string error;
+        EXPECT_FALSE(library.tryCreate(symbol, error)) << body;
+        EXPECT_NE(error.find(symbol + ".svg"), std::string::npos) << error;
+        EXPECT_NE(error.find(says), std::string::npos) << error;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(SvgReader, InstancesShareArtButNotState) {

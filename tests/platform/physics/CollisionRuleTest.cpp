@@ -42,7 +42,7 @@ TEST(CollisionRule, ArmsAndBlockersKeepToThemselves) {
 TEST(CollisionRule, StandardFilterDecidesByGroupThenMasks) {
     const struct {
         Filter a, b;
-        bool touch;
+        bool touch = false;
     } cases[] = {
         {{1, 0xffff, -2}, {2, 0xffff, -2}, false}, {{1, 0, 2}, {1, 0, 2}, true},
         {{1, 0xffff, -2}, {1, 0xffff, -3}, true},  {{1, 0, 0}, {1, 0xffff, 0}, false},

@@ -1,0 +1,50 @@
+"""The worlds' backdrops, composed from the brushes: each layer painter fills the Svg it is given, so the parallax
+layers of a background atlas and the single flat picture that stands in for them share one drawing.
+
+Layers are drawn in screen pixels at the size the game shows them, wider than their repeat by the overlap that the
+bake folds back over their start; the atlas bakes them at texture size."""
+
+import math
+
+from .brushes import Svg, cloud_bank, dawn_sky, haze, island, low_sun, sun_disc
+
+DAWN_FOG = "#c883c4"  # the sky's colour at the horizon, toward which far things fade
+
+
+def layer(width, height, overlap, pixels_wide, seed):
+    """An Svg for a sideways-repeating layer: width x height screen pixels per repeat, overlap more on the right,
+    rendered pixels_wide texture pixels per repeat."""
+    k = pixels_wide / width
+    return Svg(width + overlap, height, seed, pixels=(round((width + overlap) * k), round(height * k)))
+
+
+def dawn_sky_layer(svg, repeat, sun_y, top=0):
+    """The dawn sky with its stars and the low sun in the middle of each repeat."""
+    dawn_sky(svg, sun_y * 0.8, stars=int(260 * repeat / 960))
+    low_sun(svg, repeat / 2, sun_y + top)
+    sun_disc(svg, repeat / 2, sun_y + top)
+
+
+def dawn_far_layer(svg, repeat, top=0):
+    """Small islands far off in the haze, above a distant bank of cloud at the bottom of the strip."""
+    h = svg.height if not top else 300
+    spots = [(0.1, 0.36, 46, 30, 0.8), (0.27, 0.22, 30, 20, 0.86), (0.4, 0.42, 22, 15, 0.88), (0.62, 0.3, 58, 38, 0.78),
+             (0.86, 0.26, 38, 26, 0.84)]
+    for t, v, w, d, fog in spots:
+        for shift in (0, repeat):
+            if t * repeat + shift < svg.width + w:
+                svg.add(island(svg, t * repeat + shift, top + v * h, w, d, fog, DAWN_FOG, repeat / 2))
+    svg.add(cloud_bank(svg, lambda x: top + h * 0.5 + 10 * math.sin(x / 70), -40, svg.width + 40, 18, "#fff0cc",
+                       "#e492bc", "#8a62b4", repeat / 2, rows=3, softness=0.9, seed=2))
+    svg.add(haze(svg, top + h * 0.45, top + h, "#f5a5b4", 0.35))
+
+
+def dawn_cloud_layer(svg, repeat, top=0):
+    """The near cloud sea, lit warm where it faces the sun, deepening to violet below."""
+    h = svg.height - top
+    # Solid below the bank, so that nothing behind shows through the bottom of the strip.
+    base = svg.linear(0, top + h * 0.35, 0, svg.height, [(0, "#8a5aa8"), (1, "#3a2a7a")])
+    svg.add(f'<rect x="-10" y="{top + h * 0.35:.1f}" width="{svg.width + 20}" height="{h:.1f}" fill="{base}"/>')
+    svg.add(cloud_bank(svg, lambda x: top + h * 0.08 + 16 * math.sin(x / 90) + 10 * math.sin(x / 37), -40,
+                       svg.width + 40, 28, "#ffe6c0", "#d47cb4", "#6a4aa4", repeat / 2, rows=5, softness=0.7, seed=5))
+    svg.add(haze(svg, top + h * 0.4, svg.height, "#9a62b4", 0.55))

@@ -1,0 +1,169 @@
+#include "app/Application.h"
+
+#include "core/Config.h"
+#include "core/utils/LogUtils.h"
+#include "gui/input/InputContainer.h"
+#include "online/ConfigServer.h"
+#include "platform/base/Singletons.h"
+#include "platform/clips/ClipEvent.h"
+#include "platform/clips/Fonts.h"
+#include "platform/runtime/DataFolder.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+
+namespace {
+platform::TouchPhase phaseOf(const platform::clips::PointerEvent& event) {
+    if (event.type() == "mouseDown")
+        return platform::TouchPhase::Began;
+    if (event.type() == "touchEnd")
+        return platform::TouchPhase::Ended;
+    return event.buttonDown ? platform::TouchPhase::Moved : platform::TouchPhase::Hover;
+}
+} // namespace
+
+Application::Application(Options options) : _options(std::move(options)) {
+    if (_options.clock == nullptr) {
+        _ownClock = std::make_unique<platform::SteadyClock>();
+        _clock = _ownClock.get();
+    } else {
+        _clock = _options.clock;
+    }
+    _dataFolder = platform::userDataFolder(_options.dataFolder);
+    _window = std::make_unique<platform::Window>(_options.window);
+    _driverInfo = _options.driverFacts ? platform::DriverInfo(*_options.driverFacts) : _window->driverInfo();
+    _loop = std::make_unique<platform::FrameLoop>(*_clock, [this](std::string_view line) { log(line); });
+
+    _settings = platform::SettingsFile::load(_options.gameFolder);
+    if (_settings.error())
+        log("ERROR - " + *_settings.error());
+    _http = std::make_shared<platform::HttpClient>(platform::HttpClientSettings{});
+    platform::clips::Fonts::setFolder(_options.gameFolder / "fonts");
+
+    _nativeStage = platform::create<platform::clips::NativeStage>();
+    _clips = std::make_unique<platform::clips::ClipLibrary>(_options.gameFolder / "clips");
+    _clipRenderer = std::make_unique<platform::clips::ClipGpuRenderer>(_nativeStage);
+    _gpuStage = platform::create<platform::Stage>();
+    connectInput();
+    resized(_window->drawableSize());
+
+    using platform::FrameStage;
+    _loop->add(FrameStage::Input, [this] { _events->pump(); });
+    _loop->add(FrameStage::Completions, [this] { _http->poll(); });
+    _loop->add(FrameStage::NativeFrame, [this] { _nativeStage->advanceFrame(); });
+    _loop->add(FrameStage::GpuFrame, [this] {
+        if (_gpuRunning)
+            _gpuStage->advanceFrame(1.0 / 30);
+    });
+    _loop->add(FrameStage::Draw, [this] { draw(); });
+}
+
+Application::~Application() {
+    // The run's singletons and statics go with it, so that a process can start the game again.
+    platform::Singletons::destroyAll();
+    InputContainer::init(nullptr);
+    ConfigServer::reset();
+    LogUtils::reset();
+    Config::resetVariables();
+    _gpuStage.reset();
+    _nativeStage.reset();
+    platform::FrameEndRelease::releaseAll();
+}
+
+void Application::log(std::string_view line) {
+    if (_options.console) {
+        _options.console(line);
+        return;
+    }
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    if (line.empty() || line.back() != '\n')
+        std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void Application::connectInput() {
+    platform::InputCallbacks callbacks;
+    callbacks.key = [this](const platform::input::KeyEvent& key) {
+        if (key.repeat)
+            return;
+        const int code = int(key.code.key);
+        const platform::clips::KeyModifiers modifiers{key.shift, key.control, key.alt};
+        if (key.down)
+            _nativeStage->keyDown(code, modifiers);
+        else
+            _nativeStage->keyUp(code, modifiers);
+    };
+    callbacks.pointer = [this](const platform::input::PointerEvent& pointer) {
+        if (pointer.button > 1)
+            return;
+        using Type = platform::input::PointerEvent::Type;
+        switch (pointer.type) {
+        case Type::Down: _nativeStage->pointerDown(pointer.position); break;
+        case Type::Move: _nativeStage->pointerMove(pointer.position); break;
+        case Type::Up: _nativeStage->pointerUp(pointer.position); break;
+        }
+    };
+    callbacks.text = [this](const platform::input::TextEvent& text) { _nativeStage->textInput(text.text); };
+    callbacks.resize = [this](const platform::input::ResizeEvent& resize) { resized(resize.drawableSize); };
+    callbacks.activation = [this](bool active) {
+        if (!active)
+            _nativeStage->focusLost();
+        if (onActivation)
+            onActivation(active);
+    };
+    callbacks.quit = [this] { _loop->quit(); };
+    _input = std::make_unique<platform::InputTranslator>(std::move(callbacks));
+    _input->setSurface(_window->size(), _window->drawableSize());
+
+    _gamepads = std::make_unique<platform::Gamepads>();
+    _events = std::make_unique<platform::EventPump>();
+    _events->setLog([this](std::string_view line) { log(line); });
+    _events->add([this](const SDL_Event& event) { return _input->translate(event); });
+    _events->add([this](const SDL_Event& event) { return _gamepads->handle(event); });
+
+    _nativeStage->setPassOn([this](platform::clips::ClipEvent& event) { passOnToGpu(event); });
+}
+
+void Application::passOnToGpu(platform::clips::ClipEvent& event) {
+    if (auto* pointer = dynamic_cast<platform::clips::PointerEvent*>(&event)) {
+        // A release reaches the GPU layer as its touch end alone, so that it ends the touch exactly once.
+        if (event.type() == "mouseUp" || event.type() == "click")
+            return;
+        _gpuStage->touch(0, phaseOf(*pointer), pointer->stagePosition.x, pointer->stagePosition.y);
+    } else if (auto* key = dynamic_cast<platform::clips::KeyEvent*>(&event)) {
+        const bool down = event.type() == "keyDown";
+        if (down || event.type() == "keyUp")
+            _gpuStage->key(unsigned(key->keyCode), down, 0, key->modifiers.ctrl, key->modifiers.alt,
+                           key->modifiers.shift);
+    }
+}
+
+void Application::resized(platform::Vec2 drawable) {
+    _input->setSurface(_window->size(), drawable);
+    _nativeStage->setSize(drawable);
+    _gpuStage->resize(int(drawable.x), int(drawable.y));
+}
+
+void Application::render() {
+    _gpuStage->render();
+    const auto drawable = _window->drawableSize();
+    _clipRenderer->render(int(drawable.x), int(drawable.y));
+}
+
+void Application::draw() {
+    render();
+    _window->swap();
+}
+
+void Application::run() {
+    _loop->run();
+}
+
+void Application::runFrame() {
+    _loop->runFrame();
+}
+
+void Application::quit() {
+    _loop->quit();
+}

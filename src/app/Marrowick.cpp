@@ -1,0 +1,40 @@
+#include "app/Marrowick.h"
+
+#include "app/MarrowickSplash.h"
+#include "app/MousePointer.h"
+#include "core/cookies/CookieManager.h"
+#include "core/cookies/LogCookie.h"
+#include "core/utils/LogUtils.h"
+#include "online/ConfigServer.h"
+#include "online/server/ServerManager.h"
+
+Marrowick* Marrowick::_main = nullptr;
+
+Marrowick::Marrowick(Application& application, MarrowickRoot::Loads loads)
+    : _application(application), _loads(std::move(loads)) {}
+
+void Marrowick::setUp() {
+    Clip::setUp();
+    _main = this;
+    CookieManager::setFolder(_application.dataFolder());
+    LogCookie::attachToLog();
+    LogUtils::init();
+    ConfigServer::useSettings(_application.settings());
+    ServerManager::setHttpClient(_application.http());
+    auto& timers = _application.loop().timers();
+    ConfigServer::init({.startTimer =
+                            [&timers](double ms, std::function<void()> fire) {
+                                timers.start(ms, 1, [fire = std::move(fire)](platform::Timer&) { fire(); });
+                            },
+                        .splashExists = [] { return MarrowickSplash::i() != nullptr; },
+                        .splashNotice =
+                            [](const std::string& text) {
+                                if (auto* splash = MarrowickSplash::i())
+                                    splash->setNotice(text);
+                            }});
+    _menuContainer = platform::create<platform::clips::Clip>();
+    addChild(_menuContainer);
+    MousePointer::init(_application.cursors(), _application.gameFolder());
+    _gpuRoot = platform::create<MarrowickRoot>(_application, std::move(_loads));
+    _application.gpuStage().addChild(_gpuRoot);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/base/Bitmap.h"
+#include "platform/scene/Texture.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace platform::clips {
+
+/// Pages of GPU texture into which the native layer's small rasters are packed, so that a screen of many pieces
+/// of art draws in a few calls: under software GL a draw call costs as much as hundreds of quads. Pieces are
+/// packed in shelves; a page's room comes back only when every piece on it has gone, and when no page has room
+/// the caller clears the atlas and packs the frame's pieces again.
+class ClipTextureAtlas {
+public:
+    static constexpr int PageSide = 2048;
+    /// Larger rasters get textures of their own.
+    static constexpr int MaxPieceSide = 512;
+    static constexpr int MaxPages = 4;
+
+    static bool fits(const Bitmap& bitmap) { return bitmap.width() <= MaxPieceSide && bitmap.height() <= MaxPieceSide; }
+
+    /// The texture region of a piece packed under `key` while `owner` lives, or null.
+    std::shared_ptr<Texture> find(std::uint64_t key) const;
+    /// Packs a piece; null when no page has room.
+    std::shared_ptr<Texture> add(std::uint64_t key, const Bitmap& bitmap, std::weak_ptr<const void> owner);
+    /// Forgets pieces whose owners have gone, and empties pages left without pieces.
+    void forgetExpired();
+    void clear();
+    int pageCount() const { return int(_pages.size()); }
+
+private:
+    struct Page {
+        std::shared_ptr<Texture> texture;
+        int shelfTop = 0;
+        int shelfHeight = 0;
+        int cursor = 0;
+        int pieces = 0;
+    };
+    struct Piece {
+        std::weak_ptr<const void> owner;
+        std::shared_ptr<Texture> region;
+        std::size_t page;
+    };
+    bool place(Page& page, int width, int height, int& x, int& y);
+
+    std::vector<Page> _pages;
+    std::map<std::uint64_t, Piece> _pieces;
+    unsigned _generation = 0;
+};
+
+} // namespace platform::clips

@@ -1,0 +1,183 @@
+#include "GameDriver.h"
+
+#include "core/utils/LogUtils.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+namespace testing_support {
+
+namespace {
+constexpr auto FRAME = std::chrono::duration_cast<platform::Duration>(std::chrono::seconds(1)) / 30;
+
+std::filesystem::path makeTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "marrowick-saves-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("Couldn't make a save folder for the game driver");
+    return pattern;
+}
+
+/// A hardware driver's facts, so that the game draws every effect whatever renders it here.
+platform::DriverFacts hardwareFacts() {
+    return {"Marrowick test rig", "test GPU", "OpenGL ES 2.0", "OpenGL ES GLSL ES 1.00", 8192};
+}
+} // namespace
+
+GameDriver::GameDriver(Options options) : _options(std::move(options)) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 0);
+    if (_options.saveFolder.empty()) {
+        _saveFolder = makeTemporaryFolder();
+        _ownsSaveFolder = true;
+    } else {
+        _saveFolder = _options.saveFolder;
+    }
+    Application::Options app;
+    app.gameFolder = MARROWICK_GAME_DIR;
+    app.dataFolder = _saveFolder;
+    app.clock = &_clock;
+    if (_options.hardwareGpu)
+        app.driverFacts = hardwareFacts();
+    app.window.width = _options.windowWidth;
+    app.window.height = _options.windowHeight;
+    app.console = [this](std::string_view line) { console(line); };
+    _application = std::make_unique<Application>(std::move(app));
+    _splash = launch(*_application, _options.kind);
+}
+
+GameDriver::~GameDriver() {
+    _splash.reset();
+    _application.reset();
+    LogUtils::reset();
+    if (_ownsSaveFolder) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_saveFolder, ignored);
+    }
+}
+
+void GameDriver::console(std::string_view line) {
+    _log.append(line);
+    if (line.empty() || line.back() != '\n')
+        _log.push_back('\n');
+    if (line.find("ERROR - ") == std::string_view::npos)
+        return;
+    for (const auto& expected : _expectedErrors)
+        if (line.find(expected) != std::string_view::npos)
+            return;
+    ADD_FAILURE() << "The game logged an error: " << line;
+}
+
+void GameDriver::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        _clock.advance(FRAME);
+        _application->runFrame();
+        ++_frames;
+    }
+}
+
+bool GameDriver::stepUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition())
+            return true;
+        step();
+    }
+    return condition();
+}
+
+void GameDriver::wait(double milliseconds) {
+    _clock.advance(
+        std::chrono::duration_cast<platform::Duration>(std::chrono::duration<double, std::milli>(milliseconds)));
+}
+
+void GameDriver::keyDown(int keyCode) {
+    auto& key = _application->input().callbacks().key;
+    if (key)
+        key(platform::input::KeyEvent{true, platform::KeyCode{platform::Key(keyCode)}});
+}
+
+void GameDriver::keyUp(int keyCode) {
+    auto& key = _application->input().callbacks().key;
+    if (key)
+        key(platform::input::KeyEvent{false, platform::KeyCode{platform::Key(keyCode)}});
+}
+
+void GameDriver::pressKey(int keyCode) {
+    keyDown(keyCode);
+    step();
+    keyUp(keyCode);
+    step();
+}
+
+void GameDriver::clickAt(platform::Vec2 window) {
+    auto& pointer = _application->input().callbacks().pointer;
+    using Type = platform::input::PointerEvent::Type;
+    pointer(platform::input::PointerEvent{Type::Move, window, 0});
+    pointer(platform::input::PointerEvent{Type::Down, window, 1});
+    step();
+    pointer(platform::input::PointerEvent{Type::Up, window, 1});
+    step();
+}
+
+std::shared_ptr<platform::clips::Clip> GameDriver::findClip(const std::string& name) const {
+    std::shared_ptr<platform::clips::Clip> found;
+    std::function<void(const std::shared_ptr<platform::clips::Clip>&)> visit =
+        [&](const std::shared_ptr<platform::clips::Clip>& clip) {
+            if (found || !clip->visible())
+                return;
+            if (clip->name() == name) {
+                found = clip;
+                return;
+            }
+            for (const auto& child : clip->children())
+                visit(child);
+        };
+    for (const auto& child : _application->nativeStage().children())
+        visit(child);
+    return found;
+}
+
+bool GameDriver::click(const std::string& name) {
+    const auto clip = findClip(name);
+    if (!clip)
+        return false;
+    const auto bounds = clip->bounds(nullptr);
+    clickAt({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    return true;
+}
+
+void GameDriver::resizeWindow(int width, int height) {
+    SDL_SetWindowSize(_application->window().handle(), width, height);
+    step();
+}
+
+platform::Bitmap GameDriver::screenshot() {
+    _application->render();
+    const auto drawable = _application->window().drawableSize();
+    const int width = int(drawable.x), height = int(drawable.y);
+    platform::Bitmap upsideDown(width, height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.pixels().data());
+    platform::Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(bitmap.row(y), upsideDown.row(height - 1 - y), std::size_t(width) * 4);
+    return bitmap;
+}
+
+void GameDriver::saveScreenshot(const std::filesystem::path& file) {
+    auto bitmap = screenshot();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels().data(), bitmap.width(), bitmap.height(),
+                                                              32, bitmap.width() * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (surface == nullptr)
+        return;
+    IMG_SavePNG(surface, file.string().c_str());
+    SDL_FreeSurface(surface);
+}
+
+} // namespace testing_support

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/Application.h"
+#include "app/Launch.h"
+#include "platform/base/Bitmap.h"
+#include "platform/clips/Clip.h"
+#include "platform/runtime/Clock.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+/// Runs the real game offscreen on a virtual clock and a save folder of its own, for tests of the whole program:
+/// press a key, click a named child, step frames, read the log, take a screenshot. Input goes in where the
+/// window system's events come out, so it takes every path a player's does.
+///
+/// Any error line the game logs that the test did not announce with `expectError` fails the test.
+class GameDriver {
+public:
+    struct Options {
+        BuildKind kind = BuildKind::Desktop;
+        /// Reports the GPU as hardware, so that every effect is drawn even on a software renderer.
+        bool hardwareGpu = true;
+        /// A save folder to reuse, so that a second run reads what the first wrote; a fresh one when empty.
+        std::filesystem::path saveFolder;
+        int windowWidth = 960;
+        int windowHeight = 540;
+    };
+
+    explicit GameDriver(Options options);
+    GameDriver() : GameDriver(Options{}) {}
+    ~GameDriver();
+    GameDriver(const GameDriver&) = delete;
+    GameDriver& operator=(const GameDriver&) = delete;
+
+    /// Runs frames of 1/30 s each, advancing the clock by a frame before each.
+    void step(int frames = 1);
+    /// Steps until the condition holds or the frames run out; returns whether it held.
+    bool stepUntil(const std::function<bool()>& condition, int maxFrames);
+    /// Advances the clock without running frames, as a stall would.
+    void wait(double milliseconds);
+
+    void pressKey(int keyCode);
+    void keyDown(int keyCode);
+    void keyUp(int keyCode);
+    /// A click at a point of the window, in drawable pixels.
+    void clickAt(platform::Vec2 window);
+    /// A click on the middle of the first visible clip of that name on the menu layer; false when there is none.
+    bool click(const std::string& name);
+    std::shared_ptr<platform::clips::Clip> findClip(const std::string& name) const;
+    void resizeWindow(int width, int height);
+
+    /// Everything the game wrote to its console.
+    const std::string& log() const { return _log; }
+    bool logged(const std::string& text) const { return _log.find(text) != std::string::npos; }
+    /// Lets error lines containing the text pass.
+    void expectError(const std::string& text) { _expectedErrors.push_back(text); }
+
+    platform::Bitmap screenshot();
+    void saveScreenshot(const std::filesystem::path& file);
+
+    Application& application() { return *_application; }
+    const std::filesystem::path& saveFolder() const { return _saveFolder; }
+    std::uint64_t frames() const { return _frames; }
+
+private:
+    void console(std::string_view line);
+
+    Options _options;
+    platform::VirtualClock _clock;
+    std::filesystem::path _saveFolder;
+    bool _ownsSaveFolder = false;
+    std::unique_ptr<Application> _application;
+    std::shared_ptr<MarrowickSplash> _splash;
+    std::string _log;
+    std::vector<std::string> _expectedErrors;
+    std::uint64_t _frames = 0;
+};
+
+} // namespace testing_support
