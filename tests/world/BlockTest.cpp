@@ -52,7 +52,7 @@ TEST(PhysicsObject, KillEndsContactsAsTerrainForTheOtherSideAndResetForgetsTheBo
     crate->create();
     run.ticks(5);
     ASSERT_EQ(floor->begins(), 1);
-    EXPECT_EQ(floor->heard.back().other, crate);
+    EXPECT_EQ(floor->heard.back().other, crate.get());
 
     crate->kill();
     run.tick();

@@ -40,8 +40,8 @@ TEST(ContactDispatch, ASolidContactReachesBothHooksAndEndsAfterTheStep) {
     run.ticks(5);
     EXPECT_EQ(heard.begins, 1);
     ASSERT_EQ(crate->begins(), 1);
-    EXPECT_EQ(crate->heard[0].other, floor);
-    EXPECT_EQ(floor->heard[0].other, crate);
+    EXPECT_EQ(crate->heard[0].other, floor.get());
+    EXPECT_EQ(floor->heard[0].other, crate.get());
 
     crate->body()->setTransform({0, -200 / PX}, 0);
     crate->body()->setLinearVelocity({});

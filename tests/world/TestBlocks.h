@@ -30,7 +30,8 @@ public:
 
     struct Heard {
         bool begin;
-        std::shared_ptr<PhysicsObject> other;
+        // Not owned: two recorders that heard each other would keep each other alive.
+        const PhysicsObject* other;
     };
     std::vector<Heard> heard;
     int begins() const { return count(true); }
@@ -39,12 +40,12 @@ public:
     void beginContact(const std::shared_ptr<ContactWrapper>& c, const std::shared_ptr<PhysicsObject>& other,
                       const std::shared_ptr<platform::physics::Fixture>& f) override {
         Crate::beginContact(c, other, f);
-        heard.push_back({true, other});
+        heard.push_back({true, other.get()});
     }
     void endContact(const std::shared_ptr<ContactWrapper>& c, const std::shared_ptr<PhysicsObject>& other,
                     const std::shared_ptr<platform::physics::Fixture>& f) override {
         Crate::endContact(c, other, f);
-        heard.push_back({false, other});
+        heard.push_back({false, other.get()});
     }
 
 private:
