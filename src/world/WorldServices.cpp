@@ -15,6 +15,11 @@ void WorldServices::burst(const std::string& effect, platform::Vec2 position) {
         i().particlesAt(effect, position);
 }
 
+void WorldServices::musicCue(const std::string& cue) {
+    if (i().playMusicCue)
+        i().playMusicCue(cue);
+}
+
 void WorldServices::follow(const std::string& effect, const std::shared_ptr<PhysicsObject>& object) {
     if (i().particlesFollowing)
         i().particlesFollowing(effect, object);

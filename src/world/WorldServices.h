@@ -25,6 +25,8 @@ struct WorldServices {
     std::function<bool()> fullParticles;
     /// The level music hears of every destroyed target.
     std::function<void()> targetKilled;
+    /// A cue of the level music, such as "hitStar" when a star is collected.
+    std::function<void(const std::string& cue)> playMusicCue;
     /// Pulses the terrain's ground sparkles.
     std::function<void()> animateHappyWhales;
     /// Pauses (true) or resumes (false) the display's animation scheduler during a hit-stop.
@@ -38,6 +40,7 @@ struct WorldServices {
     // Callers go through these, which do nothing for an empty hook.
     static void sound(const std::string& name);
     static void burst(const std::string& effect, platform::Vec2 position);
+    static void musicCue(const std::string& cue);
     static void follow(const std::string& effect, const std::shared_ptr<PhysicsObject>& object);
     static bool withFullParticles();
     static bool isEditingLevel();

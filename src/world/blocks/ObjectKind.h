@@ -21,4 +21,6 @@ enum class ObjectKind {
     rock,
     littleGuy,
     water,
+    door,
+    barrier,
 };
