@@ -1,7 +1,8 @@
+#include "online/server/ServerUser.h"
+
 #include "LogCapture.h"
 #include "online/server/ErrorCodes.h"
 #include "online/server/ServerEvent.h"
-#include "online/server/ServerUser.h"
 #include "platform/base/Base64.h"
 #include "platform/base/Sha256.h"
 
