@@ -1,9 +1,10 @@
+#include "online/services/GameServerManager.h"
+
 #include "LogCapture.h"
 #include "core/Character.h"
 #include "core/Config.h"
 #include "core/cookies/CookieManager.h"
 #include "core/cookies/GameCookie.h"
-#include "online/services/GameServerManager.h"
 #include "platform/base/Singletons.h"
 
 #include <gtest/gtest.h>
@@ -88,8 +89,8 @@ protected:
         Config::OS_IOS = kind == GameServices::Kind::gameCenter;
         Config::OS_ANDROID = kind == GameServices::Kind::googlePlay;
         auto fake = std::make_shared<FakeGameServices>(kind);
-        GameServerManager::setUp({fake, levelIdsOf, {{"world2", "CgkI-w2"}, {"world3hard", "CgkI-w3h"}},
-                                  {{"finishWorld1", "CgkI-f1"}}});
+        GameServerManager::setUp(
+            {fake, levelIdsOf, {{"world2", "CgkI-w2"}, {"world3hard", "CgkI-w3h"}}, {{"finishWorld1", "CgkI-f1"}}});
         GameServerManager::i();
         return *fake;
     }
@@ -180,6 +181,8 @@ TEST_F(GameServerManagerTest, RequestsMadeSignedOutOpenAfterTheNextSuccessfulSig
 }
 
 TEST_F(GameServerManagerTest, WithoutAServiceNothingIsAskedAndRequestsOnlyLog) {
+    std::string lines;
+    LogUtils::sinks().store = [&lines](const std::string& line) { lines += line; };
     GameServerManager::setUp({nullptr, levelIdsOf, {}, {}});
     auto& manager = GameServerManager::i();
     EXPECT_FALSE(GameServerManager::iosGameCenterSupported());
@@ -189,6 +192,6 @@ TEST_F(GameServerManagerTest, WithoutAServiceNothingIsAskedAndRequestsOnlyLog) {
     timeWorld(1, Character::FIREBALL, 10);
     manager.registerWorldTime(0, Character::FIREBALL);
     EXPECT_FALSE(uploaded(0, Character::FIREBALL));
-    EXPECT_NE(log.errors().find("GameServerManager already logging in..."), std::string::npos);
+    EXPECT_NE(lines.find("GameServerManager already logging in..."), std::string::npos);
     EXPECT_EQ(log.errorCount(), 0);
 }

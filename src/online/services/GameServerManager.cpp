@@ -135,8 +135,8 @@ bool GameServerManager::hasScoredWorld(int worldId, const Character& character) 
     bool scored = !ids.empty() && GameCookie::i().getFinishedTimes(character).has_value();
     for (int id : ids)
         scored = scored && GameCookie::i().getFinishedTime(id, character) != GameCookie::NO_TIME;
-    LogUtils::log("Has scored world" + std::to_string(worldId) + " for character " +
-                  std::to_string(character.index()) + " : " + (scored ? "true" : "false"));
+    LogUtils::log("Has scored world" + std::to_string(worldId) + " for character " + std::to_string(character.index()) +
+                  " : " + (scored ? "true" : "false"));
     return scored;
 }
 
@@ -177,12 +177,12 @@ void GameServerManager::reportScoreForCatagory(std::int64_t score, const std::st
                                                std::function<void(bool)> done) {
     std::string board = category;
     if (googleGamesSupported()) {
-        LogUtils::log("GameServerManager sending Google score for category " + category + ": " +
-                      std::to_string(score));
+        LogUtils::log("GameServerManager sending Google score for category " + category + ": " + std::to_string(score));
         const auto id = getGoogleScoreId(category);
         if (!id) {
             LogUtils::logError("Error sending high score (id:" + category + ", score:" + std::to_string(score) +
-                               ") to game server: ", "no service id for the board");
+                                   ") to game server: ",
+                               "no service id for the board");
             done(false);
             return;
         }
