@@ -1,6 +1,7 @@
+#include "online/steam/SteamUtils.h"
+
 #include "ServerFixture.h"
 #include "core/events/MenuEvent.h"
-#include "online/steam/SteamUtils.h"
 
 namespace {
 
