@@ -1,6 +1,7 @@
+#include "online/OnlineSettings.h"
+
 #include "LogCapture.h"
 #include "online/ConfigServer.h"
-#include "online/OnlineSettings.h"
 #include "online/server/ServerUser.h"
 #include "platform/base/Base64.h"
 #include "platform/base/Sha256.h"
@@ -35,11 +36,25 @@ std::string exampleFile() {
 TEST(OnlineSettings, TheExampleFileListsEverySettingEmpty) {
     const auto settings = settingsOf(exampleFile());
     ASSERT_FALSE(settings.error());
-    const char* names[] = {
-        "serverSettingsUrl", "serverUrl", "bucketUrl", "shareUrl", "shareThumbnail", "musicUrl", "introUrl",
-        "outroUrl", "passwordSaltPrefix", "passwordSaltSuffix", "buildTagDesktop", "buildTagOther",
-        "storeAccountDomain", "storePasswordPrefix", "storePasswordSuffix", "boardId_world1", "boardId_world4hard",
-        "achievementId_finishWorld1", "achievementId_starNormalLevels"};
+    const char* names[] = {"serverSettingsUrl",
+                           "serverUrl",
+                           "bucketUrl",
+                           "shareUrl",
+                           "shareThumbnail",
+                           "musicUrl",
+                           "introUrl",
+                           "outroUrl",
+                           "passwordSaltPrefix",
+                           "passwordSaltSuffix",
+                           "buildTagDesktop",
+                           "buildTagOther",
+                           "storeAccountDomain",
+                           "storePasswordPrefix",
+                           "storePasswordSuffix",
+                           "boardId_world1",
+                           "boardId_world4hard",
+                           "achievementId_finishWorld1",
+                           "achievementId_starNormalLevels"};
     for (const char* name : names) {
         EXPECT_TRUE(settings.has(name)) << name;
         EXPECT_EQ(settings.get(name), "") << name;

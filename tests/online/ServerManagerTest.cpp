@@ -164,6 +164,9 @@ TEST_F(ServerManagerTest, EachWayOfGettingNoUsableAnswerEndsInOneFailure) {
         reply.status = 500;
         reply.set_content("<reply/>", "text/xml");
     });
+    server.routes().Post("/moved", [this](const httplib::Request&, httplib::Response& reply) {
+        reply.set_redirect(server.url("/op?action=LOST_PASSWORD_START"), 307);
+    });
     server.routes().Post("/huge", [](const httplib::Request&, httplib::Response& reply) {
         reply.set_content(std::string(platform::HttpClient::maxBodyBytes + 1, 'x'), "text/xml");
     });
@@ -185,6 +188,8 @@ TEST_F(ServerManagerTest, EachWayOfGettingNoUsableAnswerEndsInOneFailure) {
         {"silence", server.url("/silent?action=%ACTION%"), [] { ServerManager::resetPassword("a@b.cd"); },
          "LOST_PASSWORD_START", "LOADER_ERROR"},
         {"status 500", server.url("/broken?action=%ACTION%"), [] { ServerManager::resetPassword("a@b.cd"); },
+         "LOST_PASSWORD_START", "LOADER_ERROR"},
+        {"redirect off https", server.url("/moved?action=%ACTION%"), [] { ServerManager::resetPassword("a@b.cd"); },
          "LOST_PASSWORD_START", "LOADER_ERROR"},
         {"over the bound", server.url("/huge?action=%ACTION%"), [] { ServerManager::resetPassword("a@b.cd"); },
          "LOST_PASSWORD_START", "DOWNLOAD_FAILED"},
@@ -296,4 +301,25 @@ TEST_F(ServerManagerTest, WithNoAddressOrWhenSignedOutNothingIsSent) {
     const auto errors = log.takeErrors();
     EXPECT_NE(errors.find("Can't login without credentials."), std::string::npos);
     EXPECT_NE(errors.find("Can't save item when not logged in."), std::string::npos);
+}
+
+TEST_F(ServerManagerTest, OverHttpsOnlyAServerWhoseCertificateIsTrustedGetsTheRequest) {
+    nettest::SecureLoopbackServer secure;
+    secure.server.routes().Post(
+        "/op", [](const httplib::Request&, httplib::Response& reply) { reply.set_content("<reply/>", "text/xml"); });
+    secure.server.start();
+    ConfigServer::SERVER_URL = secure.server.url("/op?action=%ACTION%", "localhost");
+    listen(ServerEvent::LOST_PASSWORD_START);
+    for (const std::string& trust : {std::string(), secure.trustFile}) {
+        platform::HttpClient::Settings settings;
+        settings.trustedCertificates = trust;
+        client = std::make_shared<platform::HttpClient>(settings);
+        ServerManager::setHttpClient(client);
+        ServerManager::resetPassword("a@b.cd");
+        answer();
+    }
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]->errorCode, "LOADER_ERROR") << "an unknown certificate is refused";
+    EXPECT_TRUE(events[1]->success()) << events[1]->errorRaw;
+    log.takeErrors();
 }
