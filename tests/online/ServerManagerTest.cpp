@@ -191,6 +191,8 @@ TEST_F(ServerManagerTest, EachWayOfGettingNoUsableAnswerEndsInOneFailure) {
          "LOST_PASSWORD_START", "LOADER_ERROR"},
         {"redirect off https", server.url("/moved?action=%ACTION%"), [] { ServerManager::resetPassword("a@b.cd"); },
          "LOST_PASSWORD_START", "LOADER_ERROR"},
+        {"refused by policy", "http://game.example/op?action=%ACTION%", [] { ServerManager::resetPassword("a@b.cd"); },
+         "LOST_PASSWORD_START", "LOADER_ERROR"},
         {"over the bound", server.url("/huge?action=%ACTION%"), [] { ServerManager::resetPassword("a@b.cd"); },
          "LOST_PASSWORD_START", "DOWNLOAD_FAILED"},
         {"garbage", server.url("/op?action=%ACTION%"), [] { ServerManager::rateSomething(1, 2, true); }, "RATE_ITEM",
@@ -244,11 +246,15 @@ TEST_F(ServerManagerTest, AReplyWithoutItsIdIsNoLoginAndNoSave) {
         EXPECT_EQ(event->errorCode, "DOWNLOAD_FAILED") << event->errorRaw;
 
     signIn();
+    reply(ServerEvent::USER_LOGIN, "");
+    ServerManager::login();
+    answer();
+    EXPECT_EQ(ServerUser::i().userId, 7) << "a failed login by session key leaves the account as it was";
     listen(ServerEvent::SAVE_LEVEL);
     reply(ServerEvent::SAVE_LEVEL, "<reply><message>saved</message></reply>");
     ServerManager::saveLevel("Hill", 0, platform::Xml::withRoot("level"));
     answer();
-    ASSERT_EQ(events.size(), 5u) << "three failed logins, one good one and the save";
+    ASSERT_EQ(events.size(), 6u) << "three failed logins, a good one, a failed one and the save";
     EXPECT_EQ(events.back()->type(), "SAVE_LEVEL");
     EXPECT_FALSE(events.back()->success());
     EXPECT_FALSE(events.back()->output.itemId);

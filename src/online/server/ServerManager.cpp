@@ -65,12 +65,13 @@ std::optional<ServerEvent::Output> outputOf(ServerLoader& request, std::string& 
     ServerEvent::Output output;
     if (isLoginAction(action)) {
         // An empty reply, or a web page that happens to be XML, is no login: without a user id the account would
-        // be signed in as nobody.
-        ServerUser::i().doneLogin(request.outputXml);
-        if (!ServerUser::i().isLoggedIn()) {
+        // be signed in as nobody. Such a reply fails and leaves the account as it was.
+        const auto id = platform::NumberText::parseInt(QuibUtils::trimSpaces(root.child_value("userId")));
+        if (!id || *id == 0) {
             failure = std::string(ErrorCodes::DOWNLOAD_FAILED) + " no user id in the reply";
             return output;
         }
+        ServerUser::i().doneLogin(request.outputXml);
         LogUtils::log("Logged in as user: ", ServerUser::i().toString());
     } else if (action == ServerEvent::LOST_PASSWORD_START) {
         LogUtils::log("Password reset email has been sent");
