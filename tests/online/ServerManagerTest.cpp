@@ -329,3 +329,17 @@ TEST_F(ServerManagerTest, OverHttpsOnlyAServerWhoseCertificateIsTrustedGetsTheRe
     EXPECT_TRUE(events[1]->success()) << events[1]->errorRaw;
     log.takeErrors();
 }
+
+TEST_F(ServerManagerTest, ADeveloperBuildAsksPastEveryCache) {
+    Config::DEBUG_MODE = true;
+    serveFile("marrowick-levels/3.bin", "h[endHeader]" + QuibUtils::compressXml(platform::Xml::withRoot("level")));
+    start();
+    ServerManager::resetPassword("a@b.cd");
+    ServerManager::loadLevel(3);
+    answer();
+    const auto requests = seen();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const auto& request : requests)
+        EXPECT_NE(request.field("anticache"), "<absent>") << request.path;
+    EXPECT_EQ(requests[1].path, "/files/marrowick-levels/3.bin");
+}
