@@ -9,6 +9,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/storage/SettingsFile.h"
 
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
@@ -68,6 +69,18 @@ double numberOf(std::string_view text) {
     return platform::NumberText::parseDouble(text).value_or(std::nan(""));
 }
 
+/// The remote file can move every service, the one that receives logins included, so it may only name https
+/// addresses, whose certificates the client checks. Plain http to this machine is for the local settings alone.
+bool isSecureAddress(std::string_view address) {
+    constexpr std::string_view scheme = "https://";
+    if (address.size() <= scheme.size())
+        return false;
+    for (std::size_t at = 0; at < scheme.size(); ++at)
+        if (std::tolower(static_cast<unsigned char>(address[at])) != scheme[at])
+            return false;
+    return true;
+}
+
 /// Calls `apply` with the text of each child of `parent` named `name` that is meant for this version.
 template <class Apply>
 void forApplicable(pugi::xml_node parent, const char* name, Apply apply) {
@@ -119,6 +132,10 @@ bool ConfigServer::versionApplies(std::string_view versionText) {
 void ConfigServer::fetch() {
     if (state.serverConfigLoaded || state.listening)
         return;
+    if (SERVER_SETTINGS_URL.empty()) {
+        LogUtils::log("No server configuration address set; playing offline.");
+        return;
+    }
     state.listening = ServerManager::i().addEventListener(ServerEvent::GET_SERVER_CONFIG, [](platform::Event& event) {
         if (auto* result = dynamic_cast<ServerEvent*>(&event))
             fetched(*result);
@@ -165,7 +182,12 @@ void ConfigServer::parse(const platform::Xml& document) {
     for (const auto& address : ADDRESSES)
         if (address.element != nullptr)
             forApplicable(root.child("urls"), address.element,
-                          [value = address.value](const std::string& text) { *value = text; });
+                          [value = address.value, name = address.element](const std::string& text) {
+                              if (isSecureAddress(text))
+                                  *value = text;
+                              else
+                                  LogUtils::log("Ignored a server address that is not https: ", name);
+                          });
     forApplicable(root.child("notices"), "notice", [](const std::string& text) { state.notices.push_back(text); });
     state.serverConfigLoaded = true;
 }

@@ -20,7 +20,8 @@ class ServerEvent;
 /// notices for the player, which the splash shows. Every element of it may name the game versions it is meant for
 /// in a `version` attribute: "1.2" that version only, "1.2+" that one and later, "1.2-" up to that one. A fetch
 /// that gets no answer is tried again a minute later, three times in all; nothing of it is saved, so each run
-/// starts from the settings again.
+/// starts from the settings again. An address the file gives is taken only when it is https; with no address to
+/// fetch from, nothing is asked and the game plays offline without a word to the player.
 class ConfigServer {
 public:
     // Where the configuration comes from; not replaced by it.

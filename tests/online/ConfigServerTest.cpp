@@ -129,6 +129,7 @@ TEST_F(ConfigServerTest, AFetchedFileSetsSwitchesAddressesAndNoticesMeantForThis
             <serverUrl version="1.2-">https://old.example/op?action=%ACTION%</serverUrl>
             <serverUrl version="1.2+">https://new.example/op?action=%ACTION%</serverUrl>
             <shareThumbUrl>https://site.example/images/ogimage.png</shareThumbUrl>
+            <musicUrl>http://plain.example/music/</musicUrl>
         </urls>
         <notices>
             <notice>	Welcome	back!</notice>
@@ -212,17 +213,14 @@ TEST_F(ConfigServerTest, ThreeFetchesThatGetNothingGiveUpAndKeepTheBuiltInAddres
     EXPECT_NE(log.takeErrors().find("Server returned non-xml config"), std::string::npos);
 }
 
-TEST_F(ConfigServerTest, WithNoAddressTheFetchFailsAtOnceAndALaterAnswerShowsEveryNotice) {
+TEST_F(ConfigServerTest, WithNoAddressNothingIsAskedAndNothingShown) {
     start();
     EXPECT_EQ(client->pending(), 0u);
-    EXPECT_EQ(ConfigServer::fetchTries(), 1);
-    EXPECT_NE(lines.find("Couldn't get server config: LOADER_ERROR"), std::string::npos);
-
-    serve("<config><newestVersion>1.215</newestVersion><notices><notice>Hi</notice></notices></config>");
-    fireTimer();
-    answer();
-    EXPECT_TRUE(ConfigServer::serverConfigLoaded());
-    EXPECT_EQ(splashNotices, std::vector<std::string>{FETCH_FAILED + "\n\nHi\n\n"});
+    EXPECT_EQ(ConfigServer::fetchTries(), 0);
+    EXPECT_TRUE(timers.empty());
+    EXPECT_TRUE(ConfigServer::notices().empty());
+    EXPECT_NE(lines.find("No server configuration address set; playing offline."), std::string::npos);
+    EXPECT_EQ(log.errorCount(), 0);
 }
 
 TEST_F(ConfigServerTest, NoticesWaitUnseenOnceTheSplashHasGone) {
