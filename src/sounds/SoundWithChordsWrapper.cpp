@@ -2,6 +2,8 @@
 
 #include "core/Config.h"
 
+#include <algorithm>
+
 SoundWithChordsWrapper::SoundWithChordsWrapper(std::vector<std::string> chordNames, Callback onComplete)
     : SoundWrapper(TYPE_GAME_MUSIC, std::nullopt, std::move(onComplete)), _chordNames(std::move(chordNames)) {}
 
@@ -26,7 +28,9 @@ void SoundWithChordsWrapper::changeChord(int value, int transitionTime) {
     _oldChordFadeTotalFrames = transitionTime;
     _oldChordFadeCurrentFrame = transitionTime;
     _channel.reset();
-    play(level, 0, 1000000, 0);
+    // The new chord's file starts from its top wherever its waveform happens to be; rising over the old chord's
+    // fade makes a cross-fade of it instead of a click.
+    play(level, 0, 1000000, std::max(transitionTime, 1) / static_cast<double>(fadeStepsPerSecond));
 }
 
 void SoundWithChordsWrapper::update() {

@@ -121,11 +121,12 @@ TEST_F(LevelMusicTest, AChordChangeCrossFadesAtTheMusicVolume) {
     const auto oldChannel = bass->channel();
     MusicHandler::levelMusicHandler().changeChord((bass->currentChord() + 1) % 4, 30);
     EXPECT_EQ(bass->oldChordChannel(), oldChannel);
-    EXPECT_DOUBLE_EQ(bass->channel()->volume(), 0.6);
+    EXPECT_EQ(bass->fadingState(), SoundWrapper::FADING_IN);
     frames(15);
     EXPECT_NEAR(oldChannel->volume(), 0.6 * 15 / 30, 1e-9);
     frames(15);
     EXPECT_FALSE(bass->hasOldChord());
+    EXPECT_DOUBLE_EQ(bass->channel()->volume(), 0.6);
     EXPECT_FALSE(oldChannel->playing());
 
     MusicHandler::levelMusicHandler().changeChord(bass->currentChord(), 5);
