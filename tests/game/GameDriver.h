@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,11 @@ public:
     std::uint64_t frames() const { return _frames; }
 
 private:
+    static constexpr std::string_view ERROR_MARK = "ERROR - ";
+
     void console(std::string_view line);
+    void checkError(const std::string& line);
+    void checkNewLogLines();
 
     Options _options;
     platform::VirtualClock _clock;
@@ -77,6 +82,8 @@ private:
     std::shared_ptr<MarrowickSplash> _splash;
     std::string _log;
     std::vector<std::string> _expectedErrors;
+    std::set<std::string> _reportedErrors;
+    std::size_t _seenLogSize = 0;
     std::uint64_t _frames = 0;
 };
 
