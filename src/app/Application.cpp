@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/MarrowickSplash.h"
 #include "core/Config.h"
 #include "core/utils/LogUtils.h"
 #include "gui/input/GamepadManager.h"
@@ -75,6 +76,7 @@ Application::~Application() {
     InputContainer::init(nullptr);
     ConfigServer::reset();
     MenuManager::reset();
+    MarrowickSplash::resetStatics();
     GamepadManager::reset();
     ScreenClips::setLibrary(nullptr);
     UiServices::reset();

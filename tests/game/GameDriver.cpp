@@ -88,6 +88,7 @@ void GameDriver::checkNewLogLines() {
     const std::size_t fresh = text->size() >= _seenLogSize ? text->size() - _seenLogSize : text->size();
     _seenLogSize = text->size();
     std::string_view added(text->data(), fresh);
+    _memoryLog.append(added);
     for (auto at = added.find(ERROR_MARK); at != std::string_view::npos; at = added.find(ERROR_MARK, at + 1)) {
         const auto end = added.find('\n', at);
         checkError(std::string(added.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at)));
