@@ -17,13 +17,13 @@ class PhysicsObject;
 struct WorldServices {
     /// One of the sound-effect table's entries.
     std::function<void(const std::string& name)> playSound;
+    /// The flame of a rocket burst, which follows the shell and emits against its thrust, and the burst's end.
+    std::function<void(std::weak_ptr<PhysicsObject> shell)> startRocketThrust;
+    std::function<void()> endRocketThrust;
     /// A burst effect at a point, in world pixels.
     std::function<void(const std::string& effect, platform::Vec2 position)> particlesAt;
     /// An endless emitter that follows the object and stops by itself once the object is killed.
     std::function<void(const std::string& effect, std::weak_ptr<PhysicsObject> object)> particlesFollowing;
-    /// The flame of a rocket burst, which follows the shell and emits against its thrust, and the burst's end.
-    std::function<void(std::weak_ptr<PhysicsObject> shell)> startRocketThrust;
-    std::function<void()> endRocketThrust;
     /// Whether the graphics options allow the full particle set (with this level's lowering counted).
     std::function<bool()> fullParticles;
     /// The level music hears of every destroyed target.
@@ -42,11 +42,11 @@ struct WorldServices {
 
     // Callers go through these, which do nothing for an empty hook.
     static void sound(const std::string& name);
+    static void rocketThrust(const std::shared_ptr<PhysicsObject>& shell);
+    static void rocketThrustEnded();
     static void burst(const std::string& effect, platform::Vec2 position);
     static void musicCue(const std::string& cue);
     static void follow(const std::string& effect, const std::shared_ptr<PhysicsObject>& object);
-    static void rocketThrust(const std::shared_ptr<PhysicsObject>& shell);
-    static void rocketThrustEnded();
     static bool withFullParticles();
     static bool isEditingLevel();
 };

@@ -99,6 +99,22 @@ TEST(RocketAbilities, BurnsWithoutGravityAndTurnsTheShellTowardTheThrust) {
     EXPECT_NEAR(shell->body()->angle(), -PI / 2, 0.01);
 }
 
+TEST(RocketAbilities, ThrustAgainstTheFlightRampsInWithTheSpeedItUndoes) {
+    // Straight against 20 m/s: 150 x 1 x 20 / 200 = 15 ticks of ramp; with the ramp switched off, none.
+    const struct { int framesToChange, rampTicks; } cases[] = {{150, 15}, {0, 0}};
+    for (const auto& c : cases) {
+        ArenaRun run;
+        Config::FRAMES_TO_CHANGE_THRUST = c.framesToChange;
+        auto shell = shellAt({1000, 0}, {20, 0});
+        shell->startAbility(platform::create<DirectionalRocketClick>(PI));
+        for (int k = 1; k <= std::max(c.rampTicks, 1); ++k) {
+            run.tick();
+            const double share = c.rampTicks == 0 ? 1 : static_cast<double>(k) / c.rampTicks;
+            EXPECT_NEAR(shell->body()->linearDamping(), 1.5 * share * share, 1e-6) << k;
+        }
+    }
+}
+
 TEST(RocketAbilities, ForwardBurstThrustsTheWayTheShellFacesAndTheNextCardEndsIt) {
     ArenaRun run;
     auto shell = shellAt({0, 0}, {3, 0}, -PI / 2);
@@ -123,7 +139,18 @@ TEST(BallAbility, RollsOnTerrainAndJumpsOffItOnRelease) {
     auto shell = shellAt({-300, 40}, {8, 4});
     auto ball = platform::create<BallAbility>();
     shell->startAbility(ball);
-    run.ticks(40);
+    // The landing turns the fall into a roll at the speed the ball had in the air.
+    std::optional<double> landedAt;
+    for (int k = 0; k < 40; ++k) {
+        const double airSpeed = shell->body()->linearVelocity().length();
+        run.tick();
+        // The sensor has touched from the start; the second contact is the shell's own circle.
+        if (!landedAt && ball->groundContacts() == 2) {
+            landedAt = shell->body()->linearVelocity().x;
+            EXPECT_NEAR(*landedAt, airSpeed, 1e-4);
+        }
+    }
+    ASSERT_TRUE(landedAt);
     EXPECT_FALSE(shell->hasHitShomethingSolid);
     EXPECT_GT(ball->groundContacts(), 0);
     EXPECT_GT(shell->pos().x, -200);
@@ -154,7 +181,7 @@ TEST(BallAbility, AReleaseInTheAirOnlyTurnsTheShellToItsFlight) {
     EXPECT_EQ(shell->body()->angularVelocity(), 0);
 }
 
-TEST(BallAbility, KeepsTheGroundWhenAnObjectInsideItsSensorIsDestroyed) {
+TEST(BallAbility, KeepsTheGroundWhenATargetInsideItsSensorIsDestroyed) {
     ArenaRun run;
     ArenaRun::terrainBox({0, 100}, 600, 20);
     auto shell = shellAt({0, 55}, {2, 0});
@@ -163,13 +190,12 @@ TEST(BallAbility, KeepsTheGroundWhenAnObjectInsideItsSensorIsDestroyed) {
     run.ticks(10);
     ASSERT_GT(ball->groundContacts(), 0);
     const int onGround = ball->groundContacts();
-    // A crate inside the 60-pixel sensor but clear of the shell, then destroyed: its contact ends as terrain's would.
-    auto crate = platform::create<Crate>(shell->pos() + Vec2{0, -45}, 8, 8, true);
-    ArenaRun::arena().add(crate);
-    crate->create();
-    run.tick();
-    ArenaRun::arena().remove(crate);
-    run.tick();
+    // Inside the 60-pixel sensor but clear of the shell: the sensor takes it, and its contact ends as terrain's would.
+    auto target = platform::create<Target>(shell->pos() + Vec2{0, -50}, 0.0, Character::FIREBALL, 10, 10);
+    ArenaRun::arena().add(target);
+    target->create();
+    run.ticks(3);
+    ASSERT_TRUE(target->targetActivated());
     EXPECT_FALSE(shell->hasHitShomethingSolid);
     EXPECT_EQ(ball->groundContacts(), onGround);
     const double before = shell->body()->linearVelocity().y;

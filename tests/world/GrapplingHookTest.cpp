@@ -30,7 +30,7 @@ bool registered(const std::shared_ptr<GrapplingHook>& hook) {
     return std::find(objects.begin(), objects.end(), hook) != objects.end();
 }
 
-/// A shell flying right at 10 m/s under a ceiling 300 pixels up, whose hook has just latched onto it.
+/// A shell with its arms flying right at 10 m/s under a ceiling 300 pixels up, whose hook has just latched onto it.
 struct Swing {
     ArenaRun run;
     std::shared_ptr<Shell> shell;
@@ -41,6 +41,10 @@ struct Swing {
     Swing() {
         ArenaRun::terrainBox({0, -330}, 800, 30);
         shell = shellAt({0, 0}, {10, 0});
+        // The arms share the shell's group with the hook, and must not catch it.
+        auto tentacles = platform::create<Tentacles>(*shell);
+        ArenaRun::arena().add(tentacles);
+        tentacles->create();
         ability = platform::create<GrapplingHookAbility>(UP);
         shell->startAbility(ability);
         hook = ability->hook();

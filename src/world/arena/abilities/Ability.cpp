@@ -50,7 +50,6 @@ int Ability::id() const {
 }
 
 void Ability::startAbility(Shell& shell) {
-    _started = true;
     _abilityIsEnded = false;
     _facingOverride.reset();
     _shell = std::static_pointer_cast<Shell>(shell.shared_from_this());

@@ -89,8 +89,6 @@ public:
     void setAngle(double angle) { _angle = angle; }
     /// The angle the shell must face this tick, or none to let it face its flight.
     std::optional<double> facingOverride() const { return _facingOverride; }
-    /// Between its start and its end.
-    bool running() const { return _started && !_abilityIsEnded; }
 
     /// An `Ability` element with `angle` in degrees, then `type`.
     pugi::xml_node toXML(pugi::xml_node parent) const;
@@ -107,6 +105,5 @@ protected:
 private:
     double _angle;
     std::weak_ptr<Shell> _shell;
-    bool _started = false;
     bool _abilityIsEnded = false;
 };
