@@ -7,6 +7,7 @@
 #include "world/arena/abilities/ParachuteAbility.h"
 #include "world/arena/abilities/PlainAbilities.h"
 #include "world/arena/abilities/ReverseGravity.h"
+#include "world/blocks/ShellTouchables.h"
 
 #include <gtest/gtest.h>
 
@@ -289,4 +290,34 @@ TEST(ReverseGravity, LiftsEveryBodyUntilTheCardEnds) {
         }
         EXPECT_EQ(ArenaRun::arena().world().gravity(), (Vec2{0, Config::GRAVITY}));
     }
+}
+
+namespace {
+class Gust : public Crate, public WindSource {
+public:
+    Gust(Vec2 pos, Vec2 push) : Crate(pos, 400, 400, true), _push(push) {}
+    ObjectKind kind() const override { return ObjectKind::wind; }
+    bool isSensor() const override { return true; }
+    Vec2 windVector() const override { return _push; }
+
+private:
+    Vec2 _push;
+};
+} // namespace
+
+TEST(BallAbility, ItsSensorNeitherStartsNorStopsTheWindOrTheWater) {
+    ArenaRun run;
+    const Vec2 push{0, -0.5};
+    auto gust = platform::create<Gust>(Vec2{0, 0}, push);
+    ArenaRun::arena().add(gust);
+    gust->create();
+    auto shell = shellAt({0, 0}, {0.5, 0});
+    auto ball = platform::create<BallAbility>();
+    shell->startAbility(ball);
+    run.ticks(3);
+    ASSERT_EQ(shell->windPush(), push);
+    // Ending the ball form removes its sensor while the shell is still deep in the zone.
+    shell->abilityButtonUp();
+    run.tick();
+    EXPECT_EQ(shell->windPush(), push);
 }
