@@ -277,3 +277,35 @@ TEST(ArenaModel, StoppingClosesTheRecordAndAPlayedBackRecordWinsAgainAtTheSameTi
     EXPECT_NE(ModelRun::arena().replay(), recorded);
     EXPECT_EQ(ModelRun::arena().replay()->state(), Replay::RECORDING);
 }
+
+TEST(ArenaModel, AStarInTheWayIsCollectedAndEndsTheShot) {
+    ModelRun run(R"(<Cannon x="0" y="0" width="60" height="60" rotation="45"/>
+                    <Target x="3000" y="-1000" width="35" height="35" rotation="0"/>
+                    <Decal name="CoinLarge" x="300" y="-215" width="60" height="60" rotation="0"/>)");
+    ASSERT_EQ(ModelRun::arena().stars().size(), 1u);
+    const auto star = ModelRun::arena().stars().front();
+    run.click();
+    for (int k = 0; k < 60 && std::count(run.events.begin(), run.events.end(), ArenaEvent::SHELL_EXPLODED) == 0; ++k)
+        run.tick();
+    EXPECT_EQ(std::count(run.events.begin(), run.events.end(), ArenaEvent::STAR_COLLECTED), 1);
+    EXPECT_TRUE(ModelRun::arena().stars().empty());
+    EXPECT_TRUE(star->isKilled());
+    EXPECT_EQ(ModelRun::arena().shell(), nullptr);
+    EXPECT_EQ(run.deck->resets, 1);
+}
+
+TEST(ArenaModel, ClearingForTheEditorEmptiesTheRoundAndDropsItsRecord) {
+    ModelRun run(targetOnTheArc);
+    run.click();
+    run.tick(3);
+    run.model->clear();
+    const auto& arena = ModelRun::arena();
+    EXPECT_FALSE(run.model->running());
+    EXPECT_EQ(arena.replay(), nullptr);
+    EXPECT_EQ(arena.numShots, 0);
+    EXPECT_TRUE(arena.targets().empty());
+    EXPECT_TRUE(arena.physicsObjects().empty());
+    // A tick without a record takes no input and does no harm.
+    run.click();
+    run.tick();
+}
