@@ -12,6 +12,16 @@ void WorldServices::sound(const std::string& name) {
         i().playSound(name);
 }
 
+void WorldServices::rocketThrust(const std::shared_ptr<PhysicsObject>& shell) {
+    if (i().startRocketThrust)
+        i().startRocketThrust(shell);
+}
+
+void WorldServices::rocketThrustEnded() {
+    if (i().endRocketThrust)
+        i().endRocketThrust();
+}
+
 void WorldServices::burst(const std::string& effect, platform::Vec2 position) {
     if (i().particlesAt)
         i().particlesAt(effect, position);

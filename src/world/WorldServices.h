@@ -20,6 +20,9 @@ class PhysicsObject;
 struct WorldServices {
     /// One of the sound-effect table's entries.
     std::function<void(const std::string& name)> playSound;
+    /// The flame of a rocket burst, which follows the shell and emits against its thrust, and the burst's end.
+    std::function<void(std::weak_ptr<PhysicsObject> shell)> startRocketThrust;
+    std::function<void()> endRocketThrust;
     /// A burst effect at a point, in world pixels.
     std::function<void(const std::string& effect, platform::Vec2 position)> particlesAt;
     /// An endless emitter that follows the object and stops by itself once the object is killed.
@@ -53,6 +56,8 @@ struct WorldServices {
 
     // Callers go through these, which do nothing for an empty hook.
     static void sound(const std::string& name);
+    static void rocketThrust(const std::shared_ptr<PhysicsObject>& shell);
+    static void rocketThrustEnded();
     static void burst(const std::string& effect, platform::Vec2 position);
     static void musicCue(const std::string& cue);
     static void follow(const std::string& effect, const std::shared_ptr<PhysicsObject>& object);
