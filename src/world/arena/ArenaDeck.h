@@ -1,18 +1,16 @@
 #pragma once
 
+#include "world/arena/abilities/AbilityDeckCursor.h"
+
 #include <memory>
 
 class Ability;
 
-/// The deck as the arena model plays it: the keeper of the deck's position, which the play screen's deck display
-/// wraps. Each recorded press takes the card under the cursor and moves on; the shell's explosion sends the
-/// cursor back to the launch.
+/// The deck as the arena model plays it. The play screen's deck display stands here, over the deck's cursor: each
+/// recorded press takes the card under the cursor and moves on, and the shell's explosion sends the cursor back to
+/// the launch.
 class ArenaDeck {
 public:
-    /// What a card asks of the arena model: the launch and the final explosion are carried out by the model
-    /// itself, every other card is handed to the flying shell.
-    enum class Card { launch, explosion, shellAbility };
-
     virtual ~ArenaDeck() = default;
 
     /// A press (true) gives the card it plays and moves the cursor on, staying on the last card; a release gives
@@ -22,5 +20,15 @@ public:
     virtual void reset() = 0;
     /// The deck leaves with its screen.
     virtual void dispose() {}
-    virtual Card cardOf(const Ability& ability) const = 0;
+};
+
+/// A deck that is only its cursor, for runs that show no deck.
+class CursorDeck : public ArenaDeck {
+public:
+    explicit CursorDeck(AbilityDeck deck) : cursor(std::move(deck)) {}
+
+    std::shared_ptr<Ability> doAction(bool pressed) override { return cursor.doAction(pressed); }
+    void reset() override { cursor.reset(); }
+
+    AbilityDeckCursor cursor;
 };

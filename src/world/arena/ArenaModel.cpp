@@ -14,6 +14,7 @@
 #include "world/arena/ArenaEvent.h"
 #include "world/arena/ArenaState.h"
 #include "world/arena/EnvironmentManager.h"
+#include "world/arena/abilities/Ability.h"
 #include "world/arena/replays/Replay.h"
 #include "world/blocks/ContactListener.h"
 #include "world/blocks/Shell.h"
@@ -128,11 +129,10 @@ void ArenaModel::doActionStateChange(bool pressed) {
 }
 
 void ArenaModel::startAbility(const std::shared_ptr<Ability>& ability) {
-    if (!ability || !_deck)
+    if (!ability)
         return;
-    const auto card = _deck->cardOf(*ability);
     auto& state = ArenaState::i();
-    if (card == ArenaDeck::Card::launch) {
+    if (ability->id() == Ability::LAUNCH_ROCKET) {
         // A launch card while a shell flies would orphan that shell: its explosion would never come.
         if (!canLaunch || state.shell())
             return;
@@ -144,7 +144,7 @@ void ArenaModel::startAbility(const std::shared_ptr<Ability>& ability) {
             return;
         shell->startAbility(ability);
         startHiccup(Config::ACTION_HICCUP_LENGTH);
-        if (card == ArenaDeck::Card::explosion)
+        if (ability->id() == Ability::EXPLODE)
             explodeShell();
     }
     ArenaEvent event(ArenaEvent::ABILITY_STARTED);

@@ -112,7 +112,7 @@ TEST(ArenaModel, TheExplosionCardStopsTimeForATickThenBurstsTheShellAndResetsThe
     EXPECT_EQ(run.events, (std::vector<std::string>{ArenaEvent::SHELL_EXPLODED, ArenaEvent::ABILITY_STARTED}));
     EXPECT_TRUE(shell->isKilled());
     EXPECT_EQ(run.deck->resets, 1);
-    EXPECT_EQ(run.deck->index, 0u);
+    EXPECT_EQ(run.deck->index(), 0);
     // The tick that starts the hit-stop finishes without counting; one tick is frozen; the next runs.
     EXPECT_EQ(ModelRun::arena().tick, 5);
     run.tick();
@@ -135,7 +135,7 @@ TEST(ArenaModel, APressDuringAFrozenTickWaitsForTheFirstTickThatRuns) {
     run.tick();
     EXPECT_EQ(shell->pos(), before);
     EXPECT_FALSE(shell->isKilled());
-    EXPECT_EQ(run.deck->index, 2u);
+    EXPECT_EQ(run.deck->index(), 2);
     run.tick();
     EXPECT_TRUE(shell->isKilled());
 }
@@ -173,12 +173,12 @@ TEST(ArenaModel, APressAndAReleaseInOneFrameBothApplyInTheNextTick) {
     ModelRun run(withAbilities(emptySky, R"(<Ability type="8" angle="0"/>)"));
     run.click();
     run.tick(4);
-    const auto& parachute = run.deck->cards[1];
+    run.events.clear();
     run.click();
     run.tick();
-    EXPECT_EQ(parachute->starts, 1);
-    EXPECT_EQ(parachute->ends, 1);
+    EXPECT_EQ(run.events, (std::vector<std::string>{ArenaEvent::ABILITY_STARTED, ArenaEvent::ABILITY_ENDED}));
     EXPECT_EQ(ModelRun::arena().shell()->currentAbility(), nullptr);
+    EXPECT_EQ(run.deck->index(), 2);
 }
 
 TEST(ArenaModel, ALaunchCardWhileAShellFliesIsIgnored) {
@@ -204,7 +204,7 @@ TEST(ArenaModel, NoCardStartsWithoutAShell) {
     grounded.tick();
     grounded.click(); // the rocket, with no shell to carry it
     grounded.tick(2);
-    EXPECT_EQ(grounded.deck->cards[1]->starts, 0);
+    EXPECT_EQ(grounded.deck->index(), 2);
     EXPECT_TRUE(grounded.events.empty());
     EXPECT_EQ(ModelRun::game().paused, 1);
     EXPECT_EQ(ModelRun::arena().tick, 3);

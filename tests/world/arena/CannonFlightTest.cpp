@@ -20,27 +20,28 @@ const platform::physics::Body& cannonBody() {
 
 TEST(CannonFlight, FlapsAtMostOnceInFiveTicksAndReleasesDoNothing) {
     ModelRun run(tiltedCannon);
+    run.deck->cursor.cannonControlMode();
     run.model->startCannonMoving(false);
     run.tick();
     EXPECT_EQ(cannonBody().type(), platform::physics::BodyType::staticBody);
     run.release();
     run.tick();
-    EXPECT_EQ(run.deck->actions, 0);
+    EXPECT_EQ(run.deck->index(), 0);
 
     run.press();
     run.tick(); // the flap, in tick T
-    EXPECT_EQ(run.deck->actions, 1);
+    EXPECT_EQ(run.deck->index(), 1);
     EXPECT_EQ(cannonBody().type(), platform::physics::BodyType::dynamicBody);
     EXPECT_LT(cannonBody().linearVelocity().y, -11);
     EXPECT_GE(cannonBody().linearVelocity().y, -ArenaModel::CANNON_TOP_CLIMB);
     for (int k = 1; k <= 4; ++k) {
         run.click();
         run.tick();
-        EXPECT_EQ(run.deck->actions, 1) << "T + " << k;
+        EXPECT_EQ(run.deck->index(), 1) << "T + " << k;
     }
     run.click();
     run.tick();
-    EXPECT_EQ(run.deck->actions, 2);
+    EXPECT_EQ(run.deck->index(), 2);
     // Two flaps in quick succession would climb faster than the cap allows.
     EXPECT_DOUBLE_EQ(cannonBody().linearVelocity().y, -ArenaModel::CANNON_TOP_CLIMB);
     EXPECT_LT(std::abs(ModelRun::arena().cannon()->rotation()), 30 * 3.14159 / 180);

@@ -1,7 +1,7 @@
 #pragma once
 
-// A level in play for tests: a level document of a few lines, the arena model that plays it, a deck of plain cards
-// built from the level's abilities, and presses given at chosen ticks. Both random streams are reseeded, so a run
+// A level in play for tests: a level document of a few lines, the arena model that plays it with the level's own
+// deck, and presses given at chosen ticks. Both random streams are reseeded, so a run
 // repeats exactly; wins are taken as the game controller takes them.
 
 #include "core/Config.h"
@@ -18,6 +18,7 @@
 #include "world/arena/ArenaModel.h"
 #include "world/arena/ArenaState.h"
 #include "world/arena/abilities/Ability.h"
+#include "world/arena/abilities/AbilityDeck.h"
 #include "world/arena/replays/Replay.h"
 #include "world/blocks/Shell.h"
 #include "world/blocks/decals/DecalFactory.h"
@@ -30,57 +31,20 @@
 
 namespace arenatest {
 
-/// A card that does nothing of its own: the model's handling of it is what the tests watch.
-class Card : public Ability {
+/// The level's own deck over its cursor, which also tells when it is reset and disposed.
+class Deck : public CursorDeck {
 public:
-    Card(ArenaDeck::Card role, bool hold) : role(role), hold(hold) {}
-    bool isHoldAndRelease() const override { return hold; }
-    void startAbility(Shell& shell) override {
-        Ability::startAbility(shell);
-        ++starts;
-    }
-    void endAbility() override {
-        if (running())
-            ++ends;
-        Ability::endAbility();
-    }
-
-    ArenaDeck::Card role;
-    bool hold;
-    int starts = 0;
-    int ends = 0;
-};
-
-/// The deck's cursor: a press takes the card under it and moves on, staying on the last; a reset goes back.
-class Deck : public ArenaDeck {
-public:
-    std::shared_ptr<Ability> doAction(bool pressed) override {
-        ++actions;
-        if (!pressed)
-            return nullptr;
-        auto card = cards[index];
-        if (index + 1 < cards.size())
-            ++index;
-        return card;
-    }
-    void reset() override {
-        index = 0;
-        ++resets;
+    explicit Deck(AbilityDeck deck) : CursorDeck(std::move(deck)) {
+        cursor.hooks.reset = [this] { ++resets; };
     }
     void dispose() override { disposed = true; }
-    Card cardOf(const Ability& ability) const override { return static_cast<const arenatest::Card&>(ability).role; }
 
-    std::vector<std::shared_ptr<arenatest::Card>> cards;
-    std::size_t index = 0;
-    int actions = 0;
+    /// The index of the card the next press plays.
+    int index() const { return cursor.deck().currentAbility; }
+
     int resets = 0;
     bool disposed = false;
 };
-
-/// Hold kinds of the level files' ability types.
-inline bool isHoldType(int type) {
-    return type == 1 || type == 3 || type == 6 || type == 8 || type == 9 || type == 11;
-}
 
 class ModelRun {
 public:
@@ -101,12 +65,7 @@ public:
         WorldRandom::reseedUnseeded(7);
 
         model = platform::create<ArenaModel>();
-        deck = std::make_shared<Deck>();
-        deck->cards.push_back(std::make_shared<Card>(ArenaDeck::Card::launch, false));
-        for (const auto& ability : level->abilities)
-            deck->cards.push_back(std::make_shared<Card>(
-                ability.type == 4 ? ArenaDeck::Card::launch : ArenaDeck::Card::shellAbility, isHoldType(ability.type)));
-        deck->cards.push_back(std::make_shared<Card>(ArenaDeck::Card::explosion, false));
+        deck = std::make_shared<Deck>(AbilityDeck::forLevel(*level));
         model->registerDeck(deck);
 
         for (const char* type :
