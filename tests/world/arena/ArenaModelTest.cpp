@@ -1,5 +1,6 @@
 #include "ModelRun.h"
 #include "world/blocks/Tentacles.h"
+#include "world/blocks/levelBlocks/LevelPiece.h"
 #include "world/blocks/levelBlocks/targets/Target.h"
 #include "world/levels/LevelList.h"
 
@@ -308,4 +309,39 @@ TEST(ArenaModel, ClearingForTheEditorEmptiesTheRoundAndDropsItsRecord) {
     // A tick without a record takes no input and does no harm.
     run.click();
     run.tick();
+}
+
+TEST(ArenaModel, AKeyFrameInAPlayedRecordPutsBackTheLiveBlocksItNames) {
+    const auto named = platform::create<DynamicLevelPiece>(Vec2{0, 0}, 20, 20, 0, false, false, 3);
+    const auto gone = platform::create<DynamicLevelPiece>(Vec2{200, 0}, 20, 20, 0, false, false, 4);
+    const auto unnamed = platform::create<DynamicLevelPiece>(Vec2{400, 0}, 20, 20, 0, false, false, 5);
+    ArenaState::unload();
+    ArenaLevel::source() = [&] {
+        ArenaLevel level;
+        level.levelPieces = {named, gone, unnamed};
+        return level;
+    };
+    const auto level = platform::create<Level>(-1, Character::FIREBALL);
+    level->replay = platform::create<Replay>(platform::Xml::parse(R"(<replay><stateChange type="3" tick="0">
+        <data id="4"><pos><x>0</x><y>0</y></pos><angle>0</angle><angularVel>0</angularVel>
+          <linearVel><x>0</x><y>0</y></linearVel></data>
+        <data id="3"><pos><x>5</x><y>-2</y></pos><angle>90</angle><angularVel>0</angularVel>
+          <linearVel><x>0</x><y>0</y></linearVel></data>
+        <data id="3"><pos><x>9</x><y>9</y></pos><angle>0</angle><angularVel>0</angularVel>
+          <linearVel><x>0</x><y>0</y></linearVel></data></stateChange></replay>)",
+                                                                  "replay"));
+    level->replay->setState(Replay::PLAYING);
+    const auto model = platform::create<ArenaModel>();
+    model->start();
+    ModelRun::arena().remove(gone);
+    model->update();
+    EXPECT_NEAR(named->pos().x, 150, 1);
+    EXPECT_NEAR(named->pos().y, -60, 1);
+    EXPECT_NEAR(named->rotation(), std::numbers::pi / 2, 1e-6);
+    EXPECT_NEAR(unnamed->pos().x, 400, 1e-3);
+    EXPECT_TRUE(gone->isKilled());
+    model->unload();
+    ArenaState::unload();
+    ArenaLevel::source() = {};
+    level->dispose();
 }
