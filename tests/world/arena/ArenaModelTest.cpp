@@ -345,3 +345,27 @@ TEST(ArenaModel, AKeyFrameInAPlayedRecordPutsBackTheLiveBlocksItNames) {
     ArenaLevel::source() = {};
     level->dispose();
 }
+
+TEST(ArenaModel, EveryTargetMarkedInATickShakesTheScreenAndDiesInTheNextOne) {
+    ModelRun run(R"(<Cannon x="0" y="0" width="60" height="60" rotation="45"/>
+                    <Target x="900" y="-100" width="35" height="35" rotation="0"/>
+                    <Target x="1000" y="-100" width="35" height="35" rotation="0"/>
+                    <Target x="1100" y="-100" width="35" height="35" rotation="0"/>)");
+    std::vector<std::pair<double, int>> shakes;
+    run.model->addEventListener(ArenaEvent::SHAKE_SCREEN, [&](platform::Event& event) {
+        const auto& shake = static_cast<ArenaEvent&>(event);
+        shakes.emplace_back(shake.amount.value_or(0), shake.length);
+    });
+    run.click();
+    run.tick();
+    const auto targets = ModelRun::arena().targets();
+    // As the contacts of one physics step would mark them.
+    for (const auto& target : {targets[0], targets[2]})
+        target->beginContact(nullptr, ModelRun::arena().shell(), nullptr);
+    run.tick();
+    EXPECT_EQ(shakes, (std::vector<std::pair<double, int>>{{20, 2}, {20, 2}}));
+    EXPECT_TRUE(targets[0]->targetActivated() && targets[2]->targetActivated());
+    EXPECT_FALSE(targets[1]->targetActivated());
+    EXPECT_EQ(ModelRun::arena().numTargetsTotal(), 3);
+    EXPECT_EQ(ModelRun::arena().numTargetsRemaining(), 1);
+}
