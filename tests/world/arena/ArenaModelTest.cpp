@@ -369,3 +369,24 @@ TEST(ArenaModel, EveryTargetMarkedInATickShakesTheScreenAndDiesInTheNextOne) {
     EXPECT_EQ(ModelRun::arena().numTargetsTotal(), 3);
     EXPECT_EQ(ModelRun::arena().numTargetsRemaining(), 1);
 }
+
+TEST(ArenaModel, ABounceCostsOneCountOfTheTickButFreezesNoTick) {
+    ModelRun run(R"(<Cannon x="0" y="0" width="60" height="60" rotation="45"/>
+                    <Target x="3000" y="-1000" width="35" height="35" rotation="0"/>
+                    <Decal name="Bouncer" x="300" y="-215" width="60" height="60" rotation="0"/>)");
+    run.click();
+    run.tick();
+    const auto shell = ModelRun::arena().shell();
+    int uncounted = 0, still = 0;
+    for (int k = 0; k < 25; ++k) {
+        const int tick = ModelRun::arena().tick;
+        const Vec2 before = shell->pos();
+        run.tick();
+        uncounted += ModelRun::arena().tick == tick;
+        still += shell->pos() == before;
+    }
+    EXPECT_LT(shell->timeSinceBounce(), 25);
+    EXPECT_FALSE(shell->isKilled());
+    EXPECT_EQ(uncounted, 1);
+    EXPECT_EQ(still, 0);
+}

@@ -56,6 +56,7 @@ public:
         ArenaLevel::source() = {};
         DecalFactory::reset();
         DecalFactory::addDecal("CoinLarge", 60, false, false, false, false);
+        DecalFactory::addDecal("Bouncer", 60, false, false, false, false);
         level = platform::create<Level>(levelId, character);
         XmlParser::parseLevelXml(
             platform::Xml::parse("<level name=\"Test\" fileName=\"test\" levelStyleId=\"1\">" + xml + "</level>",
