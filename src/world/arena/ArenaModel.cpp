@@ -168,7 +168,7 @@ void ArenaModel::launch() {
         LogUtils::logError("No character matching: ", state.character ? state.character->index() : -1);
         return;
     }
-    followShell(*shell);
+    listenTo(*shell);
     shell->create();
     if (fireball) {
         auto tentacles = platform::create<Tentacles>(*shell);
@@ -184,14 +184,14 @@ void ArenaModel::launch() {
         block->shellLaunched();
 }
 
-void ArenaModel::followShell(Shell& shell) {
+void ArenaModel::listenTo(Shell& shell) {
     const auto me = self<ArenaModel>();
     shell.listen<&ArenaModel::passOn>(ArenaEvent::SHAKE_SCREEN, me);
     shell.listen<&ArenaModel::hiccupHandler>(ArenaEvent::HICCUP, me);
     shell.listen<&ArenaModel::passOn>(ArenaEvent::ABILITY_ENDED, me);
 }
 
-void ArenaModel::forgetShell(Shell& shell) {
+void ArenaModel::stopListeningTo(Shell& shell) {
     const auto me = self<ArenaModel>();
     shell.unlisten<&ArenaModel::passOn>(ArenaEvent::SHAKE_SCREEN, me);
     shell.unlisten<&ArenaModel::hiccupHandler>(ArenaEvent::HICCUP, me);
@@ -211,7 +211,7 @@ void ArenaModel::explodeShell() {
     raise(ArenaEvent::SHELL_EXPLODED);
     for (const auto& block : state.blockManager()->blockz())
         block->shellExploded();
-    forgetShell(*shell);
+    stopListeningTo(*shell);
     state.remove(shell);
     if (_deck)
         _deck->reset();

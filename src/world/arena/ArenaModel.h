@@ -124,7 +124,7 @@ private:
     void removeCollectedStars();
     void advanceCounters();
     void launch();
-    void followShell(Shell& shell);
-    void forgetShell(Shell& shell);
+    void listenTo(Shell& shell);
+    void stopListeningTo(Shell& shell);
     void raise(const char* type);
 };
