@@ -16,7 +16,6 @@ namespace {
 constexpr int INTRO_CLOUDS = 70;
 constexpr double INTRO_SPEED_MIN = -20;
 constexpr double INTRO_SPEED_MAX = -10;
-constexpr const char* CLOUD_FOLDER = "textures/noAtlas/";
 
 const WorldOptions::Cloud* cloudOptions(int worldIndex) {
     const auto& config = GraphicsServices::i().config;
@@ -55,7 +54,7 @@ void ForegroundAnimation::init(int worldIndex, const platform::Rect& area) {
     if (!options)
         return;
     registerBlendMode();
-    auto texture = TextureManager::i().getTexture(CLOUD_FOLDER + options->texture);
+    auto texture = TextureManager::i().getTexture(options->texture);
     if (!texture) {
         Utils::logError("Cloud picture not loaded: " + options->texture);
         return;
