@@ -86,3 +86,19 @@ TEST_F(TerrainGraphicsTest, AnIslandWithoutLightsOrFineTrianglesDrawsWhatItHas) 
     EXPECT_TRUE(graphics->groundSparks().empty());
     EXPECT_EQ(graphics->grass()->numChildren(), 1);
 }
+
+TEST_F(TerrainGraphicsTest, ARoundPieceIsDrawnAsAnIslandOfItsOwn) {
+    islandTextures();
+    TerrainPiece round{{300, 300}, 40, 40};
+    round.round = true;
+    const LevelGeometry geometry(std::vector<TerrainPiece>{round}, 1);
+    ASSERT_EQ(geometry.circles.size(), 1u);
+    ASSERT_TRUE(geometry.islands.empty());
+    auto graphics = platform::create<LevelGraphics>(geometry, std::vector<int>{});
+    // Its own ground layer and grass follow this terrain's layers.
+    ASSERT_EQ(graphics->levelBackground->numChildren(), 6);
+    ASSERT_EQ(graphics->levelForeground->numChildren(), 3);
+    const auto circle = std::dynamic_pointer_cast<platform::Sprite>(graphics->levelBackground->getChildAt(5));
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<platform::Sprite>(circle->getChildAt(0))->numChildren(), 2);
+}

@@ -24,7 +24,7 @@ std::shared_ptr<platform::Texture> loaded(const std::shared_ptr<TextureWrapper>&
 } // namespace
 
 LevelGraphics::LevelGraphics(const LevelGeometry& geometry, std::vector<int> islandSkins, bool editingMode)
-    : _geometry(geometry), _islandSkins(std::move(islandSkins)), _editingMode(editingMode) {}
+    : _geometry(&geometry), _islandSkins(std::move(islandSkins)), _editingMode(editingMode) {}
 
 void LevelGraphics::setUp() {
     EventDispatcher::setUp();
@@ -34,21 +34,22 @@ void LevelGraphics::setUp() {
     levelForeground->addChild(_groundDecals);
     showDecor(GraphicsCookie::i().getOption(GraphicsCookie::GROUND_DECOR));
     TextureManager::i().freePrefix("debugIsland");
-    for (std::size_t i = 0; i < _geometry.islands.size(); ++i)
+    for (std::size_t i = 0; i < _geometry->islands.size(); ++i)
         drawIsland(i);
-    skinCircles(_geometry.circles);
+    skinCircles(_geometry->circles);
+    _geometry = nullptr;
     GraphicsCookie::i().listen<&LevelGraphics::groundDecorOptionChanged>(
         OptionsEvent::GROUND_DECOR_CHANGED, std::static_pointer_cast<LevelGraphics>(shared_from_this()));
 }
 
 void LevelGraphics::drawIsland(std::size_t index) {
-    if (index >= _geometry.fineTriangles.size() || !_geometry.fineTriangles[index])
+    if (index >= _geometry->fineTriangles.size() || !_geometry->fineTriangles[index])
         return;
     const auto& records = IslandTextureList::i().islandTextures;
     if (records.empty())
         return;
     const IslandTexture& record = records.front();
-    const auto& triangles = *_geometry.fineTriangles[index];
+    const auto& triangles = *_geometry->fineTriangles[index];
     if (auto groundTexture = loaded(record.groundTexture))
         _ground->addChild(platform::create<TriangleMesh>(triangles, record.groundDims, groundTexture, false,
                                                          record.animationSpeed, record.showRange));
@@ -59,7 +60,7 @@ void LevelGraphics::drawIsland(std::size_t index) {
         _groundSparks.push_back(lights);
     }
     const std::vector<platform::Vec2> noPoints;
-    const auto& points = index < _geometry.points.size() ? _geometry.points[index] : noPoints;
+    const auto& points = index < _geometry->points.size() ? _geometry->points[index] : noPoints;
     const TerrainEdgeGraphics edge(
         points, record.grassOffset, ExternalConfig::i().TEXTURE_GRASS_CAP_OFFSET, record.grassDims, true, MAX_STEEPNESS,
         record.sway, CAP_SWAY, MIN_LENGTH, loaded(record.grassTexture), loaded(record.grassTexture2),
@@ -77,8 +78,8 @@ void LevelGraphics::skinCircles(const std::vector<platform::Rect>& circles) {
         square.width = square.height = circle.width / 2;
         squares.push_back(square);
     }
-    auto& geometry = _circleGeometry.emplace_back(std::make_unique<LevelGeometry>(squares, 1.0));
-    auto graphics = platform::create<LevelGraphics>(*geometry, std::vector<int>{}, _editingMode);
+    const LevelGeometry geometry(squares, 1.0);
+    auto graphics = platform::create<LevelGraphics>(geometry, std::vector<int>{}, _editingMode);
     levelBackground->addChild(graphics->levelBackground);
     levelForeground->addChild(graphics->levelForeground);
     _circleGraphics.push_back(std::move(graphics));

@@ -17,7 +17,8 @@ class Event;
 /// and `levelForeground` (the grass) in front of them. The "groundDecor" option shows or hides the grass without a
 /// rebuild.
 ///
-/// Made by `platform::create`; `unload` ends it.
+/// Made by `platform::create`, which draws everything from the geometry at once; the geometry is not kept.
+/// `unload` ends it.
 class LevelGraphics : public platform::EventDispatcher {
 public:
     LevelGraphics(const LevelGeometry& geometry, std::vector<int> islandSkins, bool editingMode = false);
@@ -43,7 +44,8 @@ private:
     void showDecor(bool on);
     void drawIsland(std::size_t index);
 
-    const LevelGeometry& _geometry;
+    /// Read while drawing, during set-up only.
+    const LevelGeometry* _geometry;
     std::vector<int> _islandSkins;
     bool _editingMode;
     bool _unloaded = false;
@@ -57,5 +59,4 @@ private:
     std::shared_ptr<platform::Sprite> _groundDecals = platform::create<platform::Sprite>();
     std::vector<std::shared_ptr<TriangleMesh>> _groundSparks;
     std::vector<std::shared_ptr<LevelGraphics>> _circleGraphics;
-    std::vector<std::unique_ptr<LevelGeometry>> _circleGeometry;
 };
