@@ -1,5 +1,6 @@
 #include "EffectsFixture.h"
 #include "core/Character.h"
+#include "core/cookies/GameCookie.h"
 #include "graphics/TextureList.h"
 #include "graphics/particles/ImprovedParticleSystem.h"
 #include "graphics/particles/ParticleManager.h"
@@ -127,4 +128,22 @@ TEST_F(TrailAndPointersTest, APointerHugsTheEdgeFadesByFifthsAndRetiresWithItsTa
     EXPECT_TRUE(pointer->retired());
     EXPECT_EQ(pointer->numChildren(), 0);
     pointer->update(*world);
+}
+
+TEST_F(TrailAndPointersTest, TheTrailShowsStarsOnlyForFireballWithEveryStarTakenAndIsCheapWhenReduced) {
+    auto& list = TextureList::i();
+    const struct {
+        const Character* character;
+        bool full;
+        const std::shared_ptr<TextureWrapper>* picture;
+    } cases[] = {{&Character::FIREBALL, true, &list.fireballTrailStarParticle},
+                 {&Character::DART, true, &list.fireballTrailParticle},
+                 {&Character::FIREBALL, false, &list.fireballTrailCheapParticle}};
+    for (const auto& [character, full, picture] : cases) {
+        GameCookie::i().setCurrentCharacter(*character);
+        setOption(GraphicsCookie::FULL_PARTICLES, full);
+        auto path = trail();
+        ASSERT_NE(path->particleSystem(), nullptr);
+        EXPECT_EQ(path->particleSystem()->texture(), (*picture)->texture) << character->index() << full;
+    }
 }

@@ -28,6 +28,8 @@ void Trail::setUp() {
                          : allStars ? textures.fireballTrailStarParticle
                                     : textures.fireballTrailParticle;
     auto& manager = ParticleManager::i();
+    if (_scheduler.expired())
+        _scheduler = manager.scheduler;
     const auto& document = manager.fireballTrailParticleXml;
     if (!handle || !handle->texture || !document || !document->xml) {
         Utils::logError("Trail not drawn: its picture or emitter is not loaded");

@@ -27,7 +27,7 @@ public:
     static constexpr int REDUCED_PARTICLE_DISTANCE = 50;
     static constexpr double HINT_SIZE = 80;
 
-    /// `scheduler` advances the trail's particles: the stage's.
+    /// `scheduler` advances the trail's particles; by default the one the particle effects run on.
     explicit Trail(std::weak_ptr<platform::Scheduler> scheduler = {});
 
     std::shared_ptr<platform::Sprite> hintCanvas = platform::create<platform::Sprite>();
