@@ -5,6 +5,7 @@
 #include "graphics/AtlasPacker.h"
 #include "graphics/GraphicsServices.h"
 #include "graphics/TextureLoader.h"
+#include "skins/SkinRegistry.h"
 #include "world/levels/ExternalConfig.h"
 #include "world/levels/Level.h"
 
@@ -47,6 +48,7 @@ MarrowickRoot::Loads connectServices(Application& application) {
         return root != nullptr ? root->scaleX() : 1.0;
     };
     graphics.levelName = [] { return Level::isSet() ? Level::i()->levelName : std::string(); };
+    SkinRegistry::registerAll();
 
     MarrowickRoot::Loads loads;
     loads.synchronousSteps = [] {
