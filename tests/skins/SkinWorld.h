@@ -95,6 +95,14 @@ public:
     double next() override { return value; }
 };
 
+/// A level of a cannon and whatever pieces a test adds before the run starts.
+inline ArenaLevel cannonLevel(std::vector<std::shared_ptr<LevelBlock>> pieces = {}) {
+    ArenaLevel level;
+    level.cannon = worldtest::cannonAt({100, 400}, 45);
+    level.levelPieces = std::move(pieces);
+    return level;
+}
+
 class SkinWorld : public ::testing::Test {
 protected:
     SkinWorld() {
@@ -132,7 +140,7 @@ protected:
 
     testing_support::LogCapture log;
     FixedRandom random;
-    worldtest::ArenaRun run;
+    worldtest::ArenaRun run{cannonLevel()};
     std::vector<Burst> bursts;
     std::vector<std::string> sounds;
     bool editingLevel = false;
