@@ -1,12 +1,20 @@
 #pragma once
 
+#include "gui/skins/MovableSkin.h"
 #include "gui/skins/Skin.h"
 #include "platform/scene/Image.h"
 
+#include <functional>
 #include <memory>
 
 class Gib;
 class Shockwave;
+class OverviewAnchor;
+class QuibTooltip;
+
+namespace platform::clips {
+class Clip;
+}
 
 /// A piece of debris from a destroyed target.
 class GibSkin : public Skin {
@@ -33,4 +41,35 @@ protected:
 
     std::shared_ptr<Shockwave> _shockwave;
     std::shared_ptr<platform::Image> _ring;
+};
+
+/// The editor's marker of where a level's overview flight starts: the camera icon at its authored size with its
+/// corner at the marker's, and a tooltip that keeps quiet while a mouse button is held.
+class OverviewAnchorSkin : public MovableSkin {
+public:
+    static constexpr const char* TOOLTIP = "Staring point for intro 'flyover'";
+    static constexpr const char* ICON = "SprCameraIcon";
+
+    explicit OverviewAnchorSkin(std::shared_ptr<OverviewAnchor> anchor);
+
+    /// Where the icon's authored art comes from; the screens' clip library, once the application plugs it in.
+    static std::function<std::shared_ptr<platform::clips::Clip>()>& iconSource();
+
+    void update() override;
+    void dispose() override;
+
+    const std::shared_ptr<platform::Image>& icon() const { return _icon; }
+    const std::shared_ptr<QuibTooltip>& tooltip() const { return _tooltip; }
+
+protected:
+    void setUp() override;
+    void draw() override;
+    void mouseUp(platform::Event& event);
+    void mouseDown(platform::Event& event);
+
+    std::shared_ptr<platform::Image> _icon;
+    std::shared_ptr<QuibTooltip> _tooltip;
+
+private:
+    void placeIcon();
 };

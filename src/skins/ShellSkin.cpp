@@ -82,10 +82,10 @@ void ShellSkin::drawEye(bool isSpiked) {
                               : SkinPictures::texture(list.shellEye, "shellEye");
     _eyeImage = squareImage(eye, eye->width() / 2, SPRITE_SIZE);
     _eyeCanvas->addChild(_eyeImage);
-    const auto spec = SkinPictures::texture(list.shellSpec, "shellSpec");
-    auto highlight = platform::create<platform::Image>(spec);
+    const auto shine = SkinPictures::texture(list.shellSpec, "shellSpec");
+    auto highlight = platform::create<platform::Image>(shine);
     highlight->pivotX = 0;
-    highlight->pivotY = spec->height();
+    highlight->pivotY = shine->height();
     highlight->setWidth(SPRITE_SIZE / 8);
     highlight->setHeight(SPRITE_SIZE / 8);
     highlight->setColor(BODY_TINT);

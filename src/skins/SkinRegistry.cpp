@@ -64,6 +64,7 @@ void registerAll() {
     SkinFactory::registerSkin<AppleSkin, Apple>("AppleSkin");
     SkinFactory::registerSkin<GibSkin, Gib>("GibSkin");
     SkinFactory::registerSkin<ShockwaveSkin, Shockwave>("ShockwaveSkin");
+    SkinFactory::registerSkin<OverviewAnchorSkin, OverviewAnchor>("OverviewAnchorSkin");
 }
 
 } // namespace SkinRegistry

@@ -1,5 +1,9 @@
 #include "SkinWorld.h"
+#include "gui/input/InputContainer.h"
+#include "gui/input/InputDevices.h"
 #include "gui/skins/SceneUtils.h"
+#include "gui/widgets/QuibTooltip.h"
+#include "platform/scene/Stage.h"
 #include "skins/EffectSkins.h"
 #include "skins/FruitSkins.h"
 #include "skins/LevelPieceSkins.h"
@@ -246,6 +250,24 @@ TEST_F(OtherSkins, AShockwaveGrowsFastAndFadesOut) {
     skin->update();
     EXPECT_NEAR(skin->ring()->width(), 445, 1);
     EXPECT_NEAR(skin->ring()->alpha, 0.25, 1e-9);
+}
+
+TEST_F(OtherSkins, TheOverviewAnchorShowsItsIconUnscaledAtItsCornerAndQuietsItsTooltipWhileAButtonIsHeld) {
+    auto stage = platform::create<platform::Stage>();
+    InputContainer::init(platform::create<InputDevices>(stage));
+    auto anchor = platform::create<OverviewAnchor>(Vec2{300, 300});
+    auto skin = skinOf<OverviewAnchorSkin>(anchor);
+    EXPECT_EQ(skin->icon()->x, -50);
+    EXPECT_EQ(skin->icon()->y, -50);
+    EXPECT_EQ(skin->icon()->scaleX, 1);
+    EXPECT_EQ(skin->getChildIndex(*skin->icon()), 0);
+    platform::Event down("mouseDown"), up("mouseUp");
+    InputContainer::shared()->dispatchEvent(down);
+    EXPECT_FALSE(skin->tooltip()->enabled());
+    InputContainer::shared()->dispatchEvent(up);
+    EXPECT_TRUE(skin->tooltip()->enabled());
+    skin->dispose();
+    InputContainer::init(nullptr);
 }
 
 } // namespace
