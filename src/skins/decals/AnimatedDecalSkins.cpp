@@ -27,8 +27,9 @@ constexpr double BOB_HEIGHT = 20;
 constexpr double SPIN_STEP = 0.03;
 constexpr int WORLD_STYLES = 4;
 
-void removeDecalImage(const std::shared_ptr<SkewedImage>& image) {
-    if (image && image->parent())
+/// Takes the decal's own picture off the skin; a behind-ground kind keeps it on its sub canvas.
+void removeDecalImage(const Skin& skin, const std::shared_ptr<SkewedImage>& image) {
+    if (image && image->parent().get() == &skin)
         image->removeFromParent();
 }
 
@@ -86,7 +87,7 @@ void BouncerSkin::update() {
 
 void EyeBallSkin::draw() {
     DecalSkin::draw();
-    removeDecalImage(_image);
+    removeDecalImage(*this, _image);
     const auto& list = TextureList::i();
     const double width = 2 * _decal->width(), height = 2 * _decal->height();
     addChild(SkinPictures::centred(list.eyeBack, "eyeBack", width, height));
@@ -124,7 +125,7 @@ SyphonSkin::SyphonSkin(std::shared_ptr<Syphon> syphon)
 
 void SyphonSkin::draw() {
     DecalSkin::draw();
-    removeDecalImage(_image);
+    removeDecalImage(*this, _image);
     _pieces.clear();
     const auto& list = TextureList::i();
     const TextureList::Handle* stumps[] = {&list.syphonStumpWorld1, &list.syphonStumpWorld2, &list.syphonStumpWorld3,
