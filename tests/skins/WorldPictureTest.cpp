@@ -81,16 +81,23 @@ protected:
         return made;
     }
 
+    void drawWorld(const Character& character);
+
     testing_support::OffscreenGl gl{WIDTH, HEIGHT};
 };
 
-TEST_F(WorldPicture, TheSkinsDrawASmallRunningWorld) {
+TEST_F(WorldPicture, TheSkinsDrawASmallRunningWorldForEitherCharacter) {
+    for (const Character* character : {&Character::FIREBALL, &Character::DART})
+        drawWorld(*character);
+}
+
+void WorldPicture::drawWorld(const Character& character) {
     auto door = platform::create<TriggeredDoor>(Vec2{760, 330}, 25, 90, 0, false, false, 0, Vec2{860, 430});
     ArenaLevel level = cannonLevel({door});
+    level.character = &character;
     level.cannon = worldtest::cannonAt({110, 430}, 40);
     for (int world = 1; world <= 4; ++world)
-        level.targets.push_back(
-            TargetFactory::makeTarget(Vec2{300 + 140.0 * world, 110}, 0, Character::FIREBALL, world));
+        level.targets.push_back(TargetFactory::makeTarget(Vec2{300 + 140.0 * world, 110}, 0, character, world));
     for (const auto& [name, at] : std::vector<std::pair<std::string, Vec2>>{{"Rock", {390, 250}},
                                                                             {"Bouncer", {560, 300}},
                                                                             {"Eye1", {240, 200}},
@@ -129,19 +136,21 @@ TEST_F(WorldPicture, TheSkinsDrawASmallRunningWorld) {
     play(3);
     place(*shell, *door->editableTargetPos());
     play(2);
-    ASSERT_GT(door->fuseCount(), 0);
+    EXPECT_GT(door->fuseCount(), 0);
     play(6);
     for (int tick = 0; tick < 6; ++tick) {
         place(*shell, {600 + 20.0 * tick, 430});
         play(1);
     }
     stage->render();
-    const auto picturePath = std::filesystem::path(::testing::TempDir()) / "skins-world.png";
+    const bool dart = &character == &Character::DART;
+    const auto picturePath =
+        std::filesystem::path(::testing::TempDir()) / (dart ? "skins-world-dart.png" : "skins-world.png");
     gl.savePng(picturePath.string());
     std::cout << "world picture: " << picturePath.string() << "\n";
 
-    // The cannon, four targets, six decals, the door, the shell and its arms.
-    EXPECT_EQ(view->skinCount(), 14u);
+    // The cannon, four targets, six decals, the door, the shell and, for FIREBALL, its arms.
+    EXPECT_EQ(view->skinCount(), dart ? 13u : 14u);
     for (const auto& entry : SkinPictures::missing())
         std::cout << "picture missing from the atlas: " << entry << "\n";
     // Every skin drawn here finds its pictures in the atlas.
@@ -152,6 +161,8 @@ TEST_F(WorldPicture, TheSkinsDrawASmallRunningWorld) {
     const std::uint32_t background = 0x1a2a3a;
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{110, 420}, {720, 110}, {760, 330}, {700, 430}})
         EXPECT_NE(pixels.at(x, y) >> 8, background) << x << ", " << y;
+    stage->removeChildren();
+    InputContainer::init(nullptr);
 }
 
 } // namespace
