@@ -13,6 +13,7 @@
 #include "screens/MenuManager.h"
 #include "screens/OfficialLevels.h"
 #include "screens/ScreenCatalogue.h"
+#include "skins/SkinRegistry.h"
 #include "world/levels/ExternalConfig.h"
 #include "world/levels/Level.h"
 #include "world/levels/LevelLoader.h"
@@ -78,6 +79,7 @@ MarrowickRoot::Loads connectServices(Application& application) {
     graphics.particleAtlas = [](auto atlas) { ParticleManager::i().particleAtlas = std::move(atlas); };
     graphics.paralaxInit = [](const auto& layers, auto atlas) { ParalaxBackground::i().init(layers, atlas); };
     graphics.paralaxInitNoParalax = [](auto texture) { ParalaxBackground::i().initNoParalax(texture); };
+    SkinRegistry::registerAll();
 
     MarrowickRoot::Loads loads;
     loads.synchronousSteps = [&application] {
