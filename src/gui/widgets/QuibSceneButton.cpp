@@ -97,7 +97,7 @@ QuibSceneButton::fromSimpleButton(const std::shared_ptr<platform::clips::SimpleB
     for (const auto& art : {button->_upState, button->_overState, button->_downState})
         area = unite(area, art->bounds());
     if (auto hit = originalButton->hitState()) {
-        const auto hitBounds = hit->getBounds(hit.get());
+        const auto hitBounds = hit->bounds(hit.get());
         area = unite(area, platform::Rect{hitBounds.x, hitBounds.y, hitBounds.width, hitBounds.height});
     }
     button->_hitmap = platform::create<platform::Quad>(std::max(area.width, 1.0), std::max(area.height, 1.0), 0xFF0000);

@@ -6,6 +6,7 @@
 #include "graphics/TextureList.h"
 #include "gui/skins/Skin.h"
 #include "gui/tweens/EasingUtils.h"
+#include "gui/tweens/UiServices.h"
 #include "gui/utils/DisplayUtils.h"
 #include "online/services/GameServerManager.h"
 #include "platform/scene/Image.h"
@@ -248,31 +249,41 @@ void EndLevelAnimation::endAnimation(bool restart) {
     _animationEnded = true;
     // A star taken after the panel's save is stored before the level is left.
     _arenaModel->saveLevelFinishStats();
-    const auto level = Level::i();
-    const int levelId = level->levelId;
-    const Character* character = level->character;
-    const bool fromWorkingDir = level->isLoadedFromWorkingDir;
     std::weak_ptr<EndLevelAnimation> weak = self<EndLevelAnimation>();
-    EasingUtils::fadeOut(_textCanvas, 1000, true, false, [weak, restart, levelId, character, fromWorkingDir] {
-        auto flight = weak.lock();
-        if (!flight || flight->_cancelled)
-            return;
-        flight->_cancelled = true;
-        auto* manager = MenuManager::i();
-        if (!manager)
-            return;
-        if (!restart) {
-            LoadedLevel current;
-            current.level = Level::i();
-            current.levelId = levelId;
-            current.character = character;
-            current.loadedFromWorkingDir = fromWorkingDir;
-            current.levelFileName = current.level ? current.level->levelFileName : "";
-            manager->nextLevel(current);
-        } else if (!fromWorkingDir) {
-            MenuManager::playLevel(levelId, *character);
-        }
+    EasingUtils::fadeOut(_textCanvas, 1000, true, false, [weak, restart] {
+        if (auto flight = weak.lock())
+            flight->leave(restart);
     });
     if (auto view = _arenaView.lock())
         EasingUtils::fadeOut(view->deck(), 500);
+}
+
+void EndLevelAnimation::leave(bool restart) {
+    if (_cancelled)
+        return;
+    // A dialog opened over the flight may still take the player elsewhere: wait until it has closed.
+    if (MenuManager::isShowingStageMenu()) {
+        std::weak_ptr<EndLevelAnimation> weak = self<EndLevelAnimation>();
+        UiServices::onNextFrame([weak, restart] {
+            if (auto flight = weak.lock())
+                flight->leave(restart);
+        });
+        return;
+    }
+    _cancelled = true;
+    auto* manager = MenuManager::i();
+    const auto level = Level::i();
+    if (!manager || !level)
+        return;
+    if (restart) {
+        MenuManager::playLevel(level->levelId, *level->character);
+        return;
+    }
+    LoadedLevel current;
+    current.level = level;
+    current.levelId = level->levelId;
+    current.character = level->character;
+    current.loadedFromWorkingDir = level->isLoadedFromWorkingDir;
+    current.levelFileName = level->levelFileName;
+    manager->nextLevel(current);
 }

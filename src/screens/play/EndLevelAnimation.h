@@ -58,6 +58,8 @@ private:
     void fillStar2();
     void fillStar(const std::shared_ptr<platform::Image>& star);
     void endAnimation(bool restart = false);
+    /// Goes on to the next level, or plays this one again, once no dialog is showing.
+    void leave(bool restart);
     double startAltitude() const;
 
     std::weak_ptr<ArenaView> _arenaView;

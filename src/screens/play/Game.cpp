@@ -9,6 +9,7 @@
 #include "screens/play/ArenaController.h"
 #include "screens/play/ArenaPlayModel.h"
 #include "screens/play/ArenaView.h"
+#include "screens/play/EndLevelAnimation.h"
 #include "screens/play/GameController.h"
 #include "screens/play/GameModel.h"
 #include "screens/play/GameView.h"
@@ -106,7 +107,15 @@ std::shared_ptr<platform::Texture> Game::getScreenshotTexture(const std::string&
     return nullptr;
 }
 
+void Game::playOutro(const std::shared_ptr<Menu>& nextMenu) {
+    if (_arenaView && _arenaView->endLevelAnimation())
+        _arenaView->endLevelAnimation()->cancel();
+    Menu::playOutro(nextMenu);
+}
+
 void Game::unload() {
+    if (_arenaView && _arenaView->endLevelAnimation())
+        _arenaView->endLevelAnimation()->cancel();
     Menu::unload();
     if (_unloadedGame)
         return;

@@ -34,6 +34,8 @@ public:
     ScreenKind kind() const override { return ScreenKind::Game; }
     void init() override;
     void start() override;
+    /// Leaving the screen ends its end-of-level flight: nothing it started may lead elsewhere afterwards.
+    void playOutro(const std::shared_ptr<Menu>& nextMenu) override;
     void unload() override;
     std::shared_ptr<platform::Texture> getScreenshotTexture(const std::string& name) override;
 
