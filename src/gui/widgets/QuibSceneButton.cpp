@@ -90,6 +90,9 @@ QuibSceneButton::fromSimpleButton(const std::shared_ptr<platform::clips::SimpleB
     button->_upState = textures.spriteFromSprite(*up, name + "_up", shared);
     button->_overState = textures.spriteFromSprite(*over, name + "_over", shared);
     button->_downState = useOverForDown ? button->_overState : textures.spriteFromSprite(*down, name + "_down", shared);
+    // Touches land on the hit area, which stays a child through every change of art.
+    for (const auto& art : {button->_upState, button->_overState, button->_downState})
+        art->touchable = false;
     button->x = originalButton->x();
     button->y = originalButton->y();
 
