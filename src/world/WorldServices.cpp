@@ -27,6 +27,16 @@ void WorldServices::follow(const std::string& effect, const std::shared_ptr<Phys
         i().particlesFollowing(effect, object);
 }
 
+void WorldServices::rocketThrust(const std::shared_ptr<PhysicsObject>& shell) {
+    if (i().startRocketThrust)
+        i().startRocketThrust(shell);
+}
+
+void WorldServices::rocketThrustEnded() {
+    if (i().endRocketThrust)
+        i().endRocketThrust();
+}
+
 bool WorldServices::withFullParticles() {
     return i().fullParticles ? i().fullParticles() : true;
 }

@@ -26,6 +26,9 @@ struct WorldServices {
     std::function<void(const std::string& effect, std::weak_ptr<PhysicsObject> object)> particlesFollowing;
     /// The cannon's fire, at its position and along the launch angle in radians.
     std::function<void(platform::Vec2 position, double angle)> cannonFired;
+    /// The flame of a rocket burst, which follows the shell and emits against its thrust, and the burst's end.
+    std::function<void(std::weak_ptr<PhysicsObject> shell)> startRocketThrust;
+    std::function<void()> endRocketThrust;
     /// Whether the graphics options allow the full particle set (with this level's lowering counted).
     std::function<bool()> fullParticles;
     /// The level music hears of every destroyed target.
@@ -56,6 +59,8 @@ struct WorldServices {
     static void burst(const std::string& effect, platform::Vec2 position);
     static void musicCue(const std::string& cue);
     static void follow(const std::string& effect, const std::shared_ptr<PhysicsObject>& object);
+    static void rocketThrust(const std::shared_ptr<PhysicsObject>& shell);
+    static void rocketThrustEnded();
     static bool withFullParticles();
     static void fireCannon(platform::Vec2 position, double angle);
     static void freeze(bool frozen);
