@@ -4,6 +4,8 @@
 #include "gui/tweens/EasingUtils.h"
 #include "platform/scene/DisplayEvents.h"
 #include "platform/scene/Image.h"
+#include "screens/play/DeckPictures.h"
+#include "world/arena/abilities/Ability.h"
 
 #include <cmath>
 #include <numbers>
@@ -26,8 +28,9 @@ std::shared_ptr<platform::Image> picture(const TextureList::Handle& handle, doub
 
 } // namespace
 
-AbilityDeckInterface::AbilityDeckInterface(DeckCards deck, std::function<bool()> isOutro)
-    : _deck(std::move(deck)), _isOutro(std::move(isOutro)) {}
+AbilityDeckInterface::AbilityDeckInterface(AbilityDeck deck, std::function<bool()> isOutro) : _cursor(std::move(deck)) {
+    _cursor.isOutro = std::move(isOutro);
+}
 
 void AbilityDeckInterface::setUp() {
     platform::Sprite::setUp();
@@ -40,8 +43,21 @@ void AbilityDeckInterface::setUp() {
         SlotInfo({r + SLOT_WIDTH * (0.68 + 0.5), b}, 0.4),
         SlotInfo({r + SLOT_WIDTH * (0.68 + 0.5 + 0.4), b}, 0.37),
     };
-    _fiveSlotTrack = _deck.size() > 4;
-    setupDeck(_deck);
+    _fiveSlotTrack = _cursor.deck().abilities.size() > 4;
+    std::weak_ptr<AbilityDeckInterface> weak = self<AbilityDeckInterface>();
+    _cursor.hooks.reset = [weak] {
+        if (auto display = weak.lock())
+            display->layOutSlots();
+    };
+    _cursor.hooks.movedToNextAbility = [weak](int index) {
+        if (auto display = weak.lock())
+            display->moveToNextAbility(index);
+    };
+    _cursor.hooks.emptied = [weak](int index) {
+        if (auto display = weak.lock(); display && std::size_t(index) < display->_deckSlots.size())
+            display->shrink(display->_deckSlots[std::size_t(index)]);
+    };
+    setupDeck(_cursor.deck());
 
     auto& list = TextureList::i();
     for (double x : {200.0, 270.0}) {
@@ -63,8 +79,7 @@ void AbilityDeckInterface::setUp() {
     listen<&AbilityDeckInterface::onEnterFrame>(platform::EnterFrameEvent::ENTER_FRAME, self<AbilityDeckInterface>());
 }
 
-void AbilityDeckInterface::setupDeck(DeckCards deck) {
-    _deck = std::move(deck);
+void AbilityDeckInterface::setupDeck(AbilityDeck deck) {
     _deckSlots.clear();
     removeChildren();
     auto& list = TextureList::i();
@@ -76,19 +91,19 @@ void AbilityDeckInterface::setupDeck(DeckCards deck) {
     base->setWidth(290 * aspect);
     addChild(base);
 
-    for (const auto& card : _deck) {
+    for (const auto& card : deck.abilities) {
         auto slot = platform::create<platform::Sprite>();
         auto inner = platform::create<platform::Sprite>();
         inner->x = 15;
         inner->y = 15;
         inner->addChild(picture(list.deckAbilityBack, SLOT_WIDTH, SLOT_WIDTH));
-        auto face = picture(card.deckTexture(), SLOT_WIDTH - 25, SLOT_WIDTH - 25);
+        auto face = picture(cardPicture(card->deckTexture()), SLOT_WIDTH - 25, SLOT_WIDTH - 25);
         face->pivotX = face->texture() ? face->texture()->width() / 2.0 : 0;
         face->pivotY = face->texture() ? face->texture()->height() / 2.0 : 0;
         face->x = 90;
         face->y = 90;
-        if (card.editableRotation())
-            face->rotation = card.angle;
+        if (card->editableRotation())
+            face->rotation = card->angle();
         inner->addChild(face);
         slot->addChild(inner);
         slot->pivotX = 90;
@@ -114,19 +129,32 @@ void AbilityDeckInterface::setupDeck(DeckCards deck) {
     _buttonFrame->y = 105 + 43;
     addChild(_buttonFrame);
 
-    reset();
+    _cursor.setupDeck(std::move(deck));
 }
 
 void AbilityDeckInterface::cannonControlMode() {
-    _cannonMode = true;
-    const int flaps = _isOutro && _isOutro() ? OUTRO_CANNON_FLAPS : CANNON_FLAPS;
-    setupDeck(DeckCards(flaps, DeckCard{DeckCard::CANNON_FLAP, 0, nullptr}));
+    // The cursor builds the flaps and hands them back here to be laid out.
+    _cursor.cannonControlMode();
+    setupDeck(_cursor.deck());
 }
 
 void AbilityDeckInterface::reset() {
-    _resetting = true;
-    _currentIndex = 0;
-    _animateToAbility = 0;
+    _cursor.reset();
+}
+
+ArenaDeck::Card AbilityDeckInterface::cardOf(const Ability& ability) const {
+    if (ability.id() == Ability::LAUNCH_ROCKET)
+        return Card::launch;
+    if (ability.id() == Ability::EXPLODE)
+        return Card::explosion;
+    return Card::shellAbility;
+}
+
+std::shared_ptr<Ability> AbilityDeckInterface::doAction(bool state) {
+    return _cursor.doAction(state);
+}
+
+void AbilityDeckInterface::layOutSlots() {
     const std::size_t visible = _fiveSlotTrack ? 5 : 4;
     for (std::size_t i = 0; i < _deckSlots.size(); ++i) {
         const auto& slot = _deckSlots[i];
@@ -144,48 +172,19 @@ void AbilityDeckInterface::reset() {
         _deckSlots.front()->alpha = 1;
 }
 
-const DeckCard* AbilityDeckInterface::currentAbility() const {
-    if (_currentIndex < 0 || _currentIndex >= int(_deck.size()))
-        return nullptr;
-    return &_deck[std::size_t(_currentIndex)];
-}
-
-const DeckCard* AbilityDeckInterface::doAction(bool state) {
-    if (!state && _resetting)
-        return nullptr;
-    _resetting = false;
-    if (_deck.empty())
-        return nullptr;
-    const DeckCard* current = &_deck[std::size_t(_currentIndex)];
-    const DeckCard* previous = &_deck[std::size_t(std::max(_currentIndex - 1, 0))];
-    if (state && _currentIndex + 1 < int(_deck.size())) {
-        ++_currentIndex;
-    } else if (_isOutro && _isOutro()) {
-        if (std::size_t(_currentIndex) < _deckSlots.size())
-            shrink(_deckSlots[std::size_t(_currentIndex)]);
-        _isEmpty = true;
-    }
-    if (state && !current->isHoldAndRelease())
-        moveToNextAbility();
-    else if (!state && previous->isHoldAndRelease())
-        moveToNextAbility();
-    return state ? current : nullptr;
-}
-
 void AbilityDeckInterface::shrink(const std::shared_ptr<platform::Sprite>& slot) {
     EasingUtils::growShrink(slot, 500, slot->scaleX, 0);
 }
 
-void AbilityDeckInterface::moveToNextAbility() {
-    const int used = _currentIndex - 1;
+void AbilityDeckInterface::moveToNextAbility(int index) {
+    const int used = index - 1;
     if (used >= 0 && used < int(_deckSlots.size()))
         shrink(_deckSlots[std::size_t(used)]);
-    const int refill = _currentIndex + (_fiveSlotTrack ? 4 : 3);
+    const int refill = index + (_fiveSlotTrack ? 4 : 3);
     if (refill < int(_deckSlots.size()))
         EasingUtils::fadeIn(_deckSlots[std::size_t(refill)], 500, {}, 0.8);
-    if (_currentIndex < int(_deckSlots.size()))
-        _deckSlots[std::size_t(_currentIndex)]->alpha = 1;
-    ++_animateToAbility;
+    if (index < int(_deckSlots.size()))
+        _deckSlots[std::size_t(index)]->alpha = 1;
 }
 
 void AbilityDeckInterface::advanceFrame() {
@@ -208,10 +207,11 @@ void AbilityDeckInterface::advanceFrame() {
             _deckSlots.front()->setScale(1 - p / 9);
         _arrow->y = ARROW_HEIGHT - 50 * std::abs(std::sin(2 * PI * _hilightCounter));
     }
-    if (_resetting || _animateToAbility >= int(_deckSlots.size()))
+    const int first = _cursor.animateToAbility();
+    if (_cursor.resetting() || first >= int(_deckSlots.size()))
         return;
     for (int k = 0; k < 5; ++k) {
-        const int i = _animateToAbility + k;
+        const int i = first + k;
         if (i >= int(_deckSlots.size()))
             break;
         auto& slot = *_deckSlots[std::size_t(i)];

@@ -2,7 +2,8 @@
 
 #include "platform/base/Geometry.h"
 #include "platform/scene/DisplayObjectContainer.h"
-#include "screens/play/DeckCard.h"
+#include "world/arena/ArenaDeck.h"
+#include "world/arena/abilities/AbilityDeckCursor.h"
 
 #include <functional>
 #include <memory>
@@ -21,16 +22,15 @@ class Image;
 /// of cannon flaps for the end-of-level flight and the cut scenes.
 ///
 /// Coordinates are the display's own, before the arena view scales it. The display animates on the display tree's
-/// frames, which reach it only while it is on the stage; `doAction` and `reset` work either way.
-class AbilityDeckInterface : public platform::Sprite {
+/// frames, which reach it only while it is on the stage; `doAction` and `reset` work either way. The deck's
+/// position is the cursor's, which tells the display each move.
+class AbilityDeckInterface : public platform::Sprite, public ArenaDeck {
 public:
     static constexpr double LEFT_INNER_EDGE_OF_BUTTON_FRAME = 40;
     static constexpr double RIGHT_OUTER_EDGE_OF_BUTTON_FRAME = 225;
     static constexpr double SLOT_WIDTH = 180;
     static constexpr double BOTTOM = 249;
     static constexpr double ARROW_HEIGHT = -50;
-    static constexpr int CANNON_FLAPS = 500;
-    static constexpr int OUTRO_CANNON_FLAPS = 9;
     static constexpr int STAR_DELAY = 15;
 
     struct SlotInfo {
@@ -42,29 +42,30 @@ public:
     };
 
     /// `isOutro` tells whether the final between-worlds scene is playing.
-    AbilityDeckInterface(DeckCards deck, std::function<bool()> isOutro = {});
+    AbilityDeckInterface(AbilityDeck deck, std::function<bool()> isOutro = {});
 
-    void setupDeck(DeckCards deck);
+    void setupDeck(AbilityDeck deck);
     void cannonControlMode();
     /// A recorded press (true) or release (false); the card a press plays, else none.
-    const DeckCard* doAction(bool state);
-    void reset();
+    std::shared_ptr<Ability> doAction(bool state) override;
+    void reset() override;
+    Card cardOf(const Ability& ability) const override;
     /// The card at the cursor, or none past the end.
-    const DeckCard* currentAbility() const;
-    int currentIndex() const { return _currentIndex; }
+    std::shared_ptr<Ability> currentAbility() const { return _cursor.currentAbility(); }
+    int currentIndex() const { return _cursor.deck().currentAbility; }
     void setHighlightAbility(bool on);
     bool highlightAbility() const { return _hilightCounter != -1; }
     void animateButtonPress();
     void starCollected();
-    bool isEmpty() const { return _isEmpty; }
-    bool cannonMode() const { return _cannonMode; }
+    bool isEmpty() const { return _cursor.isEmpty(); }
+    bool cannonMode() const { return _cursor.cannonMode(); }
     bool fiveSlotTrack() const { return _fiveSlotTrack; }
-    const DeckCards& deck() const { return _deck; }
+    const AbilityDeck& deck() const { return _cursor.deck(); }
     const std::vector<std::shared_ptr<platform::Sprite>>& deckSlots() const { return _deckSlots; }
     const std::vector<SlotInfo>& slotInfos() const { return _slotInfos; }
     const std::vector<std::shared_ptr<platform::Image>>& starIcons() const { return _starIcons; }
     const std::shared_ptr<platform::Sprite>& buttonFrame() const { return _buttonFrame; }
-    int animateToAbility() const { return _animateToAbility; }
+    int animateToAbility() const { return _cursor.animateToAbility(); }
     /// Where a collected star's sparkle starts, in stage pixels; set when a star icon fills.
     std::function<void(platform::Vec2)> onStarIconFilled;
 
@@ -76,26 +77,21 @@ protected:
     void setUp() override;
 
 private:
-    void moveToNextAbility();
+    void layOutSlots();
+    void moveToNextAbility(int index);
     void doStarCollected();
     void onEnterFrame(platform::Event&) { advanceFrame(); }
     void shrink(const std::shared_ptr<platform::Sprite>& slot);
 
     std::vector<SlotInfo> _slotInfos;
-    DeckCards _deck;
-    int _currentIndex = 0;
+    AbilityDeckCursor _cursor;
     std::vector<std::shared_ptr<platform::Sprite>> _deckSlots;
-    bool _resetting = false;
     std::shared_ptr<platform::Sprite> _buttonFrame;
     std::optional<double> _buttonAnimationCounter;
-    int _animateToAbility = 0;
     std::shared_ptr<platform::Image> _hilightImage;
     double _hilightCounter = -1;
-    bool _cannonMode = false;
     bool _fiveSlotTrack = false;
-    bool _isEmpty = false;
     std::shared_ptr<platform::Image> _arrow;
     int _starCollectedTimeout = -1;
     std::vector<std::shared_ptr<platform::Image>> _starIcons;
-    std::function<bool()> _isOutro;
 };

@@ -58,7 +58,7 @@ void ArenaController::clear() {
 
 void ArenaController::loadLevel() {
     ArenaState::i().reset();
-    _arenaView->changeDeck(Level::i()->abilities);
+    _arenaView->changeDeck();
     _arenaModel->loadLevel();
 }
 

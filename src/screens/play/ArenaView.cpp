@@ -18,6 +18,7 @@
 #include "screens/play/NextActionHint.h"
 #include "world/arena/ArenaEvent.h"
 #include "world/arena/ArenaState.h"
+#include "world/arena/abilities/AbilityDeck.h"
 #include "world/blocks/Block.h"
 #include "world/blocks/Shell.h"
 #include "world/blocks/Shockwave.h"
@@ -173,7 +174,7 @@ void ArenaView::setUp() {
         deck->x = -5;
         deck->y = stage.y - 270 * _uiScale;
     };
-    _deck = platform::create<AbilityDeckInterface>(levelDeck(level->abilities), isOutro);
+    _deck = platform::create<AbilityDeckInterface>(AbilityDeck::forLevel(*level), isOutro);
     placeDeck(_deck);
     if (showUiOption) {
         _canvas->addChild(_nextActionHint);
@@ -182,7 +183,7 @@ void ArenaView::setUp() {
     }
     _arenaModel->registerDeck(_deck);
 
-    _cannonDeck = platform::create<AbilityDeckInterface>(levelDeck(level->abilities), isOutro);
+    _cannonDeck = platform::create<AbilityDeckInterface>(AbilityDeck::forLevel(*level), isOutro);
     _cannonDeck->cannonControlMode();
     placeDeck(_cannonDeck);
 
@@ -437,8 +438,8 @@ void ArenaView::starCollected() {
 }
 void ArenaView::abilityStarted(const std::shared_ptr<Ability>&) {}
 void ArenaView::abilityEnded() {}
-void ArenaView::changeDeck(const std::vector<LevelObjects::Ability>& cards) {
-    _deck->setupDeck(levelDeck(cards));
+void ArenaView::changeDeck() {
+    _deck->setupDeck(AbilityDeck::forLevel(*Level::i()));
 }
 
 // The opening fade, the deck's fading and the trail hooks.

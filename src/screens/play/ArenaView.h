@@ -1,7 +1,6 @@
 #pragma once
 
 #include "gui/skins/SkinsView.h"
-#include "screens/play/DeckCard.h"
 
 #include <climits>
 #include <functional>
@@ -91,7 +90,8 @@ public:
     void starCollected();
     void abilityStarted(const std::shared_ptr<Ability>& ability);
     void abilityEnded();
-    void changeDeck(const std::vector<LevelObjects::Ability>& cards);
+    /// The deck display shows the current level's deck again (the editor's reload).
+    void changeDeck();
     void showUi();
     void hideUi();
     virtual void finishedLevel(bool trailerFadeOut = false);

@@ -7,6 +7,7 @@
 #include "graphics/TextureManager.h"
 #include "screens/MenuManager.h"
 #include "screens/play/ArenaController.h"
+#include "screens/play/ArenaModelLink.h"
 #include "screens/play/ArenaPlayModel.h"
 #include "screens/play/ArenaView.h"
 #include "screens/play/EndLevelAnimation.h"
@@ -14,6 +15,7 @@
 #include "screens/play/GameModel.h"
 #include "screens/play/GameView.h"
 #include "sounds/MusicHandler.h"
+#include "world/arena/ArenaModel.h"
 #include "world/levels/Level.h"
 #include "world/levels/LevelList.h"
 
@@ -23,11 +25,9 @@ Game::ArenaModelMaker& Game::arenaModels() {
 }
 
 std::shared_ptr<ArenaPlayModel> Game::arenaModelClass() {
-    if (!arenaModels()) {
-        Utils::logError("Game: no arena model is plugged in");
-        return nullptr;
-    }
-    return arenaModels()(Level::i()->levelFileName);
+    if (arenaModels())
+        return arenaModels()(Level::i()->levelFileName);
+    return platform::create<ArenaModelLink>(platform::create<ArenaModel>());
 }
 
 std::shared_ptr<ArenaView> Game::arenaViewClass(std::shared_ptr<ArenaPlayModel> model,

@@ -25,8 +25,7 @@ public:
     using ArenaViewMaker =
         std::function<std::shared_ptr<ArenaView>(std::shared_ptr<ArenaPlayModel>, std::shared_ptr<ArenaController>)>;
 
-    /// The arena model of ordinary levels, chosen by the level's file name (the tutorials' scripts for the first
-    /// two levels); the arena's layer plugs it in at start-up.
+    /// A maker of the arena model by the level's file name, in place of the arena's own model (a test's).
     static ArenaModelMaker& arenaModels();
 
     Game(std::shared_ptr<Level> level, bool editing = false) : _level(std::move(level)), _editing(editing) {}

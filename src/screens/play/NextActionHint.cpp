@@ -3,7 +3,8 @@
 #include "platform/physics/Body.h"
 #include "platform/scene/Image.h"
 #include "screens/play/AbilityDeckInterface.h"
-#include "screens/play/DeckCard.h"
+#include "screens/play/DeckPictures.h"
+#include "world/arena/abilities/Ability.h"
 #include "world/blocks/Shell.h"
 
 #include <cmath>
@@ -30,14 +31,12 @@ void NextActionHint::removeHint() {
         _hint->removeFromParent();
     _hint = nullptr;
     _hintedAbility = nullptr;
-    _hintedCard.reset();
 }
 
-void NextActionHint::changeHint(const DeckCard& card) {
+void NextActionHint::changeHint(const std::shared_ptr<Ability>& ability) {
     removeHint();
-    _hintedAbility = &card;
-    _hintedCard = card;
-    const auto texture = card.hintTexture();
+    _hintedAbility = ability;
+    const auto texture = cardPicture(ability->hintTexture());
     if (!texture || !texture->texture)
         return;
     _hint = platform::create<platform::Image>(texture->texture);
@@ -45,7 +44,7 @@ void NextActionHint::changeHint(const DeckCard& card) {
     _hint->setHeight(HINT_SIZE);
     _hint->x = -HINT_SIZE / 2;
     _hint->y = -HINT_SIZE / 2;
-    pivotX = card.id == DeckCard::EXPLODE ? 0 : -LEAD;
+    pivotX = ability->id() == Ability::EXPLODE ? 0 : -LEAD;
     addChild(_hint);
 }
 
@@ -54,11 +53,11 @@ void NextActionHint::update(const Shell* shell, const AbilityDeckInterface* deck
         return;
     x = shell->pos().x;
     y = shell->pos().y;
-    const DeckCard* current = deck ? deck->currentAbility() : nullptr;
-    if (current && current != _hintedAbility && current->id != DeckCard::LAUNCH_ROCKET)
-        changeHint(*current);
-    if (_hintedCard && (_hintedCard->editableRotation() || _hintedCard->id == DeckCard::EXPLODE))
-        rotation = _hintedCard->angle;
+    const auto current = deck ? deck->currentAbility() : nullptr;
+    if (current && current != _hintedAbility && current->id() != Ability::LAUNCH_ROCKET)
+        changeHint(current);
+    if (_hintedAbility && (_hintedAbility->editableRotation() || _hintedAbility->id() == Ability::EXPLODE))
+        rotation = _hintedAbility->angle();
     else
         rotation = shell->forwardAbilityFacing();
     setScale(std::sin(_pulseTimer) / 28 + 1.2);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/scene/DisplayObjectContainer.h"
-#include "screens/play/DeckCard.h"
 
 #include <memory>
 #include <optional>
@@ -9,6 +8,7 @@
 namespace platform {
 class Image;
 }
+class Ability;
 class AbilityDeckInterface;
 class Shell;
 
@@ -22,11 +22,11 @@ public:
 
     void shellLaunched();
     void shellExploded();
-    void changeHint(const DeckCard& card);
+    void changeHint(const std::shared_ptr<Ability>& ability);
     void removeHint();
     void update(const Shell* shell, const AbilityDeckInterface* deck);
 
-    const DeckCard* hintedAbility() const { return _hintedAbility; }
+    const std::shared_ptr<Ability>& hintedAbility() const { return _hintedAbility; }
     const std::shared_ptr<platform::Image>& hint() const { return _hint; }
 
 protected:
@@ -34,9 +34,7 @@ protected:
 
 private:
     bool _isLaunched = false;
-    /// The card by identity, and a copy to read, as the deck may be replaced while its hint shows.
-    const DeckCard* _hintedAbility = nullptr;
-    std::optional<DeckCard> _hintedCard;
+    std::shared_ptr<Ability> _hintedAbility;
     std::shared_ptr<platform::Image> _hint;
     double _pulseTimer = 0;
 };

@@ -2,6 +2,8 @@
 #include "platform/scene/Image.h"
 #include "screens/play/AbilityDeckInterface.h"
 #include "screens/play/LevelProgressDisplay.h"
+#include "world/arena/abilities/Ability.h"
+#include "world/arena/abilities/AbilityDeck.h"
 #include "world/levels/Level.h"
 #include "world/levels/LevelList.h"
 
@@ -10,10 +12,12 @@
 namespace {
 
 std::shared_ptr<AbilityDeckInterface> deckOf(std::vector<int> ids, std::function<bool()> isOutro = {}) {
-    std::vector<LevelObjects::Ability> cards;
+    AbilityDeck deck;
+    deck.abilities.push_back(Ability::fromId(Ability::LAUNCH_ROCKET));
     for (int id : ids)
-        cards.push_back({id, 0});
-    return platform::create<AbilityDeckInterface>(levelDeck(cards), std::move(isOutro));
+        deck.abilities.push_back(Ability::fromId(id));
+    deck.abilities.push_back(Ability::fromId(Ability::EXPLODE));
+    return platform::create<AbilityDeckInterface>(std::move(deck), std::move(isOutro));
 }
 
 } // namespace
@@ -22,31 +26,31 @@ TEST(DeckDisplay, TheCursorMovesAtPressesAndTheTrackAtTheEndOfEachCard) {
     gui_test::UiFixture ui;
     platform::create<Level>(14, Character::FIREBALL);
     // launch, hold rocket, click rocket, explosion
-    auto deck = deckOf({DeckCard::FORWARD_ROCKET_HOLD, DeckCard::FORWARD_ROCKET_CLICK});
+    auto deck = deckOf({Ability::FORWARD_ROCKET_HOLD, Ability::FORWARD_ROCKET_CLICK});
     EXPECT_FALSE(deck->fiveSlotTrack());
 
     EXPECT_EQ(deck->doAction(false), nullptr) << "a release while resetting is dropped";
-    EXPECT_EQ(deck->doAction(true)->id, DeckCard::LAUNCH_ROCKET);
+    EXPECT_EQ(deck->doAction(true)->id(), Ability::LAUNCH_ROCKET);
     EXPECT_EQ(deck->animateToAbility(), 1);
     EXPECT_EQ(deck->doAction(false), nullptr);
     EXPECT_EQ(deck->animateToAbility(), 1);
 
     // The hold card stays in the button slot until its release.
-    EXPECT_EQ(deck->doAction(true)->id, DeckCard::FORWARD_ROCKET_HOLD);
+    EXPECT_EQ(deck->doAction(true)->id(), Ability::FORWARD_ROCKET_HOLD);
     EXPECT_EQ(deck->currentIndex(), 2);
     EXPECT_EQ(deck->animateToAbility(), 1);
     deck->doAction(false);
     EXPECT_EQ(deck->animateToAbility(), 2);
 
-    EXPECT_EQ(deck->doAction(true)->id, DeckCard::FORWARD_ROCKET_CLICK);
-    EXPECT_EQ(deck->doAction(true)->id, DeckCard::EXPLODE);
+    EXPECT_EQ(deck->doAction(true)->id(), Ability::FORWARD_ROCKET_CLICK);
+    EXPECT_EQ(deck->doAction(true)->id(), Ability::EXPLODE);
     EXPECT_EQ(deck->currentIndex(), 3) << "a press on the last card keeps the cursor";
-    EXPECT_EQ(deck->doAction(true)->id, DeckCard::EXPLODE);
+    EXPECT_EQ(deck->doAction(true)->id(), Ability::EXPLODE);
 
     deck->reset();
     EXPECT_EQ(deck->currentIndex(), 0);
     EXPECT_EQ(deck->doAction(false), nullptr);
-    EXPECT_EQ(deck->doAction(true)->id, DeckCard::LAUNCH_ROCKET);
+    EXPECT_EQ(deck->doAction(true)->id(), Ability::LAUNCH_ROCKET);
 }
 
 TEST(DeckDisplay, TrackLengthAndCannonDecks) {
@@ -58,9 +62,8 @@ TEST(DeckDisplay, TrackLengthAndCannonDecks) {
         int visible;
     };
     for (const Case& c :
-         {Case{{DeckCard::FORWARD_ROCKET_CLICK, DeckCard::GHOST_ABILITY_CLICK}, false, 4},
-          Case{
-              {DeckCard::FORWARD_ROCKET_CLICK, DeckCard::GHOST_ABILITY_CLICK, DeckCard::BALL_ABILITY_HOLD}, true, 5}}) {
+         {Case{{Ability::FORWARD_ROCKET_CLICK, Ability::GHOST_ABILITY_CLICK}, false, 4},
+          Case{{Ability::FORWARD_ROCKET_CLICK, Ability::GHOST_ABILITY_CLICK, Ability::BALL_ABILITY_HOLD}, true, 5}}) {
         auto deck = deckOf(c.cards);
         EXPECT_EQ(deck->fiveSlotTrack(), c.fiveSlots);
         int shown = 0;
@@ -72,12 +75,12 @@ TEST(DeckDisplay, TrackLengthAndCannonDecks) {
         bool outro = false;
         auto cannon = deckOf(c.cards, [&] { return outro; });
         cannon->cannonControlMode();
-        EXPECT_EQ(cannon->deck().size(), 500u);
+        EXPECT_EQ(cannon->deck().abilities.size(), 500u);
         EXPECT_EQ(cannon->fiveSlotTrack(), c.fiveSlots) << "the cannon deck keeps the level deck's track";
         EXPECT_EQ(cannon->starIcons()[0]->parent(), nullptr) << "a cannon deck shows no stars";
         outro = true;
         cannon->cannonControlMode();
-        EXPECT_EQ(cannon->deck().size(), 9u);
+        EXPECT_EQ(cannon->deck().abilities.size(), 9u);
         for (int i = 0; i < 8; ++i)
             cannon->doAction(true);
         EXPECT_FALSE(cannon->isEmpty());

@@ -17,6 +17,7 @@
 #include "screens/play/Game.h"
 #include "screens/play/GameController.h"
 #include "world/arena/ArenaEvent.h"
+#include "world/arena/abilities/Ability.h"
 #include "world/levels/Level.h"
 
 #include <deque>
@@ -58,7 +59,7 @@ public:
         while (!edges.empty()) {
             const bool press = edges.front();
             edges.pop_front();
-            const DeckCard* card = deck ? deck->doAction(press) : nullptr;
+            const auto card = deck ? deck->doAction(press) : nullptr;
             if (!press || !card)
                 continue;
             if (cannonMoving) {
@@ -66,10 +67,10 @@ public:
                 if (minAltitude == 0)
                     minAltitude = std::floor(cannon->pos().y);
                 cannon->setPosition(cannon->pos() - Vec2{0, flapHeight});
-            } else if (card->id == DeckCard::LAUNCH_ROCKET && !arena.shell()) {
+            } else if (card->id() == Ability::LAUNCH_ROCKET && !arena.shell()) {
                 _run.launch();
                 raise(ArenaEvent::SHELL_LAUNCHED);
-            } else if (card->id == DeckCard::EXPLODE && arena.shell()) {
+            } else if (card->id() == Ability::EXPLODE && arena.shell()) {
                 raise(ArenaEvent::SHELL_EXPLODED);
                 _run.explodeShell();
                 deck->reset();
