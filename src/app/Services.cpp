@@ -6,13 +6,14 @@
 #include "graphics/AtlasPacker.h"
 #include "graphics/GraphicsServices.h"
 #include "graphics/TextureLoader.h"
+#include "graphics/background/ParalaxBackground.h"
+#include "graphics/particles/ParticleManager.h"
 #include "gui/input/GamepadManager.h"
 #include "screens/GameCookieProgress.h"
 #include "screens/MenuManager.h"
 #include "screens/OfficialLevels.h"
 #include "screens/ScreenCatalogue.h"
-#include "graphics/background/ParalaxBackground.h"
-#include "graphics/particles/ParticleManager.h"
+#include "skins/SkinRegistry.h"
 #include "world/levels/ExternalConfig.h"
 #include "world/levels/Level.h"
 #include "world/levels/LevelLoader.h"
@@ -78,6 +79,7 @@ MarrowickRoot::Loads connectServices(Application& application) {
     graphics.particleAtlas = [](auto atlas) { ParticleManager::i().particleAtlas = std::move(atlas); };
     graphics.paralaxInit = [](const auto& layers, auto atlas) { ParalaxBackground::i().init(layers, atlas); };
     graphics.paralaxInitNoParalax = [](auto texture) { ParalaxBackground::i().initNoParalax(texture); };
+    SkinRegistry::registerAll();
 
     MarrowickRoot::Loads loads;
     loads.synchronousSteps = [&application] {

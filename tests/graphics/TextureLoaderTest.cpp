@@ -120,7 +120,8 @@ TEST_F(TextureLoaderTest, HandsOutHandlesBeforeLoadingAndFillsThemWhenTheBatches
     EXPECT_NE(list.explosionParticle->texture, nullptr);
     EXPECT_EQ(list.foreground1->name, "textures/noAtlas/Foreground1.png");
     EXPECT_TRUE(registered("textures/noAtlas/Foreground1.png"));
-    EXPECT_EQ(list.water, nullptr);
+    EXPECT_EQ(list.water->name, "TexWater.png");
+    EXPECT_EQ(list.headDress, nullptr);
     // The loader's "complete" follows every batch's hand-on.
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back(), "complete");
@@ -140,12 +141,12 @@ TEST_F(TextureLoaderTest, TheCatalogueRegistersEveryDecalKindAndItsFixedEntries)
     EXPECT_FALSE(decals[1].behindGround || decals[1].dances);
 
     const auto& main = TextureList::i().mainAtlasBatch->textureWrappers();
-    EXPECT_EQ(main.size(), 2u + 96u);
+    EXPECT_EQ(main.size(), 2u + 101u);
     EXPECT_EQ(main.front(), decals[0].handle);
     EXPECT_EQ(TextureList::i().particleBatch->textureWrappers().size(), 29u);
     EXPECT_EQ(TextureList::i().looseBatch->textureWrappers().size(), 4u);
     EXPECT_EQ(TextureList::i().syphonPiecesWorld1.at(4)->name, "decals/syphons/TexW1_syphon5.png");
-    EXPECT_EQ(TextureList::mainAtlasKeys().size(), 2u + 96u);
+    EXPECT_EQ(TextureList::mainAtlasKeys().size(), 2u + 101u);
 }
 
 TEST_F(TextureLoaderTest, ARequestDuringALoadIsDroppedForTheSameStyleAndWaitsForAnother) {
