@@ -1,5 +1,7 @@
 #pragma once
 
+#include "world/GameState.h"
+
 // A small world for the skins' tests: the arena of the world's tests, every catalogue picture as a blank texture of
 // a known size, the skins registered, and the effects, sounds and random draws that skins make recorded or fixed.
 
@@ -115,7 +117,7 @@ protected:
         auto& services = WorldServices::i();
         services.particlesAt = [this](const std::string& effect, Vec2 at) { bursts.push_back({effect, at}); };
         services.playSound = [this](const std::string& name) { sounds.push_back(name); };
-        services.editingLevel = [this] { return editingLevel; };
+        editingLevel = false;
     }
     ~SkinWorld() override {
         SkinRandom::use(nullptr);
@@ -143,7 +145,8 @@ protected:
     worldtest::ArenaRun run{cannonLevel()};
     std::vector<Burst> bursts;
     std::vector<std::string> sounds;
-    bool editingLevel = false;
+    /// The play state's flag, which the skins read.
+    bool& editingLevel = GameState::i().editingLevel;
 };
 
 } // namespace skins_testing
