@@ -3,11 +3,21 @@
 #include "core/Config.h"
 #include "core/cookies/GraphicsCookie.h"
 #include "core/events/OptionsEvent.h"
+#include "graphics/background/ForegroundAnimation.h"
+#include "graphics/background/ParalaxBackground.h"
+#include "graphics/background/ParalaxBackgroundLayer.h"
+#include "graphics/meshes/BorderMesh.h"
+#include "graphics/meshes/TriangleMesh.h"
+#include "graphics/particles/ParticleManager.h"
+#include "graphics/particles/Trail.h"
+#include "graphics/pointers/RadarPointer.h"
+#include "graphics/terrain/LevelGraphics.h"
 #include "gui/input/InputDevices.h"
 #include "gui/skins/Skin.h"
 #include "gui/tweens/EasingUtils.h"
 #include "gui/utils/DisplayUtils.h"
 #include "platform/physics/Body.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/Quad.h"
 #include "platform/scene/TextField.h"
 #include "screens/MenuManager.h"
@@ -18,6 +28,7 @@
 #include "screens/play/NextActionHint.h"
 #include "world/arena/ArenaEvent.h"
 #include "world/arena/ArenaState.h"
+#include "world/arena/abilities/Ability.h"
 #include "world/arena/abilities/AbilityDeck.h"
 #include "world/blocks/Block.h"
 #include "world/blocks/Shell.h"
@@ -73,8 +84,18 @@ std::uint32_t grey(double brightness) {
     return (c << 16) | (c << 8) | c;
 }
 
-Vec2 stageSize() {
-    return Utils::getScreenSize();
+Vec2 stageSize() { return Utils::getScreenSize(); }
+
+template <class Mesh>
+void collectMeshes(const platform::DisplayObject& node, std::vector<std::shared_ptr<TriangleMesh>>& found) {
+    const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&node);
+    if (!container)
+        return;
+    for (const auto& child : container->children()) {
+        if (auto mesh = std::dynamic_pointer_cast<Mesh>(child))
+            found.push_back(mesh);
+        collectMeshes<Mesh>(*child, found);
+    }
 }
 
 /// A velocity look-ahead: x by 25 l and y by 18 l, capped in length, scaled by the arena's speed.
@@ -97,11 +118,6 @@ bool isFadeFreeLevel(const Level& level) {
 
 } // namespace
 
-std::function<ArenaView::TerrainLayers()>& ArenaView::terrainGraphics() {
-    static std::function<TerrainLayers()> graphics;
-    return graphics;
-}
-
 ArenaView::ArenaView(std::shared_ptr<ArenaPlayModel> arenaModel, std::shared_ptr<ArenaController> arenaController)
     : SkinsView(arenaModel, arenaController, ArenaState::shared()), _arenaModel(std::move(arenaModel)),
       _arenaController(std::move(arenaController)) {}
@@ -123,15 +139,24 @@ void ArenaView::setUp() {
     options.listen<&ArenaView::onShowTime>(OptionsEvent::SHOW_TIME_CHANGED, me);
     const bool showUiOption = options.getOption(GraphicsCookie::SHOW_UI);
 
-    _lowerParticleCanvas = platform::create<platform::Sprite>();
+    auto& particles = ParticleManager::i();
+    _lowerParticleCanvas = particles.lowerParticleCanvas;
     _canvas->addChildAt(_lowerParticleCanvas, 2);
     _trailCanvas = platform::create<platform::Sprite>();
     _trailHintCanvas = platform::create<platform::Sprite>();
     _canvas->addChildAt(_trailCanvas, 2);
     _canvas->addChildAt(_trailHintCanvas, 3);
 
+    _background = ParalaxBackground::shared();
+    addChildAt(_background, 0);
+    const bool clouds = options.getOption(GraphicsCookie::WAVING_SHADER);
+    const int world = ArenaState::i().levelStyleId() - 1;
     _backgroundCloudsCanvas = platform::create<platform::Sprite>();
-    addChildAt(_backgroundCloudsCanvas, 0);
+    _backgroundClouds = platform::create<ForegroundAnimation>(world);
+    _backgroundClouds->speedMultiplier = 0.5;
+    if (clouds)
+        _backgroundCloudsCanvas->addChild(_backgroundClouds);
+    addChildAt(_backgroundCloudsCanvas, 1);
 
     addSpecialtyCanvas(objectsOf<ViscousBlock>(), true);
     addSpecialtyCanvas(objectsOf<Target>());
@@ -144,13 +169,16 @@ void ArenaView::setUp() {
     _canvas->addChild(_terrainCanvas);
     _canvas->addChild(decals);
     (void)decalsBehind;
-    _middleParticleCanvas = platform::create<platform::Sprite>();
-    _highParticleCanvas = platform::create<platform::Sprite>();
+    _middleParticleCanvas = particles.middleParticleCanvas;
+    _highParticleCanvas = particles.highParticleCanvas;
     _canvas->addChild(_middleParticleCanvas);
     _canvas->addChild(_highParticleCanvas);
 
+    _foregroundAnimation = platform::create<ForegroundAnimation>(world);
     _foregroundCanvas = platform::create<platform::Sprite>();
     _canvas->addChild(_foregroundCanvas);
+    if (clouds)
+        _foregroundCanvas->addChild(_foregroundAnimation);
 
     addSpecialtyCanvas(objectsOf<Shockwave>());
     _endlevelAnimationCanvas = platform::create<platform::Sprite>();
@@ -161,6 +189,16 @@ void ArenaView::setUp() {
     addChild(_overlayCanvas);
     addLevelOverlays();
     _hintArrows = platform::create<platform::Sprite>();
+    if (Level::i()->levelFileName.find("firstLevel") == std::string::npos) {
+        for (const auto& target : ArenaState::i().targets()) {
+            auto skin = getSkin(*target);
+            if (!skin)
+                continue;
+            auto pointer = platform::create<RadarPointer>(skin, target, _overlayCanvas->numChildren() > 0);
+            _hintArrows->addChild(pointer);
+            _targetPointers.push_back(pointer);
+        }
+    }
 
     const Vec2 stage = stageSize();
     _uiScale = stage.x / 960 / 2;
@@ -187,6 +225,8 @@ void ArenaView::setUp() {
     _cannonDeck->cannonControlMode();
     placeDeck(_cannonDeck);
 
+    particles.uiParticleCanvas = self<platform::Sprite>();
+
     _gameTime = platform::create<platform::TextField>(100, 100, "test", "MoolBoran", 40, 0xFFFFFF);
     _gameTime->y = -10;
     if (options.getOption(GraphicsCookie::SHOW_TIME))
@@ -212,14 +252,17 @@ void ArenaView::drawLevel() {
     _terrainCanvas->removeChildren();
     _terrainCanvasBackground->removeChildren();
     _groundGraphics.clear();
-    if (!ArenaState::i().terrain() || !terrainGraphics())
+    if (_levelGraphics)
+        _levelGraphics->unload();
+    _levelGraphics = nullptr;
+    const auto* terrain = ArenaState::i().terrain();
+    if (!terrain)
         return;
-    auto layers = terrainGraphics()();
-    if (layers.levelForeground)
-        _terrainCanvas->addChild(layers.levelForeground);
-    if (layers.levelBackground)
-        _terrainCanvasBackground->addChild(layers.levelBackground);
-    _groundGraphics = std::move(layers.groundTints);
+    _levelGraphics = platform::create<LevelGraphics>(*terrain, Level::i()->islandSkins, _arenaModel->editingLevel());
+    _terrainCanvas->addChild(_levelGraphics->levelForeground);
+    _terrainCanvasBackground->addChild(_levelGraphics->levelBackground);
+    collectMeshes<TriangleMesh>(*_levelGraphics->levelBackground, _groundGraphics);
+    collectMeshes<BorderMesh>(*_levelGraphics->levelForeground, _groundGraphics);
 }
 
 void ArenaView::update() {
@@ -232,7 +275,16 @@ void ArenaView::update() {
     if (_unloaded)
         return;
     stepOpeningFade();
+    const auto& flying = ArenaState::i().shell();
+    for (std::size_t i = 0; i < _trails.size(); ++i) {
+        const bool newest = i + 1 == _trails.size();
+        _trails[i]->update(newest && flying ? std::optional<Vec2>(flying->pos()) : std::nullopt);
+    }
     stepDeckFadeBack();
+    _backgroundClouds->update();
+    _foregroundAnimation->update();
+    for (const auto& pointer : std::vector(_targetPointers))
+        pointer->update(*_canvas);
     SkinsView::update();
     updateCamera();
     updateScreenShake();
@@ -315,16 +367,30 @@ void ArenaView::shakeScreen(platform::Event& event) {
         startScreenShake(arena->amount.value_or(0), arena->length);
 }
 
-void ArenaView::setBackgroundFade(double amount, int) {
-    _backgroundBrightness = std::min(std::max(amount, 0.0) + backgroundFadeMinimum(), 1.0);
+void ArenaView::setBackgroundFade(double amount, int index) {
+    const double a = std::min(std::max(amount, 0.0) + backgroundFadeMinimum(), 1.0);
+    _backgroundBrightness = a;
+    if (!_background)
+        return;
+    const auto& layers = _background->layers();
+    for (std::size_t n = 0; n < layers.size(); ++n) {
+        if (index >= 0 && std::size_t(index) != n)
+            continue;
+        const std::uint32_t colour = grey(n == 0 ? a * a : a);
+        for (const auto& image : layers[n]->images())
+            image->setColor(colour);
+    }
 }
 
 void ArenaView::setGroundFade(double amount, bool fadeLevelElements) {
     const double a = std::min(std::max(amount, 0.0) + backgroundFadeMinimum(), 1.0);
     const double b = a <= backgroundFadeMinimum() ? 2 * backgroundFadeMinimum() : a;
     _groundBrightness = a;
-    for (const auto& tint : _groundGraphics)
-        tint(a, a, b);
+    for (const auto& mesh : _groundGraphics) {
+        mesh->colour.multiplier.r = a;
+        mesh->colour.multiplier.g = a;
+        mesh->colour.multiplier.b = b;
+    }
     for (const auto& [object, skin] : _skins) {
         if (keepsColourAlways(*skin) || (!fadeLevelElements && isLevelElement(*skin)))
             continue;
@@ -436,8 +502,31 @@ void ArenaView::stopHilightButton() {
 void ArenaView::starCollected() {
     _deck->starCollected();
 }
-void ArenaView::abilityStarted(const std::shared_ptr<Ability>&) {}
-void ArenaView::abilityEnded() {}
+void ArenaView::abilityStarted(const std::shared_ptr<Ability>& ability) {
+    if (_trails.empty() || !ability)
+        return;
+    switch (ability->id()) {
+    case Ability::EXPLODE: _trails.back()->setState(Trail::EXPLODE); break;
+    case Ability::GRAPPLING_HOOK: _trails.back()->setState(Trail::GRAPPLE); break;
+    case Ability::DIRECTIONAL_ROCKET_CLICK:
+    case Ability::FORWARD_ROCKET_CLICK: _trails.back()->setState(Trail::THRUSTING); break;
+    case Ability::BALL_ABILITY_HOLD: _trails.back()->setState(Trail::BALL); break;
+    default: break;
+    }
+}
+
+void ArenaView::abilityEnded() {
+    if (!_trails.empty())
+        _trails.back()->setState(Trail::NORMAL);
+}
+
+void ArenaView::clearTrails() {
+    for (const auto& trail : _trails)
+        trail->clear();
+    _trails.clear();
+    _trailCanvas->removeChildren();
+    _trailHintCanvas->removeChildren();
+}
 void ArenaView::changeDeck() {
     _deck->setupDeck(AbilityDeck::forLevel(*Level::i()));
 }
@@ -469,6 +558,13 @@ void ArenaView::shellLaunched(platform::Event&) {
     if (const auto& cannon = ArenaState::i().cannon())
         requestCamera(cannon->pos(), 2);
     _timeSinceLaunch = 0;
+    if (const auto& shell = ArenaState::i().shell()) {
+        auto trail = platform::create<Trail>(ParticleManager::i().scheduler);
+        trail->addPoint(shell->pos());
+        _trailCanvas->addChild(trail);
+        _trailHintCanvas->addChild(trail->hintCanvas);
+        _trails.push_back(trail);
+    }
     if (_deck->alpha == 1 && _fadeDeck)
         EasingUtils::fadeOut(_deck, 3000);
     _nextActionHint->shellLaunched();
@@ -482,6 +578,17 @@ void ArenaView::shellExploded(platform::Event&) {
         if (shell->timeSinceBounce() < BOUNCE_CAMERA_LINGER_TIME)
             easing += BOUNCE_CAMERA_LINGER_AMOUNT * (1 - double(shell->timeSinceBounce()) / BOUNCE_CAMERA_LINGER_TIME);
         requestCamera(goal, easing, false);
+    }
+    if (!_trails.empty()) {
+        if (const auto& shell = ArenaState::i().shell())
+            _trails.back()->addPoint(shell->pos());
+    }
+    if (_trails.size() > 1) {
+        const auto oldest = _trails.front();
+        oldest->clear();
+        oldest->removeFromParent();
+        oldest->hintCanvas->removeFromParent();
+        _trails.erase(_trails.begin());
     }
     _cameraLingerTimer = Config::CAMERA_LINGER_TIME;
     startScreenShake(120, 0);
@@ -522,7 +629,17 @@ void ArenaView::onShowTime(platform::Event& event) {
         showTimeChanged(options->newVal);
 }
 
-void ArenaView::changeForegroundOption(bool) {}
+void ArenaView::changeForegroundOption(bool on) {
+    if (!_foregroundAnimation)
+        return;
+    if (on) {
+        _foregroundCanvas->addChild(_foregroundAnimation);
+        _backgroundCloudsCanvas->addChild(_backgroundClouds);
+    } else if (_foregroundAnimation->parent()) {
+        _foregroundAnimation->removeFromParent();
+        _backgroundClouds->removeFromParent();
+    }
+}
 
 void ArenaView::showUiChanged(bool on) {
     if (on) {
@@ -548,14 +665,14 @@ void ArenaView::showUi() {
 }
 
 void ArenaView::hideUi() {
+    _targetPointers.clear();
     _deck->visible = false;
     _nextActionHint->shellExploded();
 }
 
 void ArenaView::reset() {
     SkinsView::reset();
-    _trailCanvas->removeChildren();
-    _trailHintCanvas->removeChildren();
+    clearTrails();
     _endlevelAnimationCanvas->removeChildren();
 }
 
@@ -563,6 +680,7 @@ void ArenaView::clear() {
     reset();
     _terrainCanvas->removeChildren();
     _terrainCanvasBackground->removeChildren();
+    ParticleManager::i().killAllParticles();
 }
 
 void ArenaView::unload() {
@@ -573,8 +691,16 @@ void ArenaView::unload() {
     _lowerParticleCanvas->removeFromParent();
     _middleParticleCanvas->removeFromParent();
     _highParticleCanvas->removeFromParent();
-    _trailCanvas->removeChildren();
-    _trailHintCanvas->removeChildren();
+    auto& particles = ParticleManager::i();
+    if (particles.uiParticleCanvas.get() == this)
+        particles.uiParticleCanvas = nullptr;
+    _background->reset();
+    particles.killAllParticles();
+    clearTrails();
+    _background->removeFromParent();
+    _background = nullptr;
+    if (_levelGraphics)
+        _levelGraphics->unload();
     const auto me = self<ArenaView>();
     _arenaModel->unlisten<&ArenaView::shellLaunched>(ArenaEvent::SHELL_LAUNCHED, me);
     _arenaModel->unlisten<&ArenaView::shellExploded>(ArenaEvent::SHELL_EXPLODED, me);

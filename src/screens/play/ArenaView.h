@@ -18,6 +18,12 @@ class ArenaController;
 class ArenaPlayModel;
 class ArenaState;
 class EndLevelAnimation;
+class ForegroundAnimation;
+class LevelGraphics;
+class ParalaxBackground;
+class RadarPointer;
+class Trail;
+class TriangleMesh;
 class NextActionHint;
 class OptionsEvent;
 
@@ -36,15 +42,6 @@ public:
     static constexpr double EXPLOSION_LOOK_AHEAD_CAP = 300;
     static constexpr double CORNER = 60;
 
-    /// The terrain's two display layers for the arena's level; plugged in by the terrain graphics.
-    struct TerrainLayers {
-        std::shared_ptr<platform::DisplayObject> levelBackground;
-        std::shared_ptr<platform::DisplayObject> levelForeground;
-        /// The meshes that the ground fade tints: colour multipliers red, green, blue.
-        std::vector<std::function<void(double r, double g, double b)>> groundTints;
-    };
-    static std::function<TerrainLayers()>& terrainGraphics();
-
     ArenaView(std::shared_ptr<ArenaPlayModel> arenaModel, std::shared_ptr<ArenaController> arenaController);
 
     const std::shared_ptr<AbilityDeckInterface>& deck() const { return _deck; }
@@ -56,6 +53,8 @@ public:
     const std::shared_ptr<platform::Sprite>& overlayCanvas() const { return _overlayCanvas; }
     const std::shared_ptr<platform::Sprite>& hintArrows() const { return _hintArrows; }
     const std::shared_ptr<platform::TextField>& gameTime() const { return _gameTime; }
+    const std::vector<std::shared_ptr<Trail>>& trails() const { return _trails; }
+    const std::vector<std::shared_ptr<RadarPointer>>& targetPointers() const { return _targetPointers; }
     bool inputDisabled() const { return _inputDisabled; }
     bool actionButtonDown() const { return _actionButtonDown; }
     int fadeCount() const { return _fadeCount; }
@@ -129,6 +128,7 @@ protected:
     void onShowUi(platform::Event& event);
     void onShowTime(platform::Event& event);
     void stepOpeningFade();
+    void clearTrails();
     void stepDeckFadeBack();
 
     int BOUNCE_CAMERA_LINGER_TIME = 10;
@@ -142,7 +142,12 @@ protected:
     std::shared_ptr<platform::Sprite> _lowerParticleCanvas, _middleParticleCanvas, _highParticleCanvas;
     std::shared_ptr<platform::Sprite> _backgroundCloudsCanvas;
     std::shared_ptr<platform::Sprite> _foregroundCanvas;
-    std::vector<std::function<void(double r, double g, double b)>> _groundGraphics;
+    std::shared_ptr<ParalaxBackground> _background;
+    std::vector<std::shared_ptr<Trail>> _trails;
+    std::shared_ptr<ForegroundAnimation> _backgroundClouds, _foregroundAnimation;
+    std::shared_ptr<LevelGraphics> _levelGraphics;
+    std::vector<std::shared_ptr<TriangleMesh>> _groundGraphics;
+    std::vector<std::shared_ptr<RadarPointer>> _targetPointers;
     std::shared_ptr<platform::Sprite> _terrainCanvas, _terrainCanvasBackground;
     std::shared_ptr<platform::Sprite> _endlevelAnimationCanvas;
     double _screenShakeAmount = 0;

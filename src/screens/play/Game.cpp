@@ -16,6 +16,9 @@
 #include "screens/play/GameView.h"
 #include "sounds/MusicHandler.h"
 #include "world/arena/ArenaModel.h"
+#include "world/GameState.h"
+#include "world/blocks/decals/DecalFactory.h"
+#include "world/levels/ExternalConfig.h"
 #include "world/levels/Level.h"
 #include "world/levels/LevelList.h"
 
@@ -57,10 +60,14 @@ void Game::initFinish(platform::Event&) {
         return;
     const auto level = Level::i();
     auto& cookie = GameCookie::i();
-    if (!_editing) {
+    // The editor's screen leaves the saved map position as it was.
+    if (!_editing && !GameState::i().editingLevel) {
         const int place = LevelList::i().getOrderInLevelList(level->levelId, true);
         cookie.setCurrentPipIndex(place + 1, cookie.getCurrentWorldId(*level->character), *level->character);
     }
+    // The decal kinds come with the graphics configuration; a run that has not handed them on yet does so now.
+    if (!DecalFactory::decalInfos())
+        DecalFactory::registerKinds(ExternalConfig::i().decalKinds());
     buildTriples();
     if (!_gameController)
         return;
@@ -128,7 +135,7 @@ void Game::unload() {
         _gameController->unload();
     GraphicsCookie::i().resetTempOptions();
     // Only this screen's own level is disposed: a second unload after the next level was read leaves it alone.
-    if (Level::i() == _level)
+    if (Level::isSet() && Level::i() == _level)
         _level->dispose();
 }
 

@@ -91,6 +91,12 @@ TEST(PlayScreen, ALevelIsPlayedFromItsFirstPressToTheNextLevel) {
     EXPECT_EQ(s.levels->loads, std::vector<int>{102});
     EXPECT_TRUE(game->unloaded());
     EXPECT_EQ(played->clears, 1) << "the play state is cleared with the screen";
+
+    // A late second unload of the old screen leaves the new level alone.
+    const auto next = Level::i();
+    game->unload();
+    EXPECT_EQ(Level::i(), next);
+    EXPECT_FALSE(next->levelFileName.empty());
 }
 
 TEST(PlayScreen, LeavingDuringThePanelsFadeStartsNoLevel) {
