@@ -84,7 +84,9 @@ std::uint32_t grey(double brightness) {
     return (c << 16) | (c << 8) | c;
 }
 
-Vec2 stageSize() { return Utils::getScreenSize(); }
+Vec2 stageSize() {
+    return Utils::getScreenSize();
+}
 
 template <class Mesh>
 void collectMeshes(const platform::DisplayObject& node, std::vector<std::shared_ptr<TriangleMesh>>& found) {
