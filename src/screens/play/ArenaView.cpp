@@ -215,6 +215,7 @@ void ArenaView::setUp() {
         deck->y = stage.y - 270 * _uiScale;
     };
     _deck = platform::create<AbilityDeckInterface>(AbilityDeck::forLevel(*level), isOutro);
+    _deck->onStarIconFilled = [](Vec2 at) { ParticleManager::i().getStarIcon(at); };
     placeDeck(_deck);
     if (showUiOption) {
         _canvas->addChild(_nextActionHint);

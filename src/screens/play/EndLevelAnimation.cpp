@@ -4,6 +4,7 @@
 #include "core/cookies/GameCookie.h"
 #include "core/events/GameEvent.h"
 #include "graphics/TextureList.h"
+#include "graphics/particles/ParticleManager.h"
 #include "gui/skins/Skin.h"
 #include "gui/tweens/EasingUtils.h"
 #include "gui/tweens/UiServices.h"
@@ -213,6 +214,7 @@ void EndLevelAnimation::fillStar(const std::shared_ptr<platform::Image>& star) {
     star->setTexture(textureOf(TextureList::i().coinCollectedIcon));
     star->setWidth(150);
     star->setHeight(150);
+    ParticleManager::i().getStar({star->x + 75, star->y + 75});
 }
 
 void EndLevelAnimation::fillStar1() {
