@@ -31,13 +31,31 @@ void keepShot(testing_support::GameDriver& game, const std::string& name) {
 
 } // namespace
 
-TEST(Play, TheFirstLevelIsDrawnAndPlayedWithTheActionKey) {
+/// A tap of the action key inside one frame.
+void tap(testing_support::GameDriver& game) {
+    game.keyDown(SPACE);
+    game.step();
+    game.keyUp(SPACE);
+}
+
+/// A launch, and a burst `burstFrame` frames later unless the shell has gone before.
+void shoot(testing_support::GameDriver& game, int burstFrame) {
+    tap(game);
+    for (int frame = 1; frame < burstFrame && ArenaState::i().shell(); ++frame)
+        game.step();
+    if (ArenaState::i().shell())
+        tap(game);
+    game.stepUntil([] { return ArenaState::i().shell() == nullptr; }, 300);
+}
+
+TEST(Play, TheFirstLevelIsPlayedWithTheActionKeyIntoTheNextLevel) {
     testing_support::GameDriver game;
     game.expectError("No screen to make of kind IntroGame");
     ASSERT_TRUE(game.stepUntil([] { return MarrowickSplash::i() == nullptr; }, 200));
     MenuManager::playLevel(14, Character::FIREBALL);
     ASSERT_TRUE(game.stepUntil([] { return playing() && playing()->takesInput(); }, 300));
-    auto view = playing()->arenaView();
+    const auto screen = playing();
+    auto view = screen->arenaView();
     ASSERT_NE(view, nullptr);
     game.step(40);
     keepShot(game, "play-1-start");
@@ -47,35 +65,39 @@ TEST(Play, TheFirstLevelIsDrawnAndPlayedWithTheActionKey) {
     EXPECT_GT(int(sky >> 24) + int((sky >> 16) & 0xFF) + int((sky >> 8) & 0xFF), 60) << "the background is drawn";
     auto& arena = ArenaState::i();
     ASSERT_EQ(arena.numTargetsRemaining(), 2);
-    ASSERT_EQ(arena.stars().size(), 1u);
 
-    // The first launch takes the star on its way, the second flies onto the first target.
-    game.pressKey(SPACE);
-    ASSERT_TRUE(game.stepUntil([&] { return arena.shell() != nullptr; }, 5));
+    // The first burst, at the height of the climb, takes one target; the second, on the way down, the last.
+    tap(game);
+    ASSERT_NE(arena.shell(), nullptr);
     EXPECT_EQ(view->deck()->currentIndex(), 1);
-    EXPECT_EQ(arena.numShots, 1);
     game.step(20);
     keepShot(game, "play-2-flight");
-    ASSERT_TRUE(game.stepUntil([&] { return arena.shell() == nullptr; }, 400));
-    EXPECT_TRUE(arena.stars().empty());
-    EXPECT_EQ(view->deck()->currentIndex(), 0) << "the explosion sends the deck back to the launch";
+    for (int frame = 21; frame < 40 && arena.shell(); ++frame)
+        game.step();
+    if (arena.shell())
+        tap(game);
+    game.stepUntil([&] { return arena.shell() == nullptr; }, 300);
+    EXPECT_EQ(view->deck()->currentIndex(), 0) << "the burst sends the deck back to the launch";
     game.step(30);
-    game.pressKey(SPACE);
-    ASSERT_TRUE(game.stepUntil([&] { return arena.shell() != nullptr; }, 5));
-    ASSERT_TRUE(game.stepUntil([&] { return arena.shell() == nullptr; }, 400));
     EXPECT_EQ(arena.numTargetsRemaining(), 1);
+    EXPECT_EQ(view->endLevelAnimation(), nullptr);
 
-    // A second shot bursts at the press, in the air.
+    shoot(game, 94);
+    ASSERT_TRUE(game.stepUntil([&] { return view->endLevelAnimation() != nullptr; }, 60)) << "the level is won";
+    EXPECT_EQ(arena.numShots, 2);
+    EXPECT_EQ(view->deck(), view->cannonDeck());
     game.step(30);
-    game.pressKey(SPACE);
-    ASSERT_TRUE(game.stepUntil([&] { return arena.shell() != nullptr; }, 5));
-    game.step(30);
-    ASSERT_NE(arena.shell(), nullptr);
-    const int timer = arena.roundTimer;
-    game.pressKey(SPACE);
-    EXPECT_EQ(arena.shell(), nullptr);
-    EXPECT_EQ(arena.numShots, 3);
-    EXPECT_GT(timer, 0) << "the round timer runs from the first shot";
-    game.step(3);
-    keepShot(game, "play-3-burst");
+    keepShot(game, "play-3-won");
+
+    // Every press flaps the cannon up past the panel, and the next level follows.
+    for (int flap = 0; flap < 120 && playing() == screen; ++flap) {
+        tap(game);
+        game.step(3);
+        if (flap == 10)
+            keepShot(game, "play-4-panel");
+    }
+    ASSERT_TRUE(game.stepUntil([&] { return playing() && playing() != screen && playing()->takesInput(); }, 400));
+    EXPECT_EQ(Level::i()->levelId, 15);
+    game.step(40);
+    keepShot(game, "play-5-next-level");
 }
