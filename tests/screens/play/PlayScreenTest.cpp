@@ -51,6 +51,8 @@ TEST(PlayScreen, ALevelIsPlayedFromItsFirstPressToTheNextLevel) {
     ASSERT_NE(ArenaState::i().shell(), nullptr);
     EXPECT_EQ(view->deck()->currentIndex(), 1);
     EXPECT_TRUE(view->nextActionHint()->visible);
+    ASSERT_NE(view->nextActionHint()->hintedAbility(), nullptr);
+    EXPECT_EQ(view->nextActionHint()->hintedAbility()->id(), Ability::EXPLODE) << "the launch is never hinted";
     s.gameFrames(5);
 
     s.tap(SPACE);
@@ -173,6 +175,16 @@ TEST(PlayScreen, PressesInTheCornerInDialogsAndLateInAPauseAreDropped) {
     EXPECT_FALSE(view->tutorialPaused);
     EXPECT_EQ(s.model->pausedFactor, 1);
     s.model->setRunning(true);
+
+    // A tutorial's call for the button pauses and highlights; the press that answers it resumes and acts.
+    s.model->raise(ArenaEvent::SHOW_BUTTON_ARROWS);
+    EXPECT_EQ(s.model->pausedFactor, 0.99);
+    EXPECT_TRUE(view->deck()->highlightAbility());
+    s.tap(SPACE);
+    EXPECT_EQ(s.model->pausedFactor, 1);
+    EXPECT_FALSE(view->deck()->highlightAbility());
+    EXPECT_EQ(pendingPresses(*s.model), 1);
+    s.model->edges.clear();
 
     MenuManager::showSystemMenu();
     s.tap(SPACE);
