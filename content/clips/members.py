@@ -11,4 +11,6 @@ MEMBERS = {
         "uiLayer",
     ],
     "SprNoticeMenu": ["message", "bg"],
+    "SprSystemMenuButton": ["button"],
+    "SprSkipIntroButton": ["button"],
 }

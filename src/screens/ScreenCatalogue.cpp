@@ -1,6 +1,7 @@
 #include "screens/ScreenCatalogue.h"
 
 #include "screens/menus/SoftwareModeWarning.h"
+#include "screens/play/PlayScreens.h"
 
 ScreenFactories ScreenCatalogue::factories() const {
     ScreenFactories made;
@@ -8,5 +9,6 @@ ScreenFactories ScreenCatalogue::factories() const {
     made.set(ScreenKind::SoftwareModeWarning, [requirements](const ScreenArgs& args) {
         return platform::create<SoftwareModeWarning>(args.closeFunction, requirements);
     });
+    registerPlayScreens(made);
     return made;
 }

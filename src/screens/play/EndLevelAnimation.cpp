@@ -1,0 +1,291 @@
+#include "screens/play/EndLevelAnimation.h"
+
+#include "core/Config.h"
+#include "core/cookies/GameCookie.h"
+#include "core/events/GameEvent.h"
+#include "graphics/TextureList.h"
+#include "graphics/particles/ParticleManager.h"
+#include "gui/skins/Skin.h"
+#include "gui/tweens/EasingUtils.h"
+#include "gui/tweens/UiServices.h"
+#include "gui/utils/DisplayUtils.h"
+#include "online/services/GameServerManager.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/TextField.h"
+#include "screens/MenuManager.h"
+#include "screens/play/AbilityDeckInterface.h"
+#include "screens/play/ArenaPlayModel.h"
+#include "screens/play/ArenaView.h"
+#include "screens/play/LevelProgressDisplay.h"
+#include "world/arena/ArenaState.h"
+#include "world/blocks/levelBlocks/Cannon.h"
+#include "world/levels/Level.h"
+
+#include <cmath>
+
+namespace {
+
+std::shared_ptr<platform::Texture> textureOf(const TextureList::Handle& handle) {
+    return handle ? handle->texture : nullptr;
+}
+
+std::shared_ptr<platform::Image> panelImage(const TextureList::Handle& handle, platform::Vec2 at, double size) {
+    auto image = platform::create<platform::Image>(textureOf(handle));
+    image->setWidth(size);
+    image->setHeight(size);
+    image->x = at.x;
+    image->y = at.y;
+    return image;
+}
+
+std::shared_ptr<platform::TextField> panelText(platform::Vec2 at, double size, std::uint32_t colour) {
+    auto text = platform::create<platform::TextField>(2000, 500, "", "MoolBoran", size, colour);
+    text->hAlign = platform::HAlign::Left;
+    text->vAlign = platform::VAlign::Top;
+    text->x = at.x;
+    text->y = at.y;
+    return text;
+}
+
+platform::Vec2 cannonPos() {
+    const auto& cannon = ArenaState::i().cannon();
+    return cannon ? cannon->pos() : platform::Vec2{};
+}
+
+} // namespace
+
+EndLevelAnimation::EndLevelAnimation(std::shared_ptr<ArenaView> arenaView, std::shared_ptr<ArenaPlayModel> arenaModel,
+                                     bool trailer)
+    : _arenaView(arenaView), _arenaModel(std::move(arenaModel)), _trailer(trailer) {}
+
+EndLevelAnimation::~EndLevelAnimation() {
+    _cancelled = true;
+}
+
+void EndLevelAnimation::setUp() {
+    platform::Object::setUp();
+    auto view = _arenaView.lock();
+    auto& arena = ArenaState::i();
+    const auto level = Level::i();
+    const Character& character = *level->character;
+    _worldId = GameCookie::i().getCurrentWorldId(GameCookie::i().currentCharacter());
+    _arenaModel->startCannonMoving();
+
+    _cannonStartY = cannonPos().y;
+    if (view && arena.cannon()) {
+        if (auto skin = view->getSkin(*arena.cannon()))
+            view->canvas()->addChild(skin);
+    }
+
+    const platform::Vec2 anchor = cannonPos() + PANEL_OFFSET;
+    auto& list = TextureList::i();
+    _textCanvas = platform::create<platform::Sprite>();
+    _chapterText = panelText({anchor.x, anchor.y - 25}, 100, 0xFFFFFF);
+    _chapterText->text = "Chapter " + std::to_string(GameCookie::i().getCurrentWorldId(character));
+    _textCanvas->addChild(_chapterText);
+    _levelProgressionCanvas = platform::create<platform::Sprite>();
+    _levelProgressionCanvas->x = anchor.x + 20;
+    _levelProgressionCanvas->y = anchor.y + 100;
+    _textCanvas->addChild(_levelProgressionCanvas);
+    _star1 = panelImage(list.coinUncollectedIcon, {anchor.x, anchor.y + 250}, 150);
+    _star2 = panelImage(list.coinUncollectedIcon, {anchor.x + 200, anchor.y + 250}, 150);
+    if (arena.character == &Character::FIREBALL) {
+        _textCanvas->addChild(_star1);
+        _textCanvas->addChild(_star2);
+    }
+    _restartLevelButton = panelImage(list.restartLevelButton, {anchor.x + 350, anchor.y + 250}, 100);
+    _textCanvas->addChild(_restartLevelButton);
+    std::weak_ptr<EndLevelAnimation> weak = self<EndLevelAnimation>();
+    Utils::addMouseListener(MouseEvent::MOUSE_DOWN, *_restartLevelButton, [weak](MouseEvent&) {
+        if (auto flight = weak.lock())
+            flight->endAnimationRestart();
+    });
+    _scoresButton = panelImage(list.scoresButton, {anchor.x + 440, anchor.y + 250}, 100);
+    if (Config::MOBILE_VERSION && GameServerManager::hasScoredWorld(_worldId, *arena.character)) {
+        _textCanvas->addChild(_scoresButton);
+        Utils::addMouseListener(MouseEvent::MOUSE_DOWN, *_scoresButton, [weak](MouseEvent&) {
+            if (auto flight = weak.lock())
+                GameServerManager::i().openWorldHighScores(flight->_worldId, *ArenaState::i().character);
+        });
+    }
+    _scoreText = panelText({anchor.x + 350, anchor.y + 360}, 40, 0xCDC1C5);
+    _textCanvas->addChild(_scoreText);
+
+    _nextLevelAltitude = int(anchor.y - NEXT_LEVEL_ABOVE_ANCHOR);
+    if (view)
+        view->setBounds(
+            std::make_shared<platform::Rect>(platform::Rect{-100000, double(_nextLevelAltitude), 200000, 200000}));
+    setValues();
+}
+
+void EndLevelAnimation::setValues() {
+    _levelProgressionCanvas->removeChildren();
+    const auto level = Level::i();
+    _levelProgression = platform::create<LevelProgressDisplay>(_worldId, level->levelId, *level->character);
+    _levelProgressionCanvas->addChild(_levelProgression);
+    auto& arena = ArenaState::i();
+    std::string text = std::to_string(arena.numShots) + " shots in " + _arenaModel->levelTime().value_or("");
+    const std::string best = _arenaModel->formatTime(_arenaModel->previousBestTime());
+    if (!best.empty())
+        text += "\nbest: " + best;
+    _scoreText->text = text;
+}
+
+double EndLevelAnimation::startAltitude() const {
+    // Until the first flap the model has no start altitude: the climb counts from where the cannon stood.
+    const double flapped = _arenaModel->cannonMinAltitude();
+    return flapped != 0 ? flapped : _cannonStartY;
+}
+
+double EndLevelAnimation::progress() const {
+    const double span = _nextLevelAltitude - startAltitude();
+    if (span == 0)
+        return 0;
+    if (_trailer)
+        return 1 - (_nextLevelAltitude - cannonPos().y - startAltitude()) / span;
+    return 1 - (_nextLevelAltitude - cannonPos().y) / span;
+}
+
+void EndLevelAnimation::update() {
+    if (_cancelled)
+        return;
+    auto view = _arenaView.lock();
+    if (!view)
+        return;
+    const bool fireball = ArenaState::i().character == &Character::FIREBALL;
+    if (_counter <= FADE_OUT_TIME) {
+        const double f = double(FADE_OUT_TIME - _counter) / FADE_OUT_TIME;
+        if (fireball || _trailer)
+            view->setGroundFade(f);
+        view->setBackgroundFade(f);
+    }
+    const platform::Vec2 cannon = cannonPos();
+    if (!_trailer) {
+        const platform::Vec2 goal = cannon + platform::Vec2{300, 0};
+        view->requestCamera(goal, 10);
+        view->requestZoom(0.8, 10);
+        if (cannon.y + 100 < _nextLevelAltitude && !_animationEnded) {
+            endAnimation();
+            if (_cancelled)
+                return;
+        }
+    }
+    if (_levelProgression)
+        _levelProgression->update(progress());
+    if (_counter > -1)
+        ++_counter;
+    if (_counter == -1) {
+        if (_trailer) {
+            startFadeOut();
+        } else {
+            const platform::Vec2 centre = view->hackPos2();
+            const platform::Vec2 goal = cannon + platform::Vec2{300, 0};
+            if (std::hypot(centre.x - goal.x, centre.y - goal.y) < 200)
+                startFadeOut();
+        }
+    }
+    if (_trailer)
+        return;
+    const double p = progress();
+    if (p > 0.5 && !_hasFilledStar1)
+        fillStar1();
+    if (p > 0.8 && !_hasFilledStar2)
+        fillStar2();
+}
+
+void EndLevelAnimation::deckTriggered() {
+    if (_counter == -1)
+        startFadeOut();
+}
+
+void EndLevelAnimation::startFadeOut() {
+    auto view = _arenaView.lock();
+    if (!view)
+        return;
+    _arenaModel->saveLevelFinishStats();
+    setValues();
+    view->canvas()->addChild(_textCanvas);
+    EasingUtils::fadeIn(_textCanvas, 500);
+    _arenaModel->startCannonMoving();
+    _counter = 0;
+}
+
+void EndLevelAnimation::fillStar(const std::shared_ptr<platform::Image>& star) {
+    star->setTexture(textureOf(TextureList::i().coinCollectedIcon));
+    star->setWidth(150);
+    star->setHeight(150);
+    ParticleManager::i().getStar({star->x + 75, star->y + 75});
+}
+
+void EndLevelAnimation::fillStar1() {
+    auto& arena = ArenaState::i();
+    if (arena.character != &Character::FIREBALL)
+        return;
+    _hasFilledStar1 = true;
+    if (arena.stars().size() < 2) {
+        fillStar(_star1);
+        _star1Filled = true;
+    }
+}
+
+void EndLevelAnimation::fillStar2() {
+    _hasFilledStar2 = true;
+    auto& arena = ArenaState::i();
+    const bool earned =
+        arena.character == &Character::FIREBALL ? arena.stars().empty() : arena.numTargetsTotal() >= arena.numShots;
+    if (!earned)
+        return;
+    if (!_star2->parent())
+        _textCanvas->addChild(_star2);
+    fillStar(_star2);
+    _star2Filled = true;
+}
+
+void EndLevelAnimation::endAnimation(bool restart) {
+    if (_animationEnded)
+        return;
+    // A level from the working folder cannot be read again from here: its restart leaves the panel up, so that
+    // flapping on still leads to the next level.
+    if (restart && Level::i()->isLoadedFromWorkingDir)
+        return;
+    _animationEnded = true;
+    // A star taken after the panel's save is stored before the level is left.
+    _arenaModel->saveLevelFinishStats();
+    std::weak_ptr<EndLevelAnimation> weak = self<EndLevelAnimation>();
+    EasingUtils::fadeOut(_textCanvas, 1000, true, false, [weak, restart] {
+        if (auto flight = weak.lock())
+            flight->leave(restart);
+    });
+    if (auto view = _arenaView.lock())
+        EasingUtils::fadeOut(view->deck(), 500);
+}
+
+void EndLevelAnimation::leave(bool restart) {
+    if (_cancelled)
+        return;
+    // A dialog opened over the flight may still take the player elsewhere: wait until it has closed.
+    if (MenuManager::isShowingStageMenu()) {
+        std::weak_ptr<EndLevelAnimation> weak = self<EndLevelAnimation>();
+        UiServices::onNextFrame([weak, restart] {
+            if (auto flight = weak.lock())
+                flight->leave(restart);
+        });
+        return;
+    }
+    _cancelled = true;
+    auto* manager = MenuManager::i();
+    const auto level = Level::i();
+    if (!manager || !level)
+        return;
+    if (restart) {
+        MenuManager::playLevel(level->levelId, *level->character);
+        return;
+    }
+    LoadedLevel current;
+    current.level = level;
+    current.levelId = level->levelId;
+    current.character = level->character;
+    current.loadedFromWorkingDir = level->isLoadedFromWorkingDir;
+    current.levelFileName = level->levelFileName;
+    manager->nextLevel(current);
+}

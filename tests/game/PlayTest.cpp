@@ -1,0 +1,103 @@
+#include "GameDriver.h"
+#include "app/MarrowickSplash.h"
+#include "platform/scene/Quad.h"
+#include "screens/MenuManager.h"
+#include "screens/play/AbilityDeckInterface.h"
+#include "screens/play/ArenaView.h"
+#include "screens/play/Game.h"
+#include "world/arena/ArenaState.h"
+#include "world/blocks/Shell.h"
+#include "world/levels/Level.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+constexpr int SPACE = 32;
+
+std::shared_ptr<Game> playing() {
+    auto* manager = MenuManager::i();
+    return manager ? std::dynamic_pointer_cast<Game>(manager->currentMenu()) : nullptr;
+}
+
+/// Where a test keeps its pictures to look at: the folder named by MARROWICK_SHOTS, else none.
+void keepShot(testing_support::GameDriver& game, const std::string& name) {
+    if (const char* folder = std::getenv("MARROWICK_SHOTS"))
+        game.saveScreenshot(std::filesystem::path(folder) / (name + ".png"));
+}
+
+} // namespace
+
+/// A tap of the action key inside one frame.
+void tap(testing_support::GameDriver& game) {
+    game.keyDown(SPACE);
+    game.step();
+    game.keyUp(SPACE);
+}
+
+/// A launch, and a burst `burstFrame` frames later unless the shell has gone before.
+void shoot(testing_support::GameDriver& game, int burstFrame) {
+    tap(game);
+    for (int frame = 1; frame < burstFrame && ArenaState::i().shell(); ++frame)
+        game.step();
+    if (ArenaState::i().shell())
+        tap(game);
+    game.stepUntil([] { return ArenaState::i().shell() == nullptr; }, 300);
+}
+
+TEST(Play, TheFirstLevelIsPlayedWithTheActionKeyIntoTheNextLevel) {
+    testing_support::GameDriver game;
+    game.expectError("No screen to make of kind IntroGame");
+    ASSERT_TRUE(game.stepUntil([] { return MarrowickSplash::i() == nullptr; }, 200));
+    MenuManager::playLevel(14, Character::FIREBALL);
+    ASSERT_TRUE(game.stepUntil([] { return playing() && playing()->takesInput(); }, 300));
+    const auto screen = playing();
+    auto view = screen->arenaView();
+    ASSERT_NE(view, nullptr);
+    game.step(40);
+    keepShot(game, "play-1-start");
+    EXPECT_EQ(view->fadeScreenGraphic()->parent(), nullptr) << "the opening fade has cleared";
+    const auto picture = game.screenshot();
+    const auto sky = picture.at(480, 60);
+    EXPECT_GT(int(sky >> 24) + int((sky >> 16) & 0xFF) + int((sky >> 8) & 0xFF), 60) << "the background is drawn";
+    auto& arena = ArenaState::i();
+    ASSERT_EQ(arena.numTargetsRemaining(), 2);
+
+    // The first burst, at the height of the climb, takes one target; the second, on the way down, the last.
+    tap(game);
+    ASSERT_NE(arena.shell(), nullptr);
+    EXPECT_EQ(view->deck()->currentIndex(), 1);
+    game.step(20);
+    keepShot(game, "play-2-flight");
+    for (int frame = 21; frame < 40 && arena.shell(); ++frame)
+        game.step();
+    if (arena.shell())
+        tap(game);
+    game.stepUntil([&] { return arena.shell() == nullptr; }, 300);
+    EXPECT_EQ(view->deck()->currentIndex(), 0) << "the burst sends the deck back to the launch";
+    game.step(30);
+    EXPECT_EQ(arena.numTargetsRemaining(), 1);
+    EXPECT_EQ(view->endLevelAnimation(), nullptr);
+
+    shoot(game, 94);
+    ASSERT_TRUE(game.stepUntil([&] { return view->endLevelAnimation() != nullptr; }, 60)) << "the level is won";
+    EXPECT_EQ(arena.numShots, 2);
+    EXPECT_EQ(view->deck(), view->cannonDeck());
+    game.step(30);
+    keepShot(game, "play-3-won");
+
+    // Every press flaps the cannon up past the panel, and the next level follows.
+    for (int flap = 0; flap < 120 && playing() == screen; ++flap) {
+        tap(game);
+        game.step(3);
+        if (flap == 10)
+            keepShot(game, "play-4-panel");
+    }
+    ASSERT_TRUE(game.stepUntil([&] { return playing() && playing() != screen && playing()->takesInput(); }, 400));
+    EXPECT_EQ(Level::i()->levelId, 15);
+    game.step(40);
+    keepShot(game, "play-5-next-level");
+}
