@@ -3,14 +3,20 @@
 #include "app/Marrowick.h"
 #include "core/Config.h"
 #include "core/cookies/GraphicsCookie.h"
+#include "core/cookies/UserCookie.h"
+#include "core/utils/LogUtils.h"
 #include "graphics/AtlasPacker.h"
 #include "graphics/GraphicsServices.h"
 #include "graphics/TextureLoader.h"
+#include "graphics/TextureManager.h"
 #include "gui/input/GamepadManager.h"
+#include "gui/tweens/UiServices.h"
 #include "screens/GameCookieProgress.h"
 #include "screens/MenuManager.h"
 #include "screens/OfficialLevels.h"
 #include "screens/ScreenCatalogue.h"
+#include "sounds/MusicHandler.h"
+#include "sounds/SoundList.h"
 #include "world/levels/ExternalConfig.h"
 #include "world/levels/Level.h"
 #include "world/levels/LevelLoader.h"
@@ -41,8 +47,21 @@ void loadTextures(int worldId, std::function<void()> complete) {
     loader.loadTextures(worldId, GraphicsCookie::i().getOption(GraphicsCookie::PARALAXING));
 }
 
+/// Mutes all three volumes, or turns them all up again when they are muted; the music follows through the
+/// settings' volume hook.
+void toggleMute() {
+    auto& user = UserCookie::i();
+    const double volume = user.isMuted() ? 1 : 0;
+    user.setMusicVolume(volume);
+    user.setAmbianceVolume(volume);
+    user.setSoundVolume(volume);
+}
+
 std::shared_ptr<platform::DisplayObject> makeScreenManager(Application& application) {
-    LevelLoader::services().showNotice = [](const std::string& message) { MenuManager::showNotice(message); };
+    auto& levelServices = LevelLoader::services();
+    levelServices.showNotice = [](const std::string& message) { MenuManager::showNotice(message); };
+    levelServices.musicState = [] { return MusicHandler::state(); };
+    levelServices.setMusicState = [](const std::string& state) { MusicHandler::setState(state); };
 
     MenuManager::Setup setup;
     setup.factories = ScreenCatalogue{.siteUrl = application.settings().get("siteUrl")}.factories();
@@ -53,6 +72,19 @@ std::shared_ptr<platform::DisplayObject> makeScreenManager(Application& applicat
         window.setFullscreen(!window.fullscreen());
     };
     setup.exitApplication = [&application] { application.quit(); };
+    setup.setMusicState = [](std::string_view state) { MusicHandler::setState(std::string(state)); };
+    setup.toggleMute = toggleMute;
+    setup.traceTextures = [] { TextureManager::i().traceAllocatedTextures(); };
+    setup.logLevelStarted = [] {
+        if (Level::isSet())
+            LogUtils::logLevelStarted(Level::i()->levelId, UiServices::now());
+    };
+    setup.onDeactivate = [&application](std::function<void()> pause) {
+        application.addActivationListener([pause = std::move(pause)](bool active) {
+            if (!active)
+                pause();
+        });
+    };
     setup.initGamepad = [&application](std::function<void(int keyCode)> doKey) {
         GamepadManager::initialize(application.gamepads(), std::move(doKey));
     };
@@ -79,6 +111,13 @@ MarrowickRoot::Loads connectServices(Application& application) {
         AtlasPacker::bitmapFontFromString("0123456789:. shotsinbestChapter", "MoolBoran", 100);
     };
     loads.textures = loadTextures;
+    loads.soundFraction = [] { return SoundList::i().percentLoaded(); };
+    loads.initMusic = [] {
+        MusicHandler::init();
+        UserCookie::i().setVolumesChanged([] { MusicHandler::setVolume(); });
+    };
+    loads.startMusic = [] { MusicHandler::setVolume(true); };
+    loads.tick = [] { MusicHandler::update(); };
     loads.makeScreenManager = [&application] { return makeScreenManager(application); };
     return loads;
 }

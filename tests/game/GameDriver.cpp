@@ -48,6 +48,8 @@ GameDriver::GameDriver(Options options) : _options(std::move(options)) {
     app.window.width = _options.windowWidth;
     app.window.height = _options.windowHeight;
     app.console = [this](std::string_view line) { console(line); };
+    // Sound is mixed into memory, never to a speaker; where loopback is missing the game runs silent.
+    app.openAudio = [] { return platform::audio::AudioDevice::openLoopback(); };
     _application = std::make_unique<Application>(std::move(app));
     _splash = launch(*_application, _options.kind);
 }

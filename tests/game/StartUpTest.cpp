@@ -1,8 +1,15 @@
 #include "GameDriver.h"
 #include "app/MarrowickSplash.h"
+#include "core/Config.h"
+#include "core/cookies/UserCookie.h"
+#include "platform/clips/TextField.h"
 #include "screens/MenuManager.h"
+#include "sounds/MusicHandler.h"
+#include "sounds/SoundList.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 /// The colour of a pixel as (red, green, blue).
@@ -54,4 +61,75 @@ TEST(StartUp, TheScreenManagerTakesOverFromTheSplash) {
     ASSERT_NE(MenuManager::i(), nullptr);
     game.step(60);
     EXPECT_TRUE(game.logged("MenuManager starting intro."));
+}
+
+TEST(StartUp, WithoutTheSplashTheScreenManagerIsMadeAtOnce) {
+    testing_support::GameDriver game;
+    game.expectError("No screen to make of kind IntroGame");
+    Config::SKIP_SPLASH = true;
+    // No wait for a click or the three-second timer, and no fade.
+    ASSERT_TRUE(game.stepUntil([] { return MenuManager::i() != nullptr; }, 30));
+    EXPECT_EQ(MarrowickSplash::i(), nullptr);
+    EXPECT_LT(game.frames(), 30u);
+}
+
+TEST(StartUp, TheSoundEffectsLoadWhileTheSplashShowsAndMKeyMutes) {
+    testing_support::GameDriver game;
+    game.expectError("No screen to make of kind IntroGame");
+    ASSERT_TRUE(game.stepUntil([] { return MarrowickSplash::i() == nullptr; }, 200));
+    EXPECT_TRUE(game.logged("whilesoundloading percent: 1"));
+    EXPECT_FALSE(SoundList::i().soundz().empty());
+    EXPECT_EQ(SoundList::i().percentLoaded(), 1);
+    EXPECT_FALSE(game.logged("Failed to start music."));
+
+    ASSERT_FALSE(UserCookie::i().isMuted());
+    game.pressKey(77);
+    EXPECT_TRUE(UserCookie::i().isMuted());
+    EXPECT_EQ(MusicHandler::musicVolume(), 0);
+    game.pressKey(77);
+    EXPECT_FALSE(UserCookie::i().isMuted());
+    EXPECT_EQ(UserCookie::i().soundVolume(), 1);
+}
+
+TEST(StartUp, TheMobileGamePausesInTheBackground) {
+    testing_support::GameDriver game({.kind = BuildKind::Mobile});
+    game.expectError("No screen to make of kind IntroGame");
+    ASSERT_TRUE(game.stepUntil([] { return MarrowickSplash::i() == nullptr; }, 200));
+    auto& activation = game.application().input().callbacks().activation;
+
+    activation(false);
+    game.step();
+    EXPECT_TRUE(MusicHandler::paused());
+    EXPECT_FALSE(game.application().gpuRunning()) << "every game update stands still";
+    EXPECT_TRUE(game.logged("Pausing the game"));
+    // Over no level there is nothing to pause.
+    EXPECT_FALSE(MenuManager::isShowing(ScreenKind::PauseMenu));
+
+    activation(true);
+    EXPECT_FALSE(MusicHandler::paused());
+    EXPECT_TRUE(game.application().gpuRunning());
+}
+
+TEST(StartUp, AHandlerThatThrowsIsLoggedAsAnErrorAndTheGameGoesOn) {
+    testing_support::GameDriver game;
+    game.expectError("No screen to make of kind IntroGame");
+    game.expectError("Uncaught error: a broken handler");
+    game.expectError("Uncaught error: a broken timer");
+    game.expectError("Uncaught something: ");
+    game.step(2);
+    auto& loop = game.application().loop();
+    const auto broken =
+        loop.add(platform::FrameStage::NativeFrame, [] { throw std::runtime_error("a broken handler"); });
+    loop.timers().start(10, 1, [](platform::Timer&) { throw std::runtime_error("a broken timer"); });
+    loop.timers().start(10, 1, [](platform::Timer&) { throw 7; });
+    game.step(2);
+    loop.remove(broken);
+    for (const char* line : {"ERROR - Uncaught error: a broken handler", "ERROR - Uncaught error: a broken timer",
+                             "ERROR - Uncaught something: "})
+        EXPECT_TRUE(game.logged(line)) << line;
+    // Logged while the splash is up, the newest error shows in its notice box; the start goes on past it.
+    const auto notice = std::dynamic_pointer_cast<platform::clips::TextField>(game.findClip("notice"));
+    ASSERT_TRUE(notice);
+    EXPECT_NE(notice->text().find("Uncaught "), std::string::npos) << notice->text();
+    EXPECT_TRUE(game.stepUntil([] { return MenuManager::i() != nullptr; }, 200));
 }

@@ -148,6 +148,27 @@ TEST(Routing, PauseOpensOnlyOverPlayWithNoDialog) {
     EXPECT_TRUE(MenuManager::isShowing(ScreenKind::PauseMenu));
 }
 
+TEST(Routing, GoingToTheBackgroundPausesPlayOnDesktopOnly) {
+    for (const bool debug : {false, true}) {
+        ScreenFixture s;
+        Config::DEBUG_MODE = debug;
+        std::function<void()> deactivated;
+        auto setup = s.setup();
+        setup.onDeactivate = [&](std::function<void()> pause) { deactivated = std::move(pause); };
+        s.manager = MenuManager::create(std::move(setup));
+        s.settle();
+        Config::DEBUG_MODE = false;
+        // A developer stepping through the game in a debugger keeps the focus away from it without pausing.
+        EXPECT_EQ(bool(deactivated), !debug);
+        if (!deactivated)
+            continue;
+        s.manager->loadMenu(platform::create<FakeGpuScreen>(ScreenKind::Game));
+        s.settle();
+        deactivated();
+        EXPECT_TRUE(MenuManager::isShowing(ScreenKind::PauseMenu));
+    }
+}
+
 TEST(Routing, TheSoftwareWarningComesFirstAndStartsTheGameWhenClosed) {
     ScreenFixture s;
     auto setup = s.setup(true);
