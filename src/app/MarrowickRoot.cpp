@@ -120,7 +120,8 @@ void MarrowickRoot::start() {
 }
 
 void MarrowickRoot::update() {
-    // A focused text field that has left the tree would swallow every key: the stage takes the focus back.
+    // A focused clip that has left the tree would swallow every key: the stage takes the focus back. The native
+    // stage lets go of a removed clip's focus itself; this holds for any clip it does not hear leave.
     auto& native = _application.nativeStage();
     if (auto focused = native.focus(); focused && focused->stage() == nullptr)
         native.setFocus(nullptr);

@@ -2,7 +2,9 @@
 #include "app/MarrowickSplash.h"
 #include "core/Config.h"
 #include "core/cookies/UserCookie.h"
+#include "graphics/TextureManager.h"
 #include "platform/clips/TextField.h"
+#include "platform/scene/GpuContext.h"
 #include "screens/MenuManager.h"
 #include "sounds/MusicHandler.h"
 #include "sounds/SoundList.h"
@@ -132,4 +134,18 @@ TEST(StartUp, AHandlerThatThrowsIsLoggedAsAnErrorAndTheGameGoesOn) {
     ASSERT_TRUE(notice);
     EXPECT_NE(notice->text().find("Uncaught "), std::string::npos) << notice->text();
     EXPECT_TRUE(game.stepUntil([] { return MenuManager::i() != nullptr; }, 200));
+}
+
+TEST(StartUp, ANewGpuContextFreesOnlyTheFades) {
+    testing_support::GameDriver game;
+    game.expectError("No screen to make of kind IntroGame");
+    ASSERT_TRUE(game.stepUntil([] { return MarrowickSplash::i() == nullptr; }, 200));
+    auto& textures = TextureManager::i();
+    textures.blankTexture("fadeTexture", 8, 8);
+    textures.blankTexture("blurredFade", 8, 8);
+    textures.blankTexture("keptTexture", 8, 8);
+    platform::GpuContext::contextCreatedAnew();
+    EXPECT_FALSE(textures.getTexture("fadeTexture"));
+    EXPECT_FALSE(textures.getTexture("blurredFade"));
+    EXPECT_TRUE(textures.getTexture("keptTexture"));
 }

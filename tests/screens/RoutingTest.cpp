@@ -8,6 +8,7 @@
 #include "platform/clips/TextField.h"
 #include "platform/scene/Stage.h"
 #include "screens/GameCookieProgress.h"
+#include "screens/ScreenCatalogue.h"
 #include "screens/menus/SoftwareModeWarning.h"
 
 #include <gtest/gtest.h>
@@ -257,4 +258,10 @@ TEST(Routing, ReadsTheProgressStore) {
     platform::Singletons::destroyAll();
     CookieManager::setFolder({});
     std::filesystem::remove_all(folder);
+}
+
+TEST(ScreenCatalogue, JoinsTheSiteAndAPageWithOneSlash) {
+    for (const auto* site : {"https://example.org", "https://example.org/", "https://example.org//"})
+        EXPECT_EQ(ScreenCatalogue{site}.page("requirements.html"), "https://example.org/requirements.html") << site;
+    EXPECT_EQ(ScreenCatalogue{}.page("requirements.html"), "") << "no site, no link";
 }
