@@ -11,6 +11,7 @@
 #include "graphics/TextureManager.h"
 #include "gui/input/GamepadManager.h"
 #include "gui/tweens/UiServices.h"
+#include "platform/scene/StatsOverlay.h"
 #include "screens/GameCookieProgress.h"
 #include "screens/MenuManager.h"
 #include "screens/OfficialLevels.h"
@@ -75,6 +76,7 @@ std::shared_ptr<platform::DisplayObject> makeScreenManager(Application& applicat
     setup.setMusicState = [](std::string_view state) { MusicHandler::setState(std::string(state)); };
     setup.toggleMute = toggleMute;
     setup.traceTextures = [] { TextureManager::i().traceAllocatedTextures(); };
+    setup.makeStatsOverlay = [] { return platform::create<platform::StatsOverlay>(); };
     setup.logLevelStarted = [] {
         if (Level::isSet())
             LogUtils::logLevelStarted(Level::i()->levelId, UiServices::now());

@@ -120,16 +120,28 @@ void GameDriver::wait(double milliseconds) {
         std::chrono::duration_cast<platform::Duration>(std::chrono::duration<double, std::milli>(milliseconds)));
 }
 
-void GameDriver::keyDown(int keyCode) {
+void GameDriver::keyDown(int keyCode, bool shift) {
     auto& key = _application->input().callbacks().key;
     if (key)
-        key(platform::input::KeyEvent{true, platform::KeyCode{platform::Key(keyCode)}});
+        key(platform::input::KeyEvent{true, platform::KeyCode{platform::Key(keyCode)}, false, shift});
 }
 
-void GameDriver::keyUp(int keyCode) {
+void GameDriver::keyUp(int keyCode, bool shift) {
     auto& key = _application->input().callbacks().key;
     if (key)
-        key(platform::input::KeyEvent{false, platform::KeyCode{platform::Key(keyCode)}});
+        key(platform::input::KeyEvent{false, platform::KeyCode{platform::Key(keyCode)}, false, shift});
+}
+
+void GameDriver::pressShifted(int keyCode) {
+    constexpr int SHIFT = 16;
+    keyDown(SHIFT, true);
+    step();
+    keyDown(keyCode, true);
+    step();
+    keyUp(keyCode, true);
+    step();
+    keyUp(SHIFT);
+    step();
 }
 
 void GameDriver::pressKey(int keyCode) {

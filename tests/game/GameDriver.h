@@ -45,8 +45,11 @@ public:
     void wait(double milliseconds);
 
     void pressKey(int keyCode);
-    void keyDown(int keyCode);
-    void keyUp(int keyCode);
+    /// Presses the key while Shift is held, as the window system reports it: Shift down, the key with its
+    /// modifier, then both up.
+    void pressShifted(int keyCode);
+    void keyDown(int keyCode, bool shift = false);
+    void keyUp(int keyCode, bool shift = false);
     /// A click at a point of the window, in drawable pixels.
     void clickAt(platform::Vec2 window);
     /// A click on the middle of the first visible clip of that name on the menu layer; false when there is none.

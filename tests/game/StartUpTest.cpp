@@ -5,12 +5,14 @@
 #include "graphics/TextureManager.h"
 #include "platform/clips/TextField.h"
 #include "platform/scene/GpuContext.h"
+#include "platform/scene/StatsOverlay.h"
 #include "screens/MenuManager.h"
 #include "sounds/MusicHandler.h"
 #include "sounds/SoundList.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -75,7 +77,7 @@ TEST(StartUp, WithoutTheSplashTheScreenManagerIsMadeAtOnce) {
     EXPECT_LT(game.frames(), 30u);
 }
 
-TEST(StartUp, TheSoundEffectsLoadWhileTheSplashShowsAndMKeyMutes) {
+TEST(StartUp, TheSoundEffectsLoadWhileTheSplashShowsAndTheDeveloperKeysWork) {
     testing_support::GameDriver game;
     game.expectError("No screen to make of kind IntroGame");
     ASSERT_TRUE(game.stepUntil([] { return MarrowickSplash::i() == nullptr; }, 200));
@@ -91,6 +93,19 @@ TEST(StartUp, TheSoundEffectsLoadWhileTheSplashShowsAndMKeyMutes) {
     game.pressKey(77);
     EXPECT_FALSE(UserCookie::i().isMuted());
     EXPECT_EQ(UserCookie::i().soundVolume(), 1);
+
+    const auto overlays = [] {
+        const auto& children = MenuManager::i()->children();
+        return std::count_if(children.begin(), children.end(), [](const auto& child) {
+            return std::dynamic_pointer_cast<platform::StatsOverlay>(child) != nullptr;
+        });
+    };
+    testing::internal::CaptureStderr();
+    game.pressShifted(84);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("totalMem"), std::string::npos) << "Shift+T lists textures";
+    game.pressShifted(65);
+    game.pressShifted(65);
+    EXPECT_EQ(overlays(), 2) << "each Shift+A adds a statistics overlay";
 }
 
 TEST(StartUp, TheMobileGamePausesInTheBackground) {
