@@ -3,6 +3,7 @@
 #include "app/MarrowickSplash.h"
 #include "core/Config.h"
 #include "core/utils/LogUtils.h"
+#include "core/utils/QuibUtils.h"
 #include "gui/input/GamepadManager.h"
 #include "gui/input/InputContainer.h"
 #include "gui/tweens/UiServices.h"
@@ -94,6 +95,7 @@ Application::~Application() {
     GamepadManager::reset();
     ScreenClips::setLibrary(nullptr);
     UiServices::reset();
+    QuibUtils::setUrlOpener({});
     LogUtils::reset();
     Config::resetVariables();
     _gpuStage.reset();
