@@ -6,6 +6,7 @@
 #include "core/utils/QuibUtils.h"
 #include "gui/input/GamepadManager.h"
 #include "gui/input/InputContainer.h"
+#include "gui/skins/HandlePictures.h"
 #include "gui/tweens/UiServices.h"
 #include "online/ConfigServer.h"
 #include "platform/base/Singletons.h"
@@ -96,6 +97,7 @@ Application::~Application() {
     ScreenClips::setLibrary(nullptr);
     UiServices::reset();
     QuibUtils::setUrlOpener({});
+    HandlePictures::setProvider(nullptr);
     LogUtils::reset();
     Config::resetVariables();
     _gpuStage.reset();

@@ -10,6 +10,7 @@
 #include "graphics/TextureLoader.h"
 #include "graphics/TextureManager.h"
 #include "gui/input/GamepadManager.h"
+#include "gui/skins/HandlePictures.h"
 #include "gui/tweens/UiServices.h"
 #include "platform/scene/StatsOverlay.h"
 #include "screens/GameCookieProgress.h"
@@ -46,6 +47,24 @@ void loadTextures(int worldId, std::function<void()> complete) {
         }
     });
     loader.loadTextures(worldId, GraphicsCookie::i().getOption(GraphicsCookie::PARALAXING));
+}
+
+/// The editors' handle pictures, drawn from their clips once and kept under their texture names.
+void provideHandlePictures(Application& application) {
+    HandlePictures::setProvider([&application](std::string_view name) -> std::shared_ptr<platform::Texture> {
+        static constexpr std::pair<std::string_view, std::string_view> PICTURES[] = {
+            {HandlePictures::RESIZE, "SprHandleResize"},
+            {HandlePictures::ROTATE, "SprHandleRotate"},
+            {HandlePictures::DELETE, "SprHandleDelete"},
+        };
+        for (const auto& [textureName, symbol] : PICTURES)
+            if (textureName == name)
+                if (auto art = application.clips().create(symbol))
+                    return TextureManager::i().textureFromSprite(
+                        std::string(name), *art, false, false,
+                        platform::Rect{0, 0, HandlePictures::SIZE, HandlePictures::SIZE});
+        return nullptr;
+    });
 }
 
 /// Mutes all three volumes, or turns them all up again when they are muted; the music follows through the
@@ -107,6 +126,7 @@ MarrowickRoot::Loads connectServices(Application& application) {
         return root != nullptr ? root->scaleX() : 1.0;
     };
     graphics.levelName = [] { return Level::isSet() ? Level::i()->levelName : std::string(); };
+    provideHandlePictures(application);
 
     MarrowickRoot::Loads loads;
     loads.synchronousSteps = [] {

@@ -3,6 +3,7 @@
 #include "core/Config.h"
 #include "core/cookies/UserCookie.h"
 #include "graphics/TextureManager.h"
+#include "gui/skins/HandlePictures.h"
 #include "platform/clips/TextField.h"
 #include "platform/scene/GpuContext.h"
 #include "platform/scene/StatsOverlay.h"
@@ -163,4 +164,19 @@ TEST(StartUp, ANewGpuContextFreesOnlyTheFades) {
     EXPECT_FALSE(textures.getTexture("fadeTexture"));
     EXPECT_FALSE(textures.getTexture("blurredFade"));
     EXPECT_TRUE(textures.getTexture("keptTexture"));
+}
+
+TEST(StartUp, TheEditorsHandlesAreDrawnFromTheirPictures) {
+    testing_support::GameDriver game;
+    game.expectError("No screen to make of kind IntroGame");
+    game.expectError("No picture for the editor handle spinHandle");
+    ASSERT_TRUE(game.stepUntil([] { return MarrowickSplash::i() == nullptr; }, 200));
+    for (const auto name : {HandlePictures::RESIZE, HandlePictures::ROTATE, HandlePictures::DELETE}) {
+        const auto handle = HandlePictures::image(name);
+        ASSERT_TRUE(handle) << name;
+        EXPECT_EQ(handle->texture()->width(), HandlePictures::SIZE) << name;
+        EXPECT_EQ(handle->texture(), TextureManager::i().getTexture(name)) << "drawn once, under its name";
+        EXPECT_EQ(HandlePictures::image(name)->texture(), handle->texture());
+    }
+    EXPECT_FALSE(HandlePictures::image("spinHandle"));
 }
