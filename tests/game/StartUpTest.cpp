@@ -87,6 +87,12 @@ TEST(StartUp, TheSoundEffectsLoadWhileTheSplashShowsAndTheDeveloperKeysWork) {
     EXPECT_EQ(SoundList::i().percentLoaded(), 1);
     EXPECT_FALSE(game.logged("Failed to start music."));
 
+    // This build plays no music and bakes none; switched on, the music follows the settings' volume as soon as M
+    // mutes it, though its tracks are missing.
+    game.expectError("Couldn't load external sound/music");
+    MusicHandler::setMusicDisabled(false);
+    MusicHandler::setVolume();
+    ASSERT_GT(MusicHandler::musicVolume(), 0);
     ASSERT_FALSE(UserCookie::i().isMuted());
     game.pressKey(77);
     EXPECT_TRUE(UserCookie::i().isMuted());
