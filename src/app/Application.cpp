@@ -3,8 +3,10 @@
 #include "app/MarrowickSplash.h"
 #include "core/Config.h"
 #include "core/utils/LogUtils.h"
+#include "core/utils/QuibUtils.h"
 #include "gui/input/GamepadManager.h"
 #include "gui/input/InputContainer.h"
+#include "gui/skins/HandlePictures.h"
 #include "gui/tweens/UiServices.h"
 #include "online/ConfigServer.h"
 #include "platform/base/Singletons.h"
@@ -13,6 +15,9 @@
 #include "platform/runtime/DataFolder.h"
 #include "screens/MenuManager.h"
 #include "screens/ScreenClips.h"
+#include "sounds/MusicHandler.h"
+#include "sounds/SoundList.h"
+#include "sounds/SoundOutput.h"
 
 #include <fmt/format.h>
 
@@ -38,7 +43,12 @@ Application::Application(Options options) : _options(std::move(options)) {
     _dataFolder = platform::userDataFolder(_options.dataFolder);
     _window = std::make_unique<platform::Window>(_options.window);
     _driverInfo = _options.driverFacts ? platform::DriverInfo(*_options.driverFacts) : _window->driverInfo();
-    _loop = std::make_unique<platform::FrameLoop>(*_clock, [this](std::string_view line) { log(line); });
+    // The loop reports only handlers that threw, in any stage or timer; the game logs them and goes on.
+    _loop = std::make_unique<platform::FrameLoop>(*_clock, [this](std::string_view line) { uncaught(line); });
+    _audio = _options.openAudio ? _options.openAudio() : platform::audio::AudioDevice::open();
+    if (_audio && _audio->silent())
+        _audio.reset();
+    SoundOutput::setDevice(_audio.get());
 
     _settings = platform::SettingsFile::load(_options.gameFolder);
     if (_settings.error())
@@ -57,6 +67,8 @@ Application::Application(Options options) : _options(std::move(options)) {
     _loop->add(FrameStage::Input, [this] { _events->pump(); });
     _loop->add(FrameStage::Completions, [this] {
         _http->poll();
+        if (_audio)
+            _audio->poll();
         std::vector<std::function<void()>> due;
         due.swap(_completions);
         for (auto& work : due)
@@ -73,6 +85,10 @@ Application::Application(Options options) : _options(std::move(options)) {
 Application::~Application() {
     // The run's singletons and statics go with it, so that a process can start the game again.
     platform::Singletons::destroyAll();
+    MusicHandler::reset();
+    SoundList::reset();
+    SoundOutput::setDevice(nullptr);
+    SoundOutput::forgetDecoded();
     InputContainer::init(nullptr);
     ConfigServer::reset();
     MenuManager::reset();
@@ -80,11 +96,27 @@ Application::~Application() {
     GamepadManager::reset();
     ScreenClips::setLibrary(nullptr);
     UiServices::reset();
+    QuibUtils::setUrlOpener({});
+    HandlePictures::setProvider(nullptr);
     LogUtils::reset();
     Config::resetVariables();
     _gpuStage.reset();
     _nativeStage.reset();
     platform::FrameEndRelease::releaseAll();
+    _audio.reset();
+}
+
+void Application::uncaught(std::string_view failure) {
+    // The loop says "<where> failed: <message>" for an error object, and names no message for anything else.
+    const auto colon = failure.find(": ");
+    if (colon == std::string_view::npos)
+        LogUtils::logError("Uncaught something: " + std::string(failure));
+    else
+        LogUtils::logError("Uncaught error: " + std::string(failure.substr(colon + 2)));
+}
+
+void Application::addActivationListener(std::function<void(bool active)> listener) {
+    _activationListeners.push_back(std::move(listener));
 }
 
 void Application::log(std::string_view line) {
@@ -125,8 +157,9 @@ void Application::connectInput() {
     callbacks.activation = [this](bool active) {
         if (!active)
             _nativeStage->focusLost();
-        if (onActivation)
-            onActivation(active);
+        const auto listeners = _activationListeners;
+        for (const auto& listener : listeners)
+            listener(active);
     };
     callbacks.quit = [this] { _loop->quit(); };
     _input = std::make_unique<platform::InputTranslator>(std::move(callbacks));

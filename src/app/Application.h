@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/clips/ClipGpuRenderer.h"
 #include "platform/clips/ClipLibrary.h"
 #include "platform/clips/NativeStage.h"
@@ -43,6 +44,9 @@ public:
         platform::WindowOptions window;
         /// Console lines; standard output when unset.
         std::function<void(std::string_view)> console;
+        /// Opens the sound output; the system's default device when unset. A null or silent device runs the game
+        /// without sound.
+        std::function<std::unique_ptr<platform::audio::AudioDevice>()> openAudio;
     };
 
     explicit Application(Options options);
@@ -71,6 +75,8 @@ public:
     platform::InputTranslator& input() { return *_input; }
     platform::Cursors& cursors() { return _cursors; }
     const std::shared_ptr<platform::HttpClient>& http() const { return _http; }
+    /// The sound output, or null when the game runs silent.
+    platform::audio::AudioDevice* audio() { return _audio.get(); }
     /// The deployment settings of the optional settings.xml beside the executable.
     const platform::SettingsFile& settings() const { return _settings; }
     const std::filesystem::path& gameFolder() const { return _options.gameFolder; }
@@ -82,8 +88,9 @@ public:
     /// Runs work in the next frame's completions stage, where finished loads hand on their results.
     void postCompletion(std::function<void()> work) { _completions.push_back(std::move(work)); }
 
-    /// Hooks of the application's activation, set by the document class.
-    std::function<void(bool active)> onActivation;
+    /// Calls the listener each time the application comes to the front (true) or goes to the background (false),
+    /// after the menu layer has let go of its pointer and keys.
+    void addActivationListener(std::function<void(bool active)> listener);
 
     void log(std::string_view line);
 
@@ -92,6 +99,7 @@ private:
     void passOnToGpu(platform::clips::ClipEvent& event);
     void resized(platform::Vec2 drawable);
     void draw();
+    void uncaught(std::string_view failure);
 
     Options _options;
     std::unique_ptr<platform::SteadyClock> _ownClock;
@@ -111,5 +119,7 @@ private:
     std::shared_ptr<platform::HttpClient> _http;
     platform::SettingsFile _settings;
     std::vector<std::function<void()>> _completions;
+    std::vector<std::function<void(bool)>> _activationListeners;
+    std::unique_ptr<platform::audio::AudioDevice> _audio;
     bool _gpuRunning = true;
 };

@@ -6,6 +6,8 @@
 #include "core/Config.h"
 #include "core/utils/LogUtils.h"
 #include "platform/runtime/Desktop.h"
+#include "screens/MenuManager.h"
+#include "sounds/MusicHandler.h"
 
 #include <ctime>
 
@@ -31,7 +33,8 @@ MarrowickSplash::Services splashServices(Application& application) {
             [&application](const std::string& line) { application.log(line); },
             platform::Desktop::osName(),
             platform::Desktop::runtimeVersion(),
-            localDateTime};
+            localDateTime,
+            application.settings().get("runtimeDownloadUrl")};
 }
 } // namespace
 
@@ -48,9 +51,17 @@ std::shared_ptr<MarrowickSplash> launch(Application& application, BuildKind kind
     TallowfenMobile::Hooks hooks;
     hooks.keepAwake = [] { platform::Desktop::keepAwake(); };
     hooks.onActivation = [&application](std::function<void(bool)> handler) {
-        application.onActivation = std::move(handler);
+        application.addActivationListener(std::move(handler));
     };
-    hooks.activated = [&application] { application.setGpuRunning(true); };
-    hooks.deactivated = [&application] { application.setGpuRunning(false); };
+    hooks.activated = [&application] {
+        MusicHandler::setPaused(false, MusicHandler::PauseHold::Application);
+        application.setGpuRunning(true);
+    };
+    hooks.deactivated = [&application] {
+        if (auto* manager = MenuManager::i())
+            manager->pause();
+        MusicHandler::setPaused(true, MusicHandler::PauseHold::Application);
+        application.setGpuRunning(false);
+    };
     return platform::create<TallowfenMobile>(splashServices(application), std::move(hooks));
 }

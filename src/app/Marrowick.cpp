@@ -5,9 +5,11 @@
 #include "core/cookies/CookieManager.h"
 #include "core/cookies/LogCookie.h"
 #include "core/utils/LogUtils.h"
+#include "core/utils/QuibUtils.h"
 #include "gui/tweens/UiServices.h"
 #include "online/ConfigServer.h"
 #include "online/server/ServerManager.h"
+#include "platform/runtime/Desktop.h"
 #include "screens/ScreenClips.h"
 
 Marrowick* Marrowick::_main = nullptr;
@@ -48,4 +50,5 @@ void Marrowick::connectInterface() {
     UiServices::setMenuLayer(_menuContainer);
     UiServices::setTimers(&_application.loop().timers());
     ScreenClips::setLibrary(&_application.clips());
+    QuibUtils::setUrlOpener([](const std::string& url) { return platform::Desktop().openUrl(url); });
 }

@@ -20,9 +20,15 @@ public:
         std::function<void(int worldId, std::function<void()> complete)> textures;
         /// The fraction of sound-effect files finished, 0 to 1; starts their loading on first call.
         std::function<double()> soundFraction;
-        /// Everything else that is read or built synchronously at start: configuration, fonts, levels, particles,
-        /// music. A throw stops the start with an error, as a missing file there would.
+        /// Everything else that is read or built synchronously at start: configuration, fonts, levels, particles.
+        /// A throw stops the start with an error, as a missing file there would.
         std::function<void()> synchronousSteps;
+        /// Makes the music handler; a throw stops the start.
+        std::function<void()> initMusic;
+        /// Sets the music's volume for the start of the game; a throw is logged and the start goes on silent.
+        std::function<void()> startMusic;
+        /// Runs once every game tick from the start on: the music's fades and layers.
+        std::function<void()> tick;
         /// Makes the screen manager, which opens the first screen, and gives the GPU container to show.
         std::function<std::shared_ptr<platform::DisplayObject>()> makeScreenManager;
     };
@@ -38,6 +44,8 @@ protected:
 
 private:
     void start();
+    void update();
+    void onContextCreated();
     void whileSoundLoading();
     void finishedTextureLoading();
     void splashCompleted();

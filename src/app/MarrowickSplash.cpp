@@ -6,7 +6,12 @@
 #include "platform/clips/TextField.h"
 #include "platform/clips/VectorShape.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <sstream>
 
 using platform::clips::Clip;
 
@@ -246,9 +251,38 @@ void MarrowickSplash::loadGame() {
         resizeStage(_services.stage);
     } catch (const std::exception& error) {
         const std::string what = error.what();
-        log("ERROR - Failed to initialize the game.", &what);
-        setNotice("ERROR - " + what, &what);
+        LogUtils::logError("Failed to initialize the game.", error);
+        const auto version = runtimeVersionNumber(_services.runtimeVersion);
+        if (!version)
+            LogUtils::log("Couldn't read the runtime's version from ", _services.runtimeVersion);
+        const double read = version.value_or(0);
+        if (read < LEAST_RUNTIME_VERSION) {
+            const std::string where =
+                _services.runtimeDownloadUrl.empty() ? "the runtime's website" : _services.runtimeDownloadUrl;
+            setNotice("ERROR - This game requires runtime version " + fmt::format("{:.1f}", LEAST_RUNTIME_VERSION) +
+                      " or higher, and this computer has version " + fmt::format("{}", read) +
+                      ".\n\nYou can download an upgrade from " + where + ".");
+        } else {
+            setNotice("ERROR - " + what, &what);
+        }
     }
+}
+
+std::optional<double> MarrowickSplash::runtimeVersionNumber(const std::string& versionString) {
+    std::istringstream words(versionString);
+    std::string name, numbers;
+    if (!(words >> name >> numbers))
+        return std::nullopt;
+    const auto comma = numbers.find(',');
+    const std::string major = numbers.substr(0, comma);
+    const std::string minor =
+        comma == std::string::npos ? "0" : numbers.substr(comma + 1, numbers.find(',', comma + 1) - comma - 1);
+    const auto digits = [](const std::string& part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isdigit(c); });
+    };
+    if (!digits(major) || !digits(minor))
+        return std::nullopt;
+    return std::stod(major + "." + minor);
 }
 
 void MarrowickSplash::resizeStage(platform::clips::NativeStage& stage) {

@@ -52,7 +52,14 @@ public:
         std::string osName;
         std::string runtimeVersion;
         std::function<std::string()> dateTime;
+        /// Where a player whose runtime is too old finds a newer one.
+        std::string runtimeDownloadUrl = {};
     };
+
+    /// The oldest runtime the game runs on, as major.minor.
+    static constexpr double LEAST_RUNTIME_VERSION = 2.0;
+    /// The runtime's major and minor version, read from its version string ("SDL 2,26,5" is 2.26), or none.
+    static std::optional<double> runtimeVersionNumber(const std::string& versionString);
 
     explicit MarrowickSplash(Services services);
     ~MarrowickSplash() override;

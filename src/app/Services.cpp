@@ -3,17 +3,25 @@
 #include "app/Marrowick.h"
 #include "core/Config.h"
 #include "core/cookies/GraphicsCookie.h"
+#include "core/cookies/UserCookie.h"
+#include "core/utils/LogUtils.h"
 #include "graphics/AtlasPacker.h"
 #include "graphics/GraphicsServices.h"
 #include "graphics/TextureLoader.h"
+#include "graphics/TextureManager.h"
 #include "graphics/background/ParalaxBackground.h"
 #include "graphics/particles/ParticleManager.h"
 #include "gui/input/GamepadManager.h"
+#include "gui/skins/HandlePictures.h"
+#include "gui/tweens/UiServices.h"
+#include "platform/scene/StatsOverlay.h"
 #include "screens/GameCookieProgress.h"
 #include "screens/MenuManager.h"
 #include "screens/OfficialLevels.h"
 #include "screens/ScreenCatalogue.h"
 #include "skins/SkinRegistry.h"
+#include "sounds/MusicHandler.h"
+#include "sounds/SoundList.h"
 #include "world/levels/ExternalConfig.h"
 #include "world/levels/Level.h"
 #include "world/levels/LevelLoader.h"
@@ -44,8 +52,39 @@ void loadTextures(int worldId, std::function<void()> complete) {
     loader.loadTextures(worldId, GraphicsCookie::i().getOption(GraphicsCookie::PARALAXING));
 }
 
+/// The editors' handle pictures, drawn from their clips once and kept under their texture names.
+void provideHandlePictures(Application& application) {
+    HandlePictures::setProvider([&application](std::string_view name) -> std::shared_ptr<platform::Texture> {
+        static constexpr std::pair<std::string_view, std::string_view> PICTURES[] = {
+            {HandlePictures::RESIZE, "SprHandleResize"},
+            {HandlePictures::ROTATE, "SprHandleRotate"},
+            {HandlePictures::DELETE, "SprHandleDelete"},
+        };
+        for (const auto& [textureName, symbol] : PICTURES)
+            if (textureName == name)
+                if (auto art = application.clips().create(symbol))
+                    return TextureManager::i().textureFromSprite(
+                        std::string(name), *art, false, false,
+                        platform::Rect{0, 0, HandlePictures::SIZE, HandlePictures::SIZE});
+        return nullptr;
+    });
+}
+
+/// Mutes all three volumes, or turns them all up again when they are muted; the music follows through the
+/// settings' volume hook.
+void toggleMute() {
+    auto& user = UserCookie::i();
+    const double volume = user.isMuted() ? 1 : 0;
+    user.setMusicVolume(volume);
+    user.setAmbianceVolume(volume);
+    user.setSoundVolume(volume);
+}
+
 std::shared_ptr<platform::DisplayObject> makeScreenManager(Application& application) {
-    LevelLoader::services().showNotice = [](const std::string& message) { MenuManager::showNotice(message); };
+    auto& levelServices = LevelLoader::services();
+    levelServices.showNotice = [](const std::string& message) { MenuManager::showNotice(message); };
+    levelServices.musicState = [] { return MusicHandler::state(); };
+    levelServices.setMusicState = [](const std::string& state) { MusicHandler::setState(state); };
 
     MenuManager::Setup setup;
     setup.factories = ScreenCatalogue{.siteUrl = application.settings().get("siteUrl")}.factories();
@@ -56,6 +95,20 @@ std::shared_ptr<platform::DisplayObject> makeScreenManager(Application& applicat
         window.setFullscreen(!window.fullscreen());
     };
     setup.exitApplication = [&application] { application.quit(); };
+    setup.setMusicState = [](std::string_view state) { MusicHandler::setState(std::string(state)); };
+    setup.toggleMute = toggleMute;
+    setup.traceTextures = [] { TextureManager::i().traceAllocatedTextures(); };
+    setup.makeStatsOverlay = [] { return platform::create<platform::StatsOverlay>(); };
+    setup.logLevelStarted = [] {
+        if (Level::isSet())
+            LogUtils::logLevelStarted(Level::i()->levelId, UiServices::now());
+    };
+    setup.onDeactivate = [&application](std::function<void()> pause) {
+        application.addActivationListener([pause = std::move(pause)](bool active) {
+            if (!active)
+                pause();
+        });
+    };
     setup.initGamepad = [&application](std::function<void(int keyCode)> doKey) {
         GamepadManager::initialize(application.gamepads(), std::move(doKey));
     };
@@ -80,6 +133,7 @@ MarrowickRoot::Loads connectServices(Application& application) {
     graphics.paralaxInit = [](const auto& layers, auto atlas) { ParalaxBackground::i().init(layers, atlas); };
     graphics.paralaxInitNoParalax = [](auto texture) { ParalaxBackground::i().initNoParalax(texture); };
     SkinRegistry::registerAll();
+    provideHandlePictures(application);
 
     MarrowickRoot::Loads loads;
     loads.synchronousSteps = [&application] {
@@ -91,6 +145,13 @@ MarrowickRoot::Loads connectServices(Application& application) {
         ParalaxBackground::i().fitToStage(stage->stageWidth(), stage->stageHeight());
     };
     loads.textures = loadTextures;
+    loads.soundFraction = [] { return SoundList::i().percentLoaded(); };
+    loads.initMusic = [] {
+        MusicHandler::init();
+        UserCookie::i().setVolumesChanged([] { MusicHandler::setVolume(); });
+    };
+    loads.startMusic = [] { MusicHandler::setVolume(true); };
+    loads.tick = [] { MusicHandler::update(); };
     loads.makeScreenManager = [&application] { return makeScreenManager(application); };
     return loads;
 }

@@ -2,7 +2,9 @@
 
 #include "core/utils/Utils.h"
 #include "gui/widgets/QuibButton.h"
+#include "platform/clips/NativeStage.h"
 #include "platform/clips/TextField.h"
+#include "platform/clips/VectorShape.h"
 
 namespace QuibUtils {
 
@@ -155,6 +157,61 @@ void setButtonText(const std::shared_ptr<SimpleButton>& button, std::string_view
 
 void stopPropagatingEvent(platform::clips::ClipEvent& event) {
     event.stopPropagation();
+}
+
+std::vector<std::shared_ptr<Clip>> getChildren(const Clip& object) {
+    const bool leaf = dynamic_cast<const platform::clips::TextField*>(&object) != nullptr ||
+                      dynamic_cast<const platform::clips::VectorShape*>(&object) != nullptr;
+    if (leaf) {
+        Utils::log("No children because not a container: ", object.name());
+        return {};
+    }
+    return object.children();
+}
+
+void localToLocal(Clip& child, const Clip& fromParent, const Clip& toParent) {
+    child.setPosition(toParent.globalToLocal(fromParent.localToGlobal({child.x(), child.y()})));
+}
+
+bool isDescendantOf(const Clip* object, const Clip* ancestor) {
+    if (object == nullptr || ancestor == nullptr) {
+        Utils::logError("Null something in hasAncestor.");
+        return false;
+    }
+    for (auto parent = object->parent(); parent; parent = parent->parent()) {
+        if (parent.get() == ancestor)
+            return true;
+        if (dynamic_cast<const platform::clips::NativeStage*>(parent.get()) != nullptr)
+            return false;
+    }
+    return false;
+}
+
+void toggleVisible(Clip* object, bool visible) {
+    if (object == nullptr) {
+        Utils::logError("Couldn't toggleAlpha on null object.");
+        return;
+    }
+    object->setVisible(visible);
+}
+
+void toggleChildVisibility(Clip& container, const std::optional<std::string>& childName) {
+    bool found = false;
+    for (const auto& child : container.children()) {
+        const bool shown = childName && child->name() == *childName;
+        child->setVisible(shown);
+        found = found || shown;
+    }
+    if (childName && !found)
+        Utils::logError("Couldn't find child for toggleVisibility", *childName);
+}
+
+void enterSubmitsForm(Clip& field, std::function<void()> submit) {
+    field.addEventListener("keyUp", [submit = std::move(submit)](platform::Event& event) {
+        const auto* key = dynamic_cast<const platform::clips::KeyEvent*>(&event);
+        if (key != nullptr && key->keyCode == platform::clips::KeyEvent::Enter && submit)
+            submit();
+    });
 }
 
 } // namespace QuibUtils

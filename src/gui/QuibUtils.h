@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +51,19 @@ std::shared_ptr<Child> removeFromParent(const std::shared_ptr<Child>& child) {
 void moveChildToTop(const std::shared_ptr<platform::clips::Clip>& child);
 void moveChildToTop(const std::shared_ptr<platform::DisplayObject>& child);
 void clearChildren(platform::clips::Clip& container);
+/// A clip's children in index order; a clip that holds none (a shape, a text field) gives none with an info line.
+std::vector<std::shared_ptr<platform::clips::Clip>> getChildren(const platform::clips::Clip& object);
+/// Carries the child's position, read in `fromParent`'s space, through the stage into `toParent`'s space, so that it
+/// stays where it is seen once its caller moves it to `toParent`. The child is not moved in the tree.
+void localToLocal(platform::clips::Clip& child, const platform::clips::Clip& fromParent,
+                  const platform::clips::Clip& toParent);
+/// Whether the ancestor lies above the object, short of the stage; nothing is its own descendant.
+bool isDescendantOf(const platform::clips::Clip* object, const platform::clips::Clip* ancestor);
+void toggleVisible(platform::clips::Clip* object, bool visible);
+/// Shows the children of that name and hides every other; with no name, hides them all.
+void toggleChildVisibility(platform::clips::Clip& container, const std::optional<std::string>& childName);
+/// Calls the function each time Enter is released in the field.
+void enterSubmitsForm(platform::clips::Clip& field, std::function<void()> submit);
 
 /// Every clip of the class in the tree, the root first, depth first; a found clip's own children are not searched,
 /// clips of an ignored class are skipped with what lies below them, and a button is searched through its states.

@@ -50,6 +50,15 @@ void MenuManager::setUp() {
     auto me = self<MenuManager>();
     if (auto hub = UiServices::inputHub())
         hub->listen<&MenuManager::keyDown>(platform::KeyboardEvent::KEY_DOWN, me);
+    // On the phone the document class pauses on deactivation itself, and a developer keeps playing while the
+    // debugger has the focus.
+    if (_setup.onDeactivate && !Config::DEBUG_MODE && !Config::MOBILE_VERSION) {
+        std::weak_ptr<MenuManager> weak = me;
+        _setup.onDeactivate([weak] {
+            if (auto manager = weak.lock())
+                manager->pause();
+        });
+    }
     if (_setup.initGamepad) {
         std::weak_ptr<MenuManager> weak = me;
         _setup.initGamepad([weak](int keyCode) {

@@ -53,6 +53,8 @@ public:
         std::function<void()> logLevelStarted;
         /// A new statistics overlay for the GPU layer.
         std::function<std::shared_ptr<platform::DisplayObject>()> makeStatsOverlay;
+        /// Subscribes the manager's pause to the application going to the background.
+        std::function<void(std::function<void()> pause)> onDeactivate;
         /// Sets the game controller up with the manager's key handling as its key callback.
         std::function<void(std::function<void(int keyCode)> doKey)> initGamepad;
         /// Whether the GPU runs in software: the warning screen comes first.
@@ -60,6 +62,9 @@ public:
     };
 
     static std::shared_ptr<MenuManager> create(Setup setup);
+    /// The saved world when it is one of the game's, else world 1 with an error line: a damaged save must not
+    /// stop every start. Whatever reads the saved world before a screen shows checks it here.
+    static int playableWorld(int savedWorld);
     /// The one manager, or none.
     static MenuManager* i();
     /// Forgets the manager and the dialogs' shared state, so that a test can start again.

@@ -26,13 +26,18 @@ std::string levelText(int levelId) {
 
 // Start-up.
 
+int MenuManager::playableWorld(int savedWorld) {
+    if (savedWorld >= 1 && savedWorld <= WORLD_COUNT)
+        return savedWorld;
+    Utils::logError("Saved world out of range, starting from world 1: ", savedWorld);
+    return 1;
+}
+
 std::pair<int, int> MenuManager::savedPlace(const Character& character) {
-    const int world = _setup.progress->currentWorld(character).value_or(1);
-    if (world < 1 || world > WORLD_COUNT) {
-        // A damaged save must not stop every start: begin again from the first map.
-        Utils::logError("Saved world out of range, starting from world 1: ", world);
+    const int saved = _setup.progress->currentWorld(character).value_or(1);
+    const int world = playableWorld(saved);
+    if (world != saved)
         return {1, 0};
-    }
     const int pip = _setup.progress->mapPosition(world, character).value_or(0);
     const int levels = int(_setup.levels->levelIds(world).size());
     if (pip < 0 || pip > levels) {

@@ -11,4 +11,6 @@ struct ScreenCatalogue {
     std::string siteUrl;
 
     ScreenFactories factories() const;
+    /// A page of the site: the address and the page joined by exactly one "/"; empty without a site.
+    std::string page(const std::string& name) const;
 };

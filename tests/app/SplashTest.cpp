@@ -160,3 +160,41 @@ TEST(TallowfenMobile, SetsTheMobileFlagsBeforeTheSplashStarts) {
     }
     Config::resetVariables();
 }
+
+TEST(SplashRootFailure, ATooOldOrUnreadableRuntimeGetsTheUpgradeNotice) {
+    const struct {
+        const char* runtime;
+        std::optional<double> version;
+        const char* notice;
+    } cases[] = {
+        {"SDL 2,26,5", 2.26, "ERROR - no window"},
+        {"SDL 1,2,15", 1.2,
+         "ERROR - This game requires runtime version 2.0 or higher, and this computer has version 1.2."
+         "\n\nYou can download an upgrade from https://example.org/runtime."},
+        {"SDL", std::nullopt,
+         "ERROR - This game requires runtime version 2.0 or higher, and this computer has version 0."
+         "\n\nYou can download an upgrade from https://example.org/runtime."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MarrowickSplash::runtimeVersionNumber(c.runtime), c.version) << c.runtime;
+        Config::resetVariables();
+        MarrowickSplash::resetStatics();
+        platform::VirtualClock clock;
+        platform::Timers timers{clock};
+        platform::clips::ClipLibrary clips{MARROWICK_GAME_DIR "/clips"};
+        auto stage = platform::create<platform::clips::NativeStage>();
+        auto splash = platform::create<MarrowickSplash>(MarrowickSplash::Services{
+            *stage, clips, timers, []() -> std::shared_ptr<Clip> { throw std::runtime_error("no window"); },
+            [](const std::string&) {}, "Linux", c.runtime, [] { return std::string("now"); },
+            "https://example.org/runtime"});
+        for (int i = 0; i < 3; ++i)
+            stage->advanceFrame();
+        auto notice = std::dynamic_pointer_cast<platform::clips::TextField>(
+            splash->childAt(0)->find("splashLayer.noticeBox.notice"));
+        ASSERT_TRUE(notice) << c.runtime;
+        EXPECT_EQ(notice->text(), c.notice) << c.runtime;
+        EXPECT_NE(MarrowickSplash::logText().find("Failed to initialize the game."), std::string::npos);
+        splash->removeSplash();
+        MarrowickSplash::resetStatics();
+    }
+}

@@ -1,5 +1,6 @@
 #include "GameDriver.h"
 
+#include "app/MarrowickSplash.h"
 #include "core/utils/LogUtils.h"
 
 #include <GLES2/gl2.h>
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace testing_support {
 
@@ -48,6 +50,8 @@ GameDriver::GameDriver(Options options) : _options(std::move(options)) {
     app.window.width = _options.windowWidth;
     app.window.height = _options.windowHeight;
     app.console = [this](std::string_view line) { console(line); };
+    // Sound is mixed into memory, never to a speaker; where loopback is missing the game runs silent.
+    app.openAudio = [] { return platform::audio::AudioDevice::openLoopback(); };
     _application = std::make_unique<Application>(std::move(app));
     _splash = launch(*_application, _options.kind);
 }
@@ -113,21 +117,45 @@ bool GameDriver::stepUntil(const std::function<bool()>& condition, int maxFrames
     return condition();
 }
 
+bool GameDriver::passTheSplash(std::chrono::seconds timeout) {
+    const auto giveUp = std::chrono::steady_clock::now() + timeout;
+    while (MarrowickSplash::i() != nullptr) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            return false;
+        step();
+        // The virtual clock races ahead of the decoding threads; let them run.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
 void GameDriver::wait(double milliseconds) {
     _clock.advance(
         std::chrono::duration_cast<platform::Duration>(std::chrono::duration<double, std::milli>(milliseconds)));
 }
 
-void GameDriver::keyDown(int keyCode) {
+void GameDriver::keyDown(int keyCode, bool shift) {
     auto& key = _application->input().callbacks().key;
     if (key)
-        key(platform::input::KeyEvent{true, platform::KeyCode{platform::Key(keyCode)}});
+        key(platform::input::KeyEvent{true, platform::KeyCode{platform::Key(keyCode)}, false, shift});
 }
 
-void GameDriver::keyUp(int keyCode) {
+void GameDriver::keyUp(int keyCode, bool shift) {
     auto& key = _application->input().callbacks().key;
     if (key)
-        key(platform::input::KeyEvent{false, platform::KeyCode{platform::Key(keyCode)}});
+        key(platform::input::KeyEvent{false, platform::KeyCode{platform::Key(keyCode)}, false, shift});
+}
+
+void GameDriver::pressShifted(int keyCode) {
+    constexpr int SHIFT = 16;
+    keyDown(SHIFT, true);
+    step();
+    keyDown(keyCode, true);
+    step();
+    keyUp(keyCode, true);
+    step();
+    keyUp(SHIFT);
+    step();
 }
 
 void GameDriver::pressKey(int keyCode) {

@@ -6,6 +6,7 @@
 #include "platform/clips/Clip.h"
 #include "platform/runtime/Clock.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -41,12 +42,18 @@ public:
     void step(int frames = 1);
     /// Steps until the condition holds or the frames run out; returns whether it held.
     bool stepUntil(const std::function<bool()>& condition, int maxFrames);
+    /// Steps until the splash has handed over, giving the loads that run beside the frames (pictures, sounds)
+    /// wall-clock time to finish; false when it has not within `timeout`.
+    bool passTheSplash(std::chrono::seconds timeout = std::chrono::seconds(60));
     /// Advances the clock without running frames, as a stall would.
     void wait(double milliseconds);
 
     void pressKey(int keyCode);
-    void keyDown(int keyCode);
-    void keyUp(int keyCode);
+    /// Presses the key while Shift is held, as the window system reports it: Shift down, the key with its
+    /// modifier, then both up.
+    void pressShifted(int keyCode);
+    void keyDown(int keyCode, bool shift = false);
+    void keyUp(int keyCode, bool shift = false);
     /// A click at a point of the window, in drawable pixels.
     void clickAt(platform::Vec2 window);
     /// A click on the middle of the first visible clip of that name on the menu layer; false when there is none.

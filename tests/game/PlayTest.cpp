@@ -51,7 +51,7 @@ void shoot(testing_support::GameDriver& game, int burstFrame) {
 TEST(Play, TheFirstLevelIsPlayedWithTheActionKeyIntoTheNextLevel) {
     testing_support::GameDriver game;
     game.expectError("No screen to make of kind IntroGame");
-    ASSERT_TRUE(game.stepUntil([] { return MarrowickSplash::i() == nullptr; }, 200));
+    ASSERT_TRUE(game.passTheSplash());
     MenuManager::playLevel(14, Character::FIREBALL);
     ASSERT_TRUE(game.stepUntil([] { return playing() && playing()->takesInput(); }, 300));
     const auto screen = playing();

@@ -8,12 +8,14 @@
 #include "world/levels/LevelList.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
-constexpr int MAX_START_FRAMES = 200;
+// Loads finish in wall-clock time, which a fast virtual clock outruns.
+constexpr int MAX_START_FRAMES = 3000;
 
 void startPastTheSplash(testing_support::GameDriver& game) {
-    ASSERT_TRUE(game.stepUntil([] { return MarrowickSplash::i() == nullptr; }, MAX_START_FRAMES));
+    ASSERT_TRUE(game.passTheSplash());
     ASSERT_NE(MenuManager::i(), nullptr);
 }
 
@@ -52,7 +54,8 @@ TEST(Screens, ANoticeSlidesInOverTheScreenAndGoesAwayByItself) {
 }
 
 TEST(Screens, ProgressWrittenByOneRunIsReadByTheNext) {
-    const auto folder = std::filesystem::temp_directory_path() / "marrowick-progress-across-runs";
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("marrowick-progress-across-runs-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     int expectedLevel = 0;
@@ -75,6 +78,39 @@ TEST(Screens, ProgressWrittenByOneRunIsReadByTheNext) {
         second.step(30);
         EXPECT_TRUE(second.logged("stating game: " + std::to_string(expectedLevel)));
         EXPECT_FALSE(second.logged("MenuManager starting intro."));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Screens, ASavedWorldOutOfRangeStillStartsFromTheFirstWorld) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("marrowick-damaged-world-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    {
+        testing_support::GameDriver first({.saveFolder = folder});
+        first.expectError("No screen to make of kind IntroGame");
+        startPastTheSplash(first);
+        GameCookie::i().setPlayedIntro(true, Character::FIREBALL);
+        GameCookie::i().setCurrentWorldId(7, Character::FIREBALL);
+        first.step(2);
+    }
+    {
+        testing_support::GameDriver second({.saveFolder = folder});
+        second.expectError("Saved world out of range, starting from world 1");
+        second.expectError("No screen to make of kind");
+        // The error shows in the splash's notice box, so the splash waits for its start button.
+        ASSERT_TRUE(second.stepUntil(
+            [] {
+                auto* splash = MarrowickSplash::i();
+                return splash && splash->status() == std::string(MarrowickSplash::STATUS_COMPLETE);
+            },
+            MAX_START_FRAMES));
+        ASSERT_TRUE(second.click("startButton"));
+        startPastTheSplash(second);
+        second.step(30);
+        EXPECT_TRUE(second.logged("stating game: -1"));
+        EXPECT_FALSE(second.logged("Failed to initialize the game."));
     }
     std::filesystem::remove_all(folder);
 }

@@ -1,8 +1,20 @@
 #include "GameDriver.h"
 #include "app/MarrowickSplash.h"
+#include "core/Config.h"
+#include "core/cookies/UserCookie.h"
+#include "graphics/TextureManager.h"
+#include "gui/skins/HandlePictures.h"
+#include "platform/clips/TextField.h"
+#include "platform/scene/GpuContext.h"
+#include "platform/scene/StatsOverlay.h"
 #include "screens/MenuManager.h"
+#include "sounds/MusicHandler.h"
+#include "sounds/SoundList.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace {
 /// The colour of a pixel as (red, green, blue).
@@ -40,7 +52,7 @@ TEST(StartUp, TheMobileProgramStartsThroughItsDocumentClass) {
 TEST(StartUp, AHealthyStartClosesTheSplashByItself) {
     testing_support::GameDriver game;
     game.expectError("No screen to make of kind IntroGame");
-    ASSERT_TRUE(game.stepUntil([] { return MarrowickSplash::i() == nullptr; }, 200));
+    ASSERT_TRUE(game.passTheSplash());
     EXPECT_TRUE(game.logged("MarrowickRoot started"));
     // Ready, three seconds of waiting and the 31 frames of the fade.
     EXPECT_GE(game.frames(), 90u + 31u);
@@ -50,8 +62,127 @@ TEST(StartUp, TheScreenManagerTakesOverFromTheSplash) {
     testing_support::GameDriver game;
     // A new player starts with the intro, whose screen comes with the cut scenes.
     game.expectError("No screen to make of kind IntroGame");
-    ASSERT_TRUE(game.stepUntil([] { return MarrowickSplash::i() == nullptr; }, 200));
+    ASSERT_TRUE(game.passTheSplash());
     ASSERT_NE(MenuManager::i(), nullptr);
     game.step(60);
     EXPECT_TRUE(game.logged("MenuManager starting intro."));
+}
+
+TEST(StartUp, WithoutTheSplashTheScreenManagerIsMadeAtOnce) {
+    testing_support::GameDriver game;
+    game.expectError("No screen to make of kind IntroGame");
+    Config::SKIP_SPLASH = true;
+    // No wait for a click or the three-second timer, and no fade.
+    ASSERT_TRUE(game.stepUntil([] { return MenuManager::i() != nullptr; }, 30));
+    EXPECT_EQ(MarrowickSplash::i(), nullptr);
+    EXPECT_LT(game.frames(), 30u);
+}
+
+TEST(StartUp, TheSoundEffectsLoadWhileTheSplashShowsAndTheDeveloperKeysWork) {
+    testing_support::GameDriver game;
+    game.expectError("No screen to make of kind IntroGame");
+    ASSERT_TRUE(game.passTheSplash());
+    EXPECT_TRUE(game.logged("whilesoundloading percent: 1"));
+    EXPECT_FALSE(SoundList::i().soundz().empty());
+    EXPECT_EQ(SoundList::i().percentLoaded(), 1);
+    EXPECT_FALSE(game.logged("Failed to start music."));
+
+    // This build plays no music and bakes none; switched on, the music follows the settings' volume as soon as M
+    // mutes it, though its tracks are missing.
+    game.expectError("Couldn't load external sound/music");
+    MusicHandler::setMusicDisabled(false);
+    MusicHandler::setVolume();
+    ASSERT_GT(MusicHandler::musicVolume(), 0);
+    ASSERT_FALSE(UserCookie::i().isMuted());
+    game.pressKey(77);
+    EXPECT_TRUE(UserCookie::i().isMuted());
+    EXPECT_EQ(MusicHandler::musicVolume(), 0);
+    game.pressKey(77);
+    EXPECT_FALSE(UserCookie::i().isMuted());
+    EXPECT_EQ(UserCookie::i().soundVolume(), 1);
+
+    const auto overlays = [] {
+        const auto& children = MenuManager::i()->children();
+        return std::count_if(children.begin(), children.end(), [](const auto& child) {
+            return std::dynamic_pointer_cast<platform::StatsOverlay>(child) != nullptr;
+        });
+    };
+    testing::internal::CaptureStderr();
+    game.pressShifted(84);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("totalMem"), std::string::npos) << "Shift+T lists textures";
+    game.pressShifted(65);
+    game.pressShifted(65);
+    EXPECT_EQ(overlays(), 2) << "each Shift+A adds a statistics overlay";
+}
+
+TEST(StartUp, TheMobileGamePausesInTheBackground) {
+    testing_support::GameDriver game({.kind = BuildKind::Mobile});
+    game.expectError("No screen to make of kind IntroGame");
+    ASSERT_TRUE(game.passTheSplash());
+    auto& activation = game.application().input().callbacks().activation;
+
+    activation(false);
+    game.step();
+    EXPECT_TRUE(MusicHandler::paused());
+    EXPECT_FALSE(game.application().gpuRunning()) << "every game update stands still";
+    EXPECT_TRUE(game.logged("Pausing the game"));
+    // Over no level there is nothing to pause.
+    EXPECT_FALSE(MenuManager::isShowing(ScreenKind::PauseMenu));
+
+    activation(true);
+    EXPECT_FALSE(MusicHandler::paused());
+    EXPECT_TRUE(game.application().gpuRunning());
+}
+
+TEST(StartUp, AHandlerThatThrowsIsLoggedAsAnErrorAndTheGameGoesOn) {
+    testing_support::GameDriver game;
+    game.expectError("No screen to make of kind IntroGame");
+    game.expectError("Uncaught error: a broken handler");
+    game.expectError("Uncaught error: a broken timer");
+    game.expectError("Uncaught something: ");
+    game.step(2);
+    auto& loop = game.application().loop();
+    const auto broken =
+        loop.add(platform::FrameStage::NativeFrame, [] { throw std::runtime_error("a broken handler"); });
+    loop.timers().start(10, 1, [](platform::Timer&) { throw std::runtime_error("a broken timer"); });
+    loop.timers().start(10, 1, [](platform::Timer&) { throw 7; });
+    game.step(2);
+    loop.remove(broken);
+    for (const char* line : {"ERROR - Uncaught error: a broken handler", "ERROR - Uncaught error: a broken timer",
+                             "ERROR - Uncaught something: "})
+        EXPECT_TRUE(game.logged(line)) << line;
+    // Logged while the splash is up, the newest error shows in its notice box; the start goes on past it.
+    const auto notice = std::dynamic_pointer_cast<platform::clips::TextField>(game.findClip("notice"));
+    ASSERT_TRUE(notice);
+    EXPECT_NE(notice->text().find("Uncaught "), std::string::npos) << notice->text();
+    EXPECT_TRUE(game.stepUntil([] { return MenuManager::i() != nullptr; }, 200));
+}
+
+TEST(StartUp, ANewGpuContextFreesOnlyTheFades) {
+    testing_support::GameDriver game;
+    game.expectError("No screen to make of kind IntroGame");
+    ASSERT_TRUE(game.passTheSplash());
+    auto& textures = TextureManager::i();
+    textures.blankTexture("fadeTexture", 8, 8);
+    textures.blankTexture("blurredFade", 8, 8);
+    textures.blankTexture("keptTexture", 8, 8);
+    platform::GpuContext::contextCreatedAnew();
+    EXPECT_FALSE(textures.getTexture("fadeTexture"));
+    EXPECT_FALSE(textures.getTexture("blurredFade"));
+    EXPECT_TRUE(textures.getTexture("keptTexture"));
+}
+
+TEST(StartUp, TheEditorsHandlesAreDrawnFromTheirPictures) {
+    testing_support::GameDriver game;
+    game.expectError("No screen to make of kind IntroGame");
+    game.expectError("No picture for the editor handle spinHandle");
+    ASSERT_TRUE(game.passTheSplash());
+    for (const auto name : {HandlePictures::RESIZE, HandlePictures::ROTATE, HandlePictures::DELETE}) {
+        const auto handle = HandlePictures::image(name);
+        ASSERT_TRUE(handle) << name;
+        EXPECT_EQ(handle->texture()->width(), HandlePictures::SIZE) << name;
+        EXPECT_EQ(handle->texture(), TextureManager::i().getTexture(name)) << "drawn once, under its name";
+        EXPECT_EQ(HandlePictures::image(name)->texture(), handle->texture());
+    }
+    EXPECT_FALSE(HandlePictures::image("spinHandle"));
 }

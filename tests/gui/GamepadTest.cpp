@@ -148,6 +148,10 @@ TEST_F(Gamepad, ARuntimePadTheSystemKnowsDrivesTheMenusWhateverItsName) {
     ASSERT_TRUE(pads.supported());
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 15, 0);
     ASSERT_GE(index, 0) << SDL_GetError();
+    int heardBefore = 0;
+    pads.callbacks().changed = [&heardBefore](const platform::Gamepad&, const std::string&, double) { ++heardBefore; };
+    // Set up twice on one runtime: every press still arrives once, and the earlier listener hears each change once.
+    GamepadManager::initialize(pads, [this](int key) { keys.push_back(key); });
     GamepadManager::initialize(pads, [this](int key) { keys.push_back(key); });
     const auto pump = [&pads] {
         SDL_Event event;
@@ -170,6 +174,7 @@ TEST_F(Gamepad, ARuntimePadTheSystemKnowsDrivesTheMenusWhateverItsName) {
     SDL_JoystickDetachVirtual(index);
     pump();
     EXPECT_EQ(keys, (std::vector<int>{38, 40, CONFIRM, MENU, BACK}));
+    EXPECT_GT(heardBefore, 0);
 }
 
 } // namespace

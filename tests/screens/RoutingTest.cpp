@@ -8,6 +8,7 @@
 #include "platform/clips/TextField.h"
 #include "platform/scene/Stage.h"
 #include "screens/GameCookieProgress.h"
+#include "screens/ScreenCatalogue.h"
 #include "screens/menus/SoftwareModeWarning.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,27 @@ TEST(Routing, PauseOpensOnlyOverPlayWithNoDialog) {
     EXPECT_TRUE(MenuManager::isShowing(ScreenKind::PauseMenu));
 }
 
+TEST(Routing, GoingToTheBackgroundPausesPlayOnDesktopOnly) {
+    for (const bool debug : {false, true}) {
+        ScreenFixture s;
+        Config::DEBUG_MODE = debug;
+        std::function<void()> deactivated;
+        auto setup = s.setup();
+        setup.onDeactivate = [&](std::function<void()> pause) { deactivated = std::move(pause); };
+        s.manager = MenuManager::create(std::move(setup));
+        s.settle();
+        Config::DEBUG_MODE = false;
+        // A developer stepping through the game in a debugger keeps the focus away from it without pausing.
+        EXPECT_EQ(bool(deactivated), !debug);
+        if (!deactivated)
+            continue;
+        s.manager->loadMenu(platform::create<FakeGpuScreen>(ScreenKind::Game));
+        s.settle();
+        deactivated();
+        EXPECT_TRUE(MenuManager::isShowing(ScreenKind::PauseMenu));
+    }
+}
+
 TEST(Routing, TheSoftwareWarningComesFirstAndStartsTheGameWhenClosed) {
     ScreenFixture s;
     auto setup = s.setup(true);
@@ -236,4 +258,10 @@ TEST(Routing, ReadsTheProgressStore) {
     platform::Singletons::destroyAll();
     CookieManager::setFolder({});
     std::filesystem::remove_all(folder);
+}
+
+TEST(ScreenCatalogue, JoinsTheSiteAndAPageWithOneSlash) {
+    for (const auto* site : {"https://example.org", "https://example.org/", "https://example.org//"})
+        EXPECT_EQ(ScreenCatalogue{site}.page("requirements.html"), "https://example.org/requirements.html") << site;
+    EXPECT_EQ(ScreenCatalogue{}.page("requirements.html"), "") << "no site, no link";
 }

@@ -1,5 +1,6 @@
 #include "core/utils/QuibUtils.h"
 
+#include "core/utils/Utils.h"
 #include "platform/base/Base64.h"
 #include "platform/base/RandomSource.h"
 #include "platform/base/Zlib.h"
@@ -9,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <ctime>
+#include <stdexcept>
 
 namespace QuibUtils {
 
@@ -381,6 +383,122 @@ std::string logTimeMark(const std::string& name, int64_t epochMilliseconds, bool
     }
     LogUtils::log(line);
     return line;
+}
+
+// Texts, continued.
+
+std::optional<std::string> reNull(std::string_view text) {
+    if (isEmpty(text))
+        return std::nullopt;
+    return std::string(text);
+}
+
+platform::Bytes stringToByteArray(std::string_view text) {
+    return platform::Bytes(text.begin(), text.end());
+}
+
+std::string getRuntimeVersion(std::string_view versionText) {
+    const auto blank = versionText.find(' ');
+    if (blank == std::string_view::npos) {
+        LogUtils::logError("Couldn't read the runtime's version from " + std::string(versionText));
+        return std::string(versionText);
+    }
+    const std::string_view numbers = versionText.substr(blank + 1);
+    const auto first = numbers.find(',');
+    if (first == std::string_view::npos)
+        return std::string(numbers);
+    const auto second = numbers.find(',', first + 1);
+    return std::string(numbers.substr(0, first)) + "." + std::string(numbers.substr(first + 1, second - first - 1));
+}
+
+// Web pages.
+
+namespace {
+std::function<bool(const std::string&)>& urlOpener() {
+    static std::function<bool(const std::string&)> opener;
+    return opener;
+}
+
+void openDirectly(const std::string& url) {
+    if (!urlOpener() || !urlOpener()(url))
+        throw std::runtime_error("the browser did not open it");
+}
+
+std::string encodeField(std::string_view text) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~') {
+            encoded.push_back(c);
+        } else {
+            encoded.push_back('%');
+            encoded.push_back(HEX[byte >> 4]);
+            encoded.push_back(HEX[byte & 0xF]);
+        }
+    }
+    return encoded;
+}
+} // namespace
+
+void setUrlOpener(std::function<bool(const std::string& url)> opener) {
+    urlOpener() = std::move(opener);
+}
+
+void openUrl(std::string_view url, std::string_view name, std::string_view group, std::string_view target) {
+    if (isEmpty(url)) {
+        LogUtils::logError("Can't open a null url");
+        return;
+    }
+    const std::string address(url);
+    try {
+        if (!LogUtils::openLink(address, deNull(name), deNull(group), false, std::string(target)))
+            openDirectly(address);
+    } catch (const std::exception& error) {
+        LogUtils::logError("Couldn't open url: " + address, error);
+    }
+}
+
+void openUrlRequest(const UrlRequest& request, std::string_view name, std::string_view group, std::string_view target) {
+    try {
+        LogUtils::openLink(request.url, deNull(name), deNull(group), true, std::string(target));
+        if (request.method != "GET")
+            throw std::runtime_error("a browser opens only addresses, not " + request.method + " requests");
+        std::string address = request.url;
+        for (const auto& [field, value] : request.fields) {
+            address += address.find('?') == std::string::npos ? '?' : '&';
+            address += encodeField(field) + "=" + encodeField(value);
+        }
+        openDirectly(address);
+    } catch (const std::exception& error) {
+        LogUtils::logError("Couldn't open url: " + request.url, error);
+    }
+}
+
+// Geometry.
+
+double distanceTwoPoints(platform::Vec2 a, platform::Vec2 b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+std::optional<platform::Vec2> lineIntersectLine(platform::Vec2 a, platform::Vec2 b, platform::Vec2 e,
+                                                platform::Vec2 f) {
+    const auto crossing = Utils::lineIntersectLine(a, b, e, f, false);
+    if (!crossing)
+        LogUtils::logError("Can't intersect two parallel lines " + logText::of(b.y - a.y) + ", " +
+                           logText::of(a.x - b.x) + ", " + logText::of(f.y - e.y) + ", " + logText::of(e.x - f.x));
+    return crossing;
+}
+
+int distanceFromLine(platform::Vec2 a, platform::Vec2 b, platform::Vec2 point) {
+    // The foot of the perpendicular is where the line meets its normal through the point.
+    const platform::Vec2 normal{point.x - (b.y - a.y), point.y + (b.x - a.x)};
+    const auto foot = (a.x == b.x && a.y == b.y) ? std::nullopt : Utils::lineIntersectLine(a, b, point, normal, false);
+    if (!foot) {
+        LogUtils::logError("Couldn't find distance from line", a, b, point);
+        return -1;
+    }
+    return static_cast<int>(std::floor(distanceTwoPoints(*foot, point)));
 }
 
 } // namespace QuibUtils

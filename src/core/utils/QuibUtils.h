@@ -2,6 +2,7 @@
 
 #include "core/utils/LogUtils.h"
 #include "platform/base/Bytes.h"
+#include "platform/base/Geometry.h"
 #include "platform/base/Xml.h"
 
 #include <algorithm>
@@ -25,6 +26,13 @@ namespace QuibUtils {
 // Texts.
 bool isEmpty(std::string_view text);
 std::string deNull(std::string_view text);
+/// Nothing for an empty text, else the text.
+std::optional<std::string> reNull(std::string_view text);
+/// The text's UTF-8 bytes, with no byte-order mark.
+platform::Bytes stringToByteArray(std::string_view text);
+/// The runtime's major and minor version from its version text ("SDL 2,26,5" gives "2.26"); a text without the
+/// blank after the platform's name is logged and given back as it is.
+std::string getRuntimeVersion(std::string_view versionText);
 std::string trimSpaces(std::string_view text);
 std::string stripSpaces(std::string_view text);
 bool startsWith(std::string_view text, std::string_view prefix);
@@ -50,6 +58,31 @@ std::string formatNumber(double number);
 std::string dictionaryToString(const std::vector<std::pair<std::string, std::string>>& entries);
 /// The address with an "anticache" parameter of the given epoch milliseconds.
 std::string preventCaching(std::string_view address, int64_t epochMilliseconds);
+
+// Web pages.
+/// Opens an address in the player's browser and says whether it did; start-up hands in the platform's.
+void setUrlOpener(std::function<bool(const std::string& url)> opener);
+/// Opens a web page, through the analytics link tracker when that is on; an empty address is refused with an
+/// error line, and a page that cannot be opened is logged.
+void openUrl(std::string_view url, std::string_view name = {}, std::string_view group = {},
+             std::string_view target = "_blank");
+/// A prepared request: its address, method and form fields.
+struct UrlRequest {
+    std::string url;
+    std::string method = "GET";
+    std::vector<std::pair<std::string, std::string>> fields;
+};
+/// Reports the request to the link tracker, then opens it. A browser is handed an address only, so the fields
+/// travel in its query; a request of another method than GET cannot be opened that way and is logged.
+void openUrlRequest(const UrlRequest& request, std::string_view name = {}, std::string_view group = {},
+                    std::string_view target = "_blank");
+
+// Geometry.
+double distanceTwoPoints(platform::Vec2 a, platform::Vec2 b);
+/// The crossing of the unbounded lines through a and b and through e and f; parallel lines log and give nothing.
+std::optional<platform::Vec2> lineIntersectLine(platform::Vec2 a, platform::Vec2 b, platform::Vec2 e, platform::Vec2 f);
+/// The point's distance from the line through a and b, rounded down; -1 with an error line when there is no line.
+int distanceFromLine(platform::Vec2 a, platform::Vec2 b, platform::Vec2 point);
 
 // Numbers.
 /// The value rounded half upward to `decimals` places and written with exactly that many: (1.25, 1) gives "1.3".
@@ -82,6 +115,65 @@ std::optional<T> pickRandom(const std::vector<T>& list) {
         return list.front();
     return list[static_cast<std::size_t>(random() * static_cast<double>(list.size()))];
 }
+/// Removes a random element (its first equal occurrence) and returns it; nothing for an empty list.
+template <class T>
+std::optional<T> removeRandom(std::vector<T>& list) {
+    if (list.empty())
+        return std::nullopt;
+    const std::size_t at = list.size() == 1 ? 0 : static_cast<std::size_t>(random() * static_cast<double>(list.size()));
+    T removed = list[at];
+    list.erase(std::find(list.begin(), list.end(), removed));
+    return removed;
+}
+/// An element chosen with a chance in proportion to its weight; elements of weight 0 are never chosen. A weight
+/// that cannot be had (the function gives nothing) is logged and counts as 0; a total of 0 gives nothing.
+template <class T>
+std::optional<T> weightedRandom(const std::vector<T>& list,
+                                const std::function<std::optional<double>(const T&)>& weight) {
+    if (list.empty())
+        return std::nullopt;
+    const auto weightOf = [&weight](const T& item) {
+        const auto found = weight(item);
+        if (!found)
+            LogUtils::logError("Couldn't get weight for " + logText::of(item) + " in weightedRandom");
+        return found.value_or(0);
+    };
+    double total = 0;
+    for (const T& item : list)
+        total += weightOf(item);
+    if (total == 0) {
+        LogUtils::log("Total weight is 0 in weighted random.");
+        return std::nullopt;
+    }
+    const double r = getRandomNumber(0, total);
+    double sum = 0;
+    for (const T& item : list) {
+        const double own = weightOf(item);
+        sum += own;
+        if (own > 0 && sum >= r)
+            return item;
+    }
+    LogUtils::logError("could not find a random item by weight", total, r, sum);
+    return std::nullopt;
+}
+/// `weightedRandom` with the weight of an element at the index of its first occurrence in `weightList`.
+template <class T>
+std::optional<T> weightedRandomList(const std::vector<T>& list, const std::vector<double>& weightList) {
+    if (list.size() != weightList.size())
+        LogUtils::logError("list is different length from weights in weightedRandomList", list.size(),
+                           weightList.size());
+    return weightedRandom<T>(list, [&](const T& item) -> std::optional<double> {
+        const auto index = static_cast<std::size_t>(std::find(list.begin(), list.end(), item) - list.begin());
+        if (index >= weightList.size()) {
+            std::string weights;
+            for (const double each : weightList)
+                weights += (weights.empty() ? "" : ",") + logText::of(each);
+            LogUtils::logError("item " + logText::of(item) + " not in weight list " + weights);
+            return 0.0;
+        }
+        return weightList[index];
+    });
+}
 template <class T>
 std::vector<T>& randomizeVector(std::vector<T>& list) {
     for (std::size_t i = list.size(); i > 1; --i)
@@ -110,6 +202,16 @@ void addToVector(std::vector<T>& list, const T& element, bool toFront = false) {
     if (std::find(list.begin(), list.end(), element) != list.end())
         return;
     list.insert(toFront ? list.begin() : list.end(), element);
+}
+template <class T>
+std::vector<T> cloneVector(const std::vector<T>& list) {
+    return list;
+}
+/// Empties the list from its end.
+template <class T>
+void clearVector(std::vector<T>& list) {
+    while (!list.empty())
+        list.pop_back();
 }
 template <class T>
 std::vector<T> unionVectors(const std::vector<T>& first, const std::vector<T>& second) {

@@ -99,6 +99,37 @@ void initRuntimeDevices(const platform::Gamepads& gamepads) {
     GamepadManager::initDevice(devices);
 }
 
+/// The manager's listener of pads coming and going, after the one that was there before it.
+struct AddedListener {
+    platform::Gamepads* runtime;
+    std::function<void(const platform::Gamepad&)> before;
+    void operator()(const platform::Gamepad& pad) const {
+        if (before)
+            before(pad);
+        initRuntimeDevices(*runtime);
+    }
+};
+
+/// The manager's listener of controls, after the one that was there before it.
+struct ChangedListener {
+    std::function<void(const platform::Gamepad&, const std::string&, double)> before;
+    void operator()(const platform::Gamepad& pad, const std::string& control, double value) const {
+        if (before)
+            before(pad, control, value);
+        const RuntimeGamepad device(pad);
+        GamepadManager::controlChanged(&device, control, value);
+    }
+};
+
+/// The listener that was there before the manager's: the current one, or, when that is the manager's own, the one
+/// it chained onto.
+template <class Listener, class Function>
+Function earlier(const Function& current) {
+    if (const auto* own = current.template target<Listener>())
+        return own->before;
+    return current;
+}
+
 } // namespace
 
 void GamepadManager::initialize(platform::Gamepads& gamepads, KeyCallback doKey) {
@@ -110,21 +141,11 @@ void GamepadManager::initialize(platform::Gamepads& gamepads, KeyCallback doKey)
             return;
         }
         state().layouts = std::make_unique<GamepadLayouts>();
-        // Whoever heard the runtime's notices before still hears them, first.
-        platform::Gamepads* runtime = &gamepads;
+        // Whoever heard the runtime's notices before still hears them, first; a second start replaces the
+        // manager's own listeners instead of adding to them, so that a press is delivered once.
         auto& callbacks = gamepads.callbacks();
-        callbacks.added = [runtime, before = callbacks.added](const platform::Gamepad& pad) {
-            if (before)
-                before(pad);
-            initRuntimeDevices(*runtime);
-        };
-        callbacks.changed = [before = callbacks.changed](const platform::Gamepad& pad, const std::string& control,
-                                                         double value) {
-            if (before)
-                before(pad, control, value);
-            const RuntimeGamepad device(pad);
-            controlChanged(&device, control, value);
-        };
+        callbacks.added = AddedListener{&gamepads, earlier<AddedListener>(callbacks.added)};
+        callbacks.changed = ChangedListener{earlier<ChangedListener>(callbacks.changed)};
         initRuntimeDevices(gamepads);
     } catch (const std::exception& error) {
         LogUtils::logError("Failed to initialize InputManager ", error);

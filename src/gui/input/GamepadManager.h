@@ -24,7 +24,8 @@ public:
     using KeyCallback = std::function<void(int keyCode)>;
 
     /// Sets controller input up on the runtime's controllers and hands presses to `doKey`; never throws. The
-    /// runtime's added and changed notices are chained: callbacks set on it before keep being called.
+    /// runtime's added and changed notices are chained: callbacks set on it before keep being called, and a second
+    /// start on the same runtime replaces the first one's listeners rather than adding to them.
     static void initialize(platform::Gamepads& gamepads, KeyCallback doKey);
 
     /// The map of the first kind whose id text the name contains (case-sensitive), else the Xbox 360 map.

@@ -6,7 +6,7 @@
 #include "screens/ScreenClips.h"
 
 SoftwareModeWarning::SoftwareModeWarning(std::function<void()> closeFunction, std::string requirementsAddress)
-    : StageMenu(ScreenClips::create("SprSoftwareModeWarning")), _closeFunction(std::move(closeFunction)),
+    : StageMenu(ScreenClips::create("SprSoftwareMode")), _closeFunction(std::move(closeFunction)),
       _requirementsAddress(std::move(requirementsAddress)) {}
 
 std::string SoftwareModeWarning::infoHtml(const std::string& requirementsAddress) {

@@ -84,3 +84,73 @@ TEST(QuibUtils, CompressedXmlReadsBackAndBadTextGivesNothing) {
     EXPECT_FALSE(QuibUtils::decompress("not a stream"));
     EXPECT_EQ(log.errorCount(), 1);
 }
+
+TEST(QuibUtils, WebPagesOpenOnlyForAnAddressAndFailuresAreLogged) {
+    testing_support::LogCapture log;
+    std::vector<std::string> opened;
+    bool works = true;
+    QuibUtils::setUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return works;
+    });
+    QuibUtils::openUrl(" null ");
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(log.errorCount(), 1) << "Can't open a null url";
+    QuibUtils::openUrl("https://example.org/help", "help", "menu");
+    QuibUtils::openUrlRequest({"https://example.org/share", "GET", {{"text", "a b&c"}, {"u", "x"}}}, "twitter");
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"https://example.org/help", "https://example.org/share?text=a%20b%26c&u=x"}));
+    EXPECT_EQ(log.errorCount(), 1);
+
+    works = false;
+    QuibUtils::openUrl("https://example.org/gone");
+    QuibUtils::openUrlRequest({"https://example.org/form", "POST", {}});
+    EXPECT_EQ(log.errorCount(), 3) << "Couldn't open url: ... for each";
+    EXPECT_EQ(opened.size(), 3u) << "a posted form never reaches the browser";
+    QuibUtils::setUrlOpener({});
+}
+
+TEST(QuibUtils, SmallTextsListsAndLines) {
+    testing_support::LogCapture log;
+    EXPECT_EQ(QuibUtils::reNull(" NULL "), std::nullopt);
+    EXPECT_EQ(QuibUtils::reNull("a"), "a");
+    EXPECT_EQ(QuibUtils::stringToByteArray("é"), (platform::Bytes{0xC3, 0xA9}));
+    EXPECT_EQ(QuibUtils::getRuntimeVersion("SDL 2,26,5"), "2.26");
+    EXPECT_EQ(QuibUtils::getRuntimeVersion("SDL"), "SDL");
+    EXPECT_EQ(log.errorCount(), 1) << "an unreadable version is logged";
+
+    QuibUtils::setUnseededSource([] { return 0.5; });
+    std::vector<int> list{4, 5, 6};
+    EXPECT_EQ(QuibUtils::removeRandom(list), 5);
+    EXPECT_EQ(list, (std::vector<int>{4, 6}));
+    std::vector<int> empty;
+    EXPECT_FALSE(QuibUtils::removeRandom(empty));
+    QuibUtils::clearVector(list);
+    EXPECT_TRUE(list.empty());
+
+    EXPECT_DOUBLE_EQ(QuibUtils::distanceTwoPoints({0, 0}, {3, 4}), 5);
+    EXPECT_EQ(QuibUtils::lineIntersectLine({0, 0}, {1, 0}, {5, 5}, {5, 6}), (platform::Vec2{5, 0}))
+        << "the lines are not cut at their points";
+    EXPECT_EQ(QuibUtils::distanceFromLine({0, 0}, {10, 0}, {3, 7.9}), 7);
+    EXPECT_EQ(QuibUtils::distanceFromLine({0, 0}, {10, 10}, {0, 10}), 7);
+    EXPECT_EQ(log.errorCount(), 1);
+    EXPECT_FALSE(QuibUtils::lineIntersectLine({0, 0}, {1, 0}, {0, 1}, {1, 1}));
+    EXPECT_EQ(QuibUtils::distanceFromLine({2, 2}, {2, 2}, {0, 0}), -1);
+    EXPECT_EQ(log.errorCount(), 3) << "parallel lines and a line of one point are logged";
+}
+
+TEST(QuibUtils, WeightedChoiceNeverPicksWeightZero) {
+    testing_support::LogCapture log;
+    for (const double r : {0.0, 0.5, 0.999}) {
+        QuibUtils::setUnseededSource([r] { return r; });
+        EXPECT_EQ(QuibUtils::weightedRandomList<int>({1, 2, 3}, {0, 0, 5}), 3) << r;
+    }
+    QuibUtils::setUnseededSource([] { return 0.5; });
+    EXPECT_EQ(QuibUtils::weightedRandomList<int>({1, 2, 3}, {1, 1, 2}), 2) << "a running sum of 2 reaches 2";
+    EXPECT_FALSE(QuibUtils::weightedRandomList<int>({1, 2}, {0, 0}));
+    EXPECT_EQ(log.errorCount(), 0) << "a total of 0 is only an info line";
+    EXPECT_EQ(QuibUtils::weightedRandomList<int>({1, 2}, {3}), 1);
+    EXPECT_EQ(log.errorCount(), 2) << "the lengths differ, and item 2 has no weight";
+    const std::function<std::optional<double>(const int&)> unknown = [](const int&) { return std::nullopt; };
+    EXPECT_FALSE(QuibUtils::weightedRandom<int>({7}, unknown));
+}

@@ -67,3 +67,52 @@ TEST(DisplayToolbox, FindsClassesThroughButtonStatesAndSkipsIgnoredBranches) {
     for (const auto& label : labels)
         EXPECT_EQ(std::static_pointer_cast<TextField>(label)->text(), "go");
 }
+
+TEST(DisplayToolbox, ChildrenVisibilityAncestryAndPlaces) {
+    testing_support::LogCapture log;
+    auto root = create<Clip>();
+    auto a = create<Clip>(), b = create<Clip>();
+    a->setName("a");
+    b->setName("b");
+    root->addChild(a);
+    root->addChild(b);
+    auto field = create<TextField>();
+    a->addChild(field);
+
+    EXPECT_EQ(QuibUtils::getChildren(*root), (std::vector<std::shared_ptr<Clip>>{a, b}));
+    EXPECT_TRUE(QuibUtils::getChildren(*field).empty());
+    EXPECT_TRUE(QuibUtils::isDescendantOf(field.get(), root.get()));
+    EXPECT_FALSE(QuibUtils::isDescendantOf(root.get(), root.get())) << "nothing is its own descendant";
+    EXPECT_FALSE(QuibUtils::isDescendantOf(b.get(), a.get()));
+    EXPECT_EQ(log.errorCount(), 0);
+    EXPECT_FALSE(QuibUtils::isDescendantOf(nullptr, root.get()));
+
+    QuibUtils::toggleChildVisibility(*root, "b");
+    EXPECT_FALSE(a->visible());
+    EXPECT_TRUE(b->visible());
+    QuibUtils::toggleChildVisibility(*root, "missing");
+    EXPECT_FALSE(b->visible());
+    QuibUtils::toggleVisible(nullptr, true);
+    EXPECT_EQ(log.errorCount(), 3);
+
+    // A child seen at (10, 20) inside `a` keeps its place on screen when it moves to `b`.
+    a->setPosition({100, 0});
+    b->setPosition({0, 50});
+    b->setScale(2);
+    auto moving = create<Clip>();
+    moving->setPosition({10, 20});
+    a->addChild(moving);
+    const auto seen = moving->localToGlobal({0, 0});
+    QuibUtils::localToLocal(*moving, *a, *b);
+    b->addChild(moving);
+    EXPECT_EQ(moving->localToGlobal({0, 0}), seen);
+
+    int submitted = 0;
+    QuibUtils::enterSubmitsForm(*field, [&submitted] { ++submitted; });
+    for (const int code : {13, 65, 13}) {
+        platform::clips::KeyEvent up("keyUp");
+        up.keyCode = code;
+        field->dispatchEvent(up);
+    }
+    EXPECT_EQ(submitted, 2);
+}
