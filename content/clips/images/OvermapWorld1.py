@@ -1,0 +1,7 @@
+"""The backdrop of world 1's map."""
+
+from bake.maps import draw_world
+
+
+def draw():
+    return draw_world(1)

@@ -1,0 +1,35 @@
+#include "gui/widgets/QuibSelectBox.h"
+#include "screens/ScreenClips.h"
+#include "screens/ScreenRoutes.h"
+#include "screens/menus/Dialogs.h"
+#include "screens/menus/MainMenu.h"
+#include "screens/menus/MenuHooks.h"
+#include "screens/menus/OptionsMenu.h"
+#include "screens/menus/SoftwareModeWarning.h"
+#include "screens/menus/SystemMenu.h"
+#include "screens/menus/overmap/Overmap.h"
+
+namespace MenuHooks {
+
+void registerScreens(ScreenFactories& factories) {
+    QuibSelectBox::setRowSource([] { return ScreenClips::create("SelectBoxItem"); });
+    factories.set(ScreenKind::MainMenu, [](const ScreenArgs& args) {
+        return platform::create<MainMenu>(args.character ? *args.character : Character::FIREBALL);
+    });
+    factories.set(ScreenKind::Overmap, [](const ScreenArgs& args) {
+        return platform::create<Overmap>(args.worldId, args.character, args.fromLaterWorld, args.fromPreviousWorld);
+    });
+    factories.set(ScreenKind::SoftwareModeWarning, [](const ScreenArgs& args) {
+        return platform::create<SoftwareModeWarning>(args.closeFunction, requirementsPage);
+    });
+    factories.set(ScreenKind::PauseMenu, [](const ScreenArgs&) { return platform::create<PauseMenu>(); });
+    factories.set(ScreenKind::SystemMenu, [](const ScreenArgs&) { return platform::create<SystemMenu>(); });
+    factories.set(ScreenKind::OptionsMenu, [](const ScreenArgs&) { return platform::create<OptionsMenu>(); });
+    factories.set(ScreenKind::CreditsMenu, [](const ScreenArgs&) { return platform::create<CreditsMenu>(); });
+    factories.set(ScreenKind::HelpMenuFullscreen,
+                  [](const ScreenArgs&) { return platform::create<HelpMenuFullscreen>(); });
+    factories.set(ScreenKind::LevelCompleteMenu,
+                  [](const ScreenArgs&) { return platform::create<LevelCompleteMenu>(); });
+}
+
+} // namespace MenuHooks
