@@ -240,7 +240,7 @@ void MainMenu::levelSelectChanged() {
     if (!data || !data->value)
         return;
     const int id = *data->value;
-    Utils::log("Starting level from debug dropdown: ", id);
+    Utils::log("Starting level from debug dropdown: " + std::to_string(id));
     if (UiServices::isKeyHeld(KEY_CTRL))
         MenuManager::editLevel(id);
     else

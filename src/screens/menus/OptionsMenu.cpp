@@ -339,7 +339,7 @@ void OptionsMenu::sendClicked() {
     if (QuibUtils::isEmpty(sender))
         sender = "Anonymous";
     const std::string type = "feedback";
-    Utils::log("Sending email, email=", sender, ", type=", type, ", msg=", message);
+    Utils::log("Sending email, email=" + sender + ", type=" + type + ", msg=" + message);
     if (++numContactEmailsSent > MAX_CONTACT_EMAILS) {
         Utils::log("Not sending email because too many already sent.");
         return;
@@ -471,7 +471,7 @@ void OptionsMenu::showPanel(const std::string& panel) {
     };
     auto found = panels.find(panel);
     if (found == panels.end()) {
-        Utils::logError("Unknown panel: ", panel);
+        Utils::logError("Unknown panel: " + panel);
         return;
     }
     _currentPanel = panel;

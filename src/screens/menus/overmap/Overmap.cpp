@@ -82,7 +82,7 @@ void Overmap::setUp() {
     else if (_fromPreviousWorld)
         current = 0;
     if (current < 0 || current >= int(_pips.size())) {
-        Utils::logError("Invalid current pip:", current);
+        Utils::logError("Invalid current pip:" + std::to_string(current));
         current = 0;
     }
     if (_avatar && !_pips.empty())
@@ -106,7 +106,7 @@ void Overmap::updateIslands() {
 void Overmap::buildPips() {
     auto container = _worldGfx->member("pipContainer");
     if (!container) {
-        Utils::logError("No pipContainer in the map of world ", worldId);
+        Utils::logError("No pipContainer in the map of world " + std::to_string(worldId));
         return;
     }
     std::weak_ptr<Overmap> weak = self<Overmap>();
@@ -117,8 +117,8 @@ void Overmap::buildPips() {
     for (; auto clip = container->member("pip" + std::to_string(k)); ++k) {
         int levelId = 0;
         if (int(levels.size()) < k)
-            Utils::logError("Check LevelList: there are at least ", k, " pips but only ", int(levels.size()),
-                            " levels.");
+            Utils::logError("Check LevelList: there are at least " + std::to_string(k) + " pips but only " +
+                            std::to_string(levels.size()) + " levels.");
         else
             levelId = levels[std::size_t(k - 1)];
         _pips.push_back(platform::create<MapPip>(clip, weak, k, levelId, *character));
@@ -151,7 +151,7 @@ void Overmap::start() {
 
 std::shared_ptr<MapPip> Overmap::getPip(int index) const {
     if (index < 0 || index >= int(_pips.size())) {
-        Utils::logError("Couldn't fetch pip with index: ", index);
+        Utils::logError("Couldn't fetch pip with index: " + std::to_string(index));
         return nullptr;
     }
     return _pips[std::size_t(index)];
