@@ -2,6 +2,8 @@
 
 from bake.maps import draw_world
 
+SCALE = 2  # sharp where the letterbox doubles the map
+
 
 def draw():
     return draw_world(3)

@@ -1,4 +1,5 @@
 #include "gui/widgets/QuibSelectBox.h"
+#include "gui/widgets/QuibTooltip.h"
 #include "screens/ScreenClips.h"
 #include "screens/ScreenRoutes.h"
 #include "screens/menus/Dialogs.h"
@@ -13,6 +14,7 @@ namespace MenuHooks {
 
 void registerScreens(ScreenFactories& factories) {
     QuibSelectBox::setRowSource([] { return ScreenClips::create("SelectBoxItem"); });
+    QuibTooltip::setClipSource([] { return ScreenClips::create("SprTooltip"); });
     factories.set(ScreenKind::MainMenu, [](const ScreenArgs& args) {
         return platform::create<MainMenu>(args.character ? *args.character : Character::FIREBALL);
     });

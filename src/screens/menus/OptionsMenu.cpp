@@ -151,15 +151,13 @@ void OptionsMenu::buildMainPanel() {
         }
     };
     if (!Config::MOBILE_VERSION) {
-        // Down runs graphics, clear data, quit, contact, full screen and round again.
-        const std::vector<const char*> loop = {"graphicsButton", "resetButton", "quitButton", "contactButton",
-                                               "fullscreenButton"};
-        std::vector<const char*> present;
-        for (const char* name : loop)
-            if (button(name))
-                present.push_back(name);
-        for (std::size_t i = 0; i < present.size() && present.size() > 1; ++i)
-            link(present[i], present[(i + 1) % present.size()]);
+        // Down runs graphics, clear data, quit, contact, full screen and round again; a link to a button that
+        // this dialog does not show is left out, not bridged.
+        link("fullscreenButton", "graphicsButton");
+        link("graphicsButton", "resetButton");
+        link("resetButton", "quitButton");
+        link("quitButton", "contactButton");
+        link("contactButton", "fullscreenButton");
         across("graphicsButton", "contactButton");
         across("resetButton", "fullscreenButton");
     } else {
@@ -244,12 +242,13 @@ void OptionsMenu::buildContactPanel() {
     for (auto* field : {&_email, &_message}) {
         if (!*field)
             continue;
+        // The box takes the field's place: keys typed into it stop there.
+        auto parent = (*field)->parent();
+        const int index = parent ? parent->childIndex(**field) : -1;
         auto box = TextBox::fromTextField(*field);
         (field == &_email ? _emailBox : _messageBox) = box;
-        // The box takes the field's place: keys typed into it stop there.
-        if (auto parent = (*field)->parent()) {
-            parent->addChildAt(box, parent->childIndex(**field));
-        }
+        if (parent)
+            parent->addChildAt(box, index);
         (*field)->addEventListener("keyDown", [weak](platform::Event& e) {
             auto menu = weak.lock();
             auto* key = dynamic_cast<platform::clips::KeyEvent*>(&e);

@@ -10,6 +10,8 @@
 #include "screens/menus/overmap/Overmap.h"
 #include "world/levels/LevelList.h"
 
+#include <algorithm>
+
 using platform::clips::Clip;
 using platform::clips::PointerEvent;
 using platform::clips::SimpleButton;
@@ -19,6 +21,7 @@ std::shared_ptr<Clip> MapPip::fruitGfx;
 
 namespace {
 constexpr double CARD_SHIFT = 50;
+constexpr double CARD_HALF_WIDTH = 100;
 }
 
 MapPip::MapPip(std::shared_ptr<Clip> gfx, std::weak_ptr<Overmap> overmap, int index, int levelId,
@@ -89,7 +92,9 @@ void MapPip::rollOver() {
     fruitGfx->setMouseEnabled(false);
     fruitGfx->setMouseChildren(false);
     const double shift = _state == STATE_END ? -CARD_SHIFT : _state == STATE_START ? CARD_SHIFT : 0;
-    fruitGfx->setPosition({_pos.x + shift, _pos.y});
+    // The card stays whole on the map: near an edge it slides inward, keeping its place above the pip.
+    const double x = std::clamp(_pos.x + shift, CARD_HALF_WIDTH, 960 - CARD_HALF_WIDTH);
+    fruitGfx->setPosition({x, _pos.y});
     if (auto container = _gfx->parent())
         if (auto drawing = container->parent())
             drawing->addChild(fruitGfx);
