@@ -1,12 +1,19 @@
 #include "app/Services.h"
 
 #include "app/Marrowick.h"
+#include "core/Config.h"
 #include "core/cookies/GraphicsCookie.h"
 #include "graphics/AtlasPacker.h"
 #include "graphics/GraphicsServices.h"
 #include "graphics/TextureLoader.h"
+#include "gui/input/GamepadManager.h"
+#include "screens/GameCookieProgress.h"
+#include "screens/MenuManager.h"
+#include "screens/OfficialLevels.h"
+#include "screens/ScreenCatalogue.h"
 #include "world/levels/ExternalConfig.h"
 #include "world/levels/Level.h"
+#include "world/levels/LevelLoader.h"
 
 namespace {
 /// The graphics configuration as the texture lists read it, over the game's one reader of the file.
@@ -33,6 +40,25 @@ void loadTextures(int worldId, std::function<void()> complete) {
     });
     loader.loadTextures(worldId, GraphicsCookie::i().getOption(GraphicsCookie::PARALAXING));
 }
+
+std::shared_ptr<platform::DisplayObject> makeScreenManager(Application& application) {
+    LevelLoader::services().showNotice = [](const std::string& message) { MenuManager::showNotice(message); };
+
+    MenuManager::Setup setup;
+    setup.factories = ScreenCatalogue{.siteUrl = application.settings().get("siteUrl")}.factories();
+    setup.progress = std::make_shared<GameCookieProgress>();
+    setup.levels = std::make_shared<OfficialLevels>();
+    setup.toggleFullscreen = [&application] {
+        auto& window = application.window();
+        window.setFullscreen(!window.fullscreen());
+    };
+    setup.exitApplication = [&application] { application.quit(); };
+    setup.initGamepad = [&application](std::function<void(int keyCode)> doKey) {
+        GamepadManager::initialize(application.gamepads(), std::move(doKey));
+    };
+    setup.softwareMode = Config::softwareMode;
+    return MenuManager::create(std::move(setup));
+}
 } // namespace
 
 MarrowickRoot::Loads connectServices(Application& application) {
@@ -53,5 +79,6 @@ MarrowickRoot::Loads connectServices(Application& application) {
         AtlasPacker::bitmapFontFromString("0123456789:. shotsinbestChapter", "MoolBoran", 100);
     };
     loads.textures = loadTextures;
+    loads.makeScreenManager = [&application] { return makeScreenManager(application); };
     return loads;
 }

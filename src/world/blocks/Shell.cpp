@@ -188,10 +188,13 @@ bool Shell::ownsSensorOf(const ContactWrapper& wrapper) const {
 void Shell::beginContact(const std::shared_ptr<ContactWrapper>& contact,
                          const std::shared_ptr<PhysicsObject>& otherBody,
                          const std::shared_ptr<platform::physics::Fixture>& otherFixture) {
-    Block::beginContact(contact, otherBody, otherFixture);
+    // The ball's ground sensor reaches past the shell: it tells the ability about the ground, and nothing else.
+    const bool ownSensor = contact && contact->contact && ownsSensorOf(*contact);
+    if (!ownSensor)
+        Block::beginContact(contact, otherBody, otherFixture);
     if (_ability)
         _ability->beginContact(contact, otherBody, otherFixture);
-    if (contact && contact->contact && ownsSensorOf(*contact))
+    if (ownSensor)
         return;
     const ObjectKind other = otherBody ? otherBody->kind() : ObjectKind::other;
     switch (other) {
@@ -251,9 +254,13 @@ void Shell::touchBrambles(const std::shared_ptr<PhysicsObject>& brambles) {
 
 void Shell::endContact(const std::shared_ptr<ContactWrapper>& contact, const std::shared_ptr<PhysicsObject>& otherBody,
                        const std::shared_ptr<platform::physics::Fixture>& otherFixture) {
-    Block::endContact(contact, otherBody, otherFixture);
+    const bool ownSensor = contact && contact->contact && ownsSensorOf(*contact);
+    if (!ownSensor)
+        Block::endContact(contact, otherBody, otherFixture);
     if (_ability)
         _ability->endContact(contact, otherBody, otherFixture);
+    if (ownSensor)
+        return;
     // Leaving any wind zone stills the push, even inside another: zones are laid out apart.
     if (otherBody && otherBody->kind() == ObjectKind::wind)
         _windPush = {};
