@@ -1,12 +1,11 @@
 #include "screens/ScreenCatalogue.h"
 
-#include "screens/menus/SoftwareModeWarning.h"
+#include "screens/menus/MenuHooks.h"
 
 ScreenFactories ScreenCatalogue::factories() const {
     ScreenFactories made;
-    const std::string requirements = siteUrl.empty() ? std::string() : siteUrl + "requirements.html";
-    made.set(ScreenKind::SoftwareModeWarning, [requirements](const ScreenArgs& args) {
-        return platform::create<SoftwareModeWarning>(args.closeFunction, requirements);
-    });
+    MenuHooks::siteUrl = siteUrl;
+    MenuHooks::requirementsPage = siteUrl.empty() ? std::string() : siteUrl + "requirements.html";
+    MenuHooks::registerScreens(made);
     return made;
 }

@@ -5,8 +5,8 @@
 
 class ScreenFactories;
 
-/// What the menus ask of the window and the desktop, handed in by the application at start-up. Until then a full
-/// screen switch fails, an exit fails and a web page is only logged.
+/// What the menus ask of the window and the desktop, handed in by the application at start-up. Until then the full
+/// screen switch and the exit go through the screen manager's own, and a web page is only logged.
 namespace MenuHooks {
 
 /// Whether the window is in full screen with the keyboard usable.
@@ -21,7 +21,7 @@ inline std::function<void()> addFrameRateDisplay;
 /// The operating system's name, for feedback messages.
 inline std::function<std::string()> systemName = [] { return std::string("unknown"); };
 /// The web addresses the credits and the warnings point to (deployment settings, empty by default).
-inline std::string developerPage, musicianPage, requirementsPage;
+inline std::string siteUrl, developerPage, musicianPage, requirementsPage;
 
 /// Registers every menu screen of this folder with the screen manager's factories.
 void registerScreens(ScreenFactories& factories);

@@ -21,8 +21,8 @@ void registerScreens(ScreenFactories& factories) {
     factories.set(ScreenKind::Overmap, [](const ScreenArgs& args) {
         return platform::create<Overmap>(args.worldId, args.character, args.fromLaterWorld, args.fromPreviousWorld);
     });
-    factories.set(ScreenKind::SoftwareModeWarning, [](const ScreenArgs& args) {
-        return platform::create<SoftwareModeWarning>(args.closeFunction, requirementsPage);
+    factories.set(ScreenKind::SoftwareModeWarning, [requirements = requirementsPage](const ScreenArgs& args) {
+        return platform::create<SoftwareModeWarning>(args.closeFunction, requirements);
     });
     factories.set(ScreenKind::PauseMenu, [](const ScreenArgs&) { return platform::create<PauseMenu>(); });
     factories.set(ScreenKind::SystemMenu, [](const ScreenArgs&) { return platform::create<SystemMenu>(); });

@@ -183,6 +183,7 @@ void OptionsMenu::buildGraphicsPanel() {
         if (!box)
             continue;
         box->value = name;
+        box->setName(name);
         box->setSelectedState(graphics.getUserOverride(name));
         if (name == GraphicsCookie::WAVING_SHADER && Config::constrainedMode) {
             box->setSelectedState(GraphicsCookie::OVERRIDE_OFF);
@@ -557,12 +558,22 @@ void OptionsMenu::resetClicked() {
 }
 
 void OptionsMenu::toggleFullscreen() {
-    const bool on = MenuHooks::isFullscreen && MenuHooks::isFullscreen();
+    UserCookie& user = UserCookie::i();
+    auto* manager = MenuManager::i();
+    // Without the window's own answer, the saved setting says which way the switch goes.
+    const bool on = MenuHooks::isFullscreen ? MenuHooks::isFullscreen() : user.defaultToFullscreen();
     Utils::log(on ? "Toggling fullscreen off" : "Toggling fullscreen on");
-    if (!MenuHooks::setFullscreen || !MenuHooks::setFullscreen(!on)) {
+    bool switched = false;
+    if (MenuHooks::setFullscreen) {
+        switched = MenuHooks::setFullscreen(!on);
+    } else if (manager && manager->setup().toggleFullscreen) {
+        manager->setup().toggleFullscreen();
+        switched = true;
+    }
+    if (!switched) {
         Utils::logError("Failed to fullscreen");
-        MenuManager::showNotice(Utils::localize("noticeFullscreenNotAllowed"));
+        MenuManager::showNotice(Utils::localize("noticeFullscreenNotAllowed", MenuHooks::siteUrl));
         return;
     }
-    UserCookie::i().setDefaultToFullscreen(!on);
+    user.setDefaultToFullscreen(!on);
 }

@@ -152,6 +152,14 @@ void SystemMenu::quitClicked(QuibButton& button) {
         button.setText(Utils::localize("AreYouSure"));
         return;
     }
-    if (!MenuHooks::exitApplication || !MenuHooks::exitApplication())
+    if (MenuHooks::exitApplication) {
+        if (!MenuHooks::exitApplication())
+            Utils::logError("Couldn't exit the application");
+        return;
+    }
+    auto* manager = MenuManager::i();
+    if (manager && manager->setup().exitApplication)
+        manager->setup().exitApplication();
+    else
         Utils::logError("Couldn't exit the application");
 }
