@@ -22,7 +22,7 @@ std::shared_ptr<Clip> MapPip::fruitGfx;
 namespace {
 constexpr double CARD_SHIFT = 50;
 constexpr double CARD_HALF_WIDTH = 100;
-}
+} // namespace
 
 MapPip::MapPip(std::shared_ptr<Clip> gfx, std::weak_ptr<Overmap> overmap, int index, int levelId,
                const Character& character, std::string fixedState)
