@@ -5,6 +5,7 @@
 #include "gui/QuibUtils.h"
 #include "gui/widgets/ClipController.h"
 #include "gui/widgets/FiveStars.h"
+#include "gui/widgets/QuibSelectBox.h"
 #include "screens/menus/Dialogs.h"
 #include "screens/menus/MainMenu.h"
 #include "screens/menus/OptionsMenu.h"
@@ -293,4 +294,50 @@ TEST(FeedbackForm, OnlyALongEnoughMessageWithACommonWordGoesOut) {
     EXPECT_EQ(options->currentPanel(), "main");
     EXPECT_TRUE(logged("Sending email, email=Anonymous, type=feedback"));
     EXPECT_TRUE(logged("Not sending email because too many already sent."));
+}
+
+TEST(FeedbackForm, TypingStaysInTheFieldsWhileTheArrowsMoveBetweenThem) {
+    MenuFixture s;
+    s.startMenus();
+    int keysBelow = 0;
+    s.stage->addEventListener("keyDown", [&](platform::Event&) { ++keysBelow; });
+    MenuManager::showOptionsMenu();
+    auto options = MenuManager::getMenuInstance<OptionsMenu>();
+    options->showPanel("contact");
+    auto email = options->gfx()->find("contactPanel.email");
+    auto message = options->gfx()->find("contactPanel.message");
+    ASSERT_EQ(s.stage->focus(), email);
+    s.stage->keyDown('M');
+    s.stage->textInput("me, 42");
+    EXPECT_EQ(std::static_pointer_cast<platform::clips::TextField>(email)->text(), "me, 42");
+    s.stage->keyDown(DOWN);
+    EXPECT_EQ(s.stage->focus(), message);
+    s.stage->keyDown(DOWN);
+    EXPECT_TRUE(options->button("sendButton")->hilighted());
+    options->buttonInput(MenuManager::BUTTON_UP);
+    EXPECT_EQ(s.stage->focus(), message);
+    s.stage->keyDown(ESCAPE);
+    EXPECT_EQ(options->currentPanel(), "main");
+    EXPECT_EQ(keysBelow, 0) << "no key typed into the form reached the game";
+}
+
+TEST(MainMenuScreen, TheDeveloperListPlaysALevelOrOpensItInTheEditorWithCtrl) {
+    MenuFixture s;
+    Config::DEBUG_MODE = true;
+    s.startMenus();
+    auto list = s.current<MainMenu>()->debugLevelSelect();
+    ASSERT_TRUE(list);
+    ASSERT_GT(list->itemsHolder()->numChildren(), 20);
+    const int id = LevelList::i().getLevelIds(1).front();
+    list->select({"", id});
+    s.settleAll();
+    EXPECT_EQ(s.levels->loads, std::vector<int>{id});
+    EXPECT_EQ(s.current()->kind(), ScreenKind::Game);
+
+    MenuManager::showMain();
+    s.settleAll();
+    s.held.insert(17);
+    s.current<MainMenu>()->debugLevelSelect()->select({"", id});
+    s.settleAll();
+    EXPECT_EQ(s.current()->kind(), ScreenKind::LevelEditor);
 }

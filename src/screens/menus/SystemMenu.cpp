@@ -9,6 +9,7 @@
 #include "screens/ScreenClips.h"
 #include "screens/menus/MenuHooks.h"
 #include "screens/menus/OptionsMenu.h"
+#include "world/levels/LevelList.h"
 
 using platform::clips::SimpleButton;
 
@@ -113,7 +114,7 @@ void SystemMenu::setUp() {
 void SystemMenu::restartLevel() {
     auto game = MenuManager::i() ? MenuManager::i()->currentMenu() : nullptr;
     auto level = game ? game->playedLevel() : std::nullopt;
-    if (!level || level->levelId <= 0) {
+    if (!level || level->levelId <= 0 || !LevelList::i().getLevelXml(level->levelId)) {
         // Nothing here can be played again: the dialog stays, and no screen is left without a level.
         Utils::log("Restart Level: no level to restart");
         return;
