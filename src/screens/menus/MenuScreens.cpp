@@ -1,3 +1,4 @@
+#include "gui/widgets/QuibButton.h"
 #include "gui/widgets/QuibSelectBox.h"
 #include "gui/widgets/QuibTooltip.h"
 #include "screens/ScreenClips.h"
@@ -5,6 +6,7 @@
 #include "screens/menus/Dialogs.h"
 #include "screens/menus/MainMenu.h"
 #include "screens/menus/MenuHooks.h"
+#include "screens/menus/MenuSounds.h"
 #include "screens/menus/OptionsMenu.h"
 #include "screens/menus/SoftwareModeWarning.h"
 #include "screens/menus/SystemMenu.h"
@@ -15,6 +17,7 @@ namespace MenuHooks {
 void registerScreens(ScreenFactories& factories) {
     QuibSelectBox::setRowSource([] { return ScreenClips::create("SelectBoxItem"); });
     QuibTooltip::setClipSource([] { return ScreenClips::create("SprTooltip"); });
+    QuibButton::setSoundPlayer([](std::string_view name) { MenuSounds::play(name); });
     factories.set(ScreenKind::MainMenu, [](const ScreenArgs& args) {
         return platform::create<MainMenu>(args.character ? *args.character : Character::FIREBALL);
     });
