@@ -341,3 +341,47 @@ TEST(MainMenuScreen, TheDeveloperListPlaysALevelOrOpensItInTheEditorWithCtrl) {
     s.settleAll();
     EXPECT_EQ(s.current()->kind(), ScreenKind::LevelEditor);
 }
+
+TEST(LevelCompleteDialog, SavesOnlyABetterTimeAndContinuesToTheNextLevelOrWorld) {
+    MenuFixture s;
+    s.startMenus();
+    const auto& world = LevelList::i().getLevelIds(1);
+    std::int32_t finish = 900;
+    LevelCompleteHooks::finishTime = [&finish] { return std::optional<std::int32_t>(finish); };
+    auto play = [&](int id, bool workingDir = false) {
+        LoadedLevel level;
+        level.levelId = id;
+        level.loadedFromWorkingDir = workingDir;
+        level.itemName = "Glowmoss";
+        s.manager->loadMenu(platform::create<FakePlayScreen>(level));
+        s.settleAll();
+    };
+    GameCookie::i().setFinishedTime(world[0], Character::FIREBALL, 1000);
+    play(world[0]);
+    MenuManager::showLevelComplete();
+    EXPECT_EQ(GameCookie::i().getFinishedTime(world[0], Character::FIREBALL), 900);
+    s.press(ENTER);
+    s.settleAll();
+    EXPECT_EQ(s.levels->loads, std::vector<int>{world[1]}) << "one press continues once";
+
+    finish = 950;
+    play(world[0]);
+    MenuManager::showLevelComplete();
+    EXPECT_EQ(GameCookie::i().getFinishedTime(world[0], Character::FIREBALL), 900) << "a slower time is not kept";
+    MenuManager::getMenuInstance<LevelCompleteMenu>()->continueClicked();
+    s.settleAll();
+
+    play(world.back());
+    MenuManager::showLevelComplete();
+    MenuManager::getMenuInstance<LevelCompleteMenu>()->continueClicked();
+    s.settleAll();
+    EXPECT_EQ(s.current()->kind(), ScreenKind::BetweenWorldsGame) << "after a world's last level";
+
+    play(0, true);
+    MenuManager::showLevelComplete();
+    const auto loads = s.levels->loads.size();
+    MenuManager::getMenuInstance<LevelCompleteMenu>()->retryClicked();
+    s.settleAll();
+    EXPECT_EQ(s.levels->loads.size(), loads) << "a level from the working folder is not restarted";
+    LevelCompleteHooks::finishTime = {};
+}

@@ -86,11 +86,12 @@ void LevelCompleteMenu::setUp() {
     };
     QuibButton::replaceButton(_gfx->memberAs<SimpleButton>("backToLevelButton"), act(&LevelCompleteMenu::retryClicked),
                               std::string("Retry"));
-    _firstButton = QuibButton::replaceButton(_gfx->memberAs<SimpleButton>("nextLevelButton"),
-                                             act(&LevelCompleteMenu::continueClicked), Utils::localize("Continue"));
+    // Enter and Space continue through `keyDown`, so the dialog names no first button.
+    QuibButton::replaceButton(_gfx->memberAs<SimpleButton>("nextLevelButton"), act(&LevelCompleteMenu::continueClicked),
+                              Utils::localize("Continue"));
     QuibButton::replaceButton(
         _gfx->memberAs<SimpleButton>("backToMapButton"), [] { MenuManager::loadOvermap(); }, std::string("To Map"));
-    if (auto level = currentLevel(); level && level->level) {
+    if (auto level = currentLevel()) {
         if (auto time = LevelCompleteHooks::finishTime ? LevelCompleteHooks::finishTime() : std::nullopt) {
             GameCookie& cookie = GameCookie::i();
             if (*time < cookie.getFinishedTime(level->levelId, *level->character))
