@@ -132,3 +132,34 @@ TEST(Menus, VolumesAndGraphicsChoicesSurviveARestart) {
     }
     std::filesystem::remove_all(folder);
 }
+
+TEST(Menus, TheMobileProgramOffersItsOwnButtons) {
+    testing_support::GameDriver game({.kind = BuildKind::Mobile});
+    game.expectError("No screen to make of kind IntroGame");
+    startOnTheMap(game);
+    MenuManager::showMain();
+    settle(game);
+    ASSERT_TRUE(showing<MainMenu>());
+    EXPECT_TRUE(game.findClip("logoNames_Mobile"));
+    EXPECT_FALSE(game.findClip("googlePlayButtonScores")) << "no game service on this device";
+
+    ASSERT_TRUE(game.click("optionsButton"));
+    settle(game);
+    EXPECT_FALSE(game.findClip("fullscreenButton"));
+    EXPECT_FALSE(game.findClip("quitButton"));
+    game.pressKey(ESCAPE);
+    settle(game);
+
+    ASSERT_TRUE(game.click("whaleDummyButton"));
+    settle(game);
+    ASSERT_TRUE(showing<Overmap>());
+    game.pressKey(BACKSLASH);
+    ASSERT_TRUE(showing<SystemMenu>());
+    auto quit = MenuManager::getMenuInstance<SystemMenu>()->gfx()->memberAs<QuibButton>("quitButton");
+    ASSERT_TRUE(quit);
+    EXPECT_EQ(quit->text(), "main menu");
+    ASSERT_TRUE(game.click("quitButton"));
+    settle(game);
+    EXPECT_TRUE(showing<MainMenu>());
+    EXPECT_FALSE(showing<SystemMenu>());
+}
