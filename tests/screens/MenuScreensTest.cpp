@@ -6,6 +6,7 @@
 #include "gui/widgets/ClipController.h"
 #include "gui/widgets/FiveStars.h"
 #include "gui/widgets/QuibSelectBox.h"
+#include "platform/clips/ClipDrawList.h"
 #include "screens/menus/Dialogs.h"
 #include "screens/menus/MainMenu.h"
 #include "screens/menus/OptionsMenu.h"
@@ -384,4 +385,33 @@ TEST(LevelCompleteDialog, SavesOnlyABetterTimeAndContinuesToTheNextLevelOrWorld)
     s.settleAll();
     EXPECT_EQ(s.levels->loads.size(), loads) << "a level from the working folder is not restarted";
     LevelCompleteHooks::finishTime = {};
+}
+
+TEST(IdleMenus, DrawNothingAnewWhileTheyWait) {
+    MenuFixture s;
+    s.startMenus();
+    auto rasters = [&] {
+        std::set<std::uint64_t> ids;
+        for (const auto& item : platform::clips::ClipDrawList::collect(*s.stage, platform::Matrix{}))
+            ids.insert(item.raster->id);
+        return ids;
+    };
+    for (ScreenKind kind : {ScreenKind::MainMenu, ScreenKind::Overmap}) {
+        if (kind == ScreenKind::Overmap)
+            openMap(s, 1);
+        s.frames(15);
+        rasters();
+        s.frame();
+        const auto settledIds = rasters();
+        std::set<std::uint64_t> later;
+        for (int i = 0; i < 40; ++i) {
+            s.frame();
+            const auto now = rasters();
+            later.insert(now.begin(), now.end());
+        }
+        std::vector<std::uint64_t> fresh;
+        std::set_difference(later.begin(), later.end(), settledIds.begin(), settledIds.end(),
+                            std::back_inserter(fresh));
+        EXPECT_TRUE(fresh.empty()) << kindName(kind) << ": " << fresh.size() << " pieces drawn again";
+    }
 }
