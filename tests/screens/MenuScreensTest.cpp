@@ -195,6 +195,11 @@ TEST(WorldMap, KeysUnderADialogAndAWalkOfALeavingMapStartNothing) {
     s.settleAll();
     EXPECT_TRUE(s.levels->loads.empty());
     EXPECT_FALSE(map->avatar()->moving());
+    s.held.insert(16); // Shift and Enter switch full screen, and only that
+    s.press(ENTER);
+    s.held.clear();
+    s.settleAll();
+    EXPECT_TRUE(s.levels->loads.empty());
 
     map->startMovingToPip(map->getPip(2), true);
     s.press(ESCAPE); // back to the main menu while the avatar walks

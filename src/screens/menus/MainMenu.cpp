@@ -214,29 +214,29 @@ void MainMenu::setVisibility() {
 }
 
 void MainMenu::buildDebugLevelSelect() {
-    debugLevelSelect_ = platform::create<QuibSelectBox>(ScreenClips::create("QuibSelectBoxGraphic"));
+    _debugLevelSelect = platform::create<QuibSelectBox>(ScreenClips::create("QuibSelectBoxGraphic"));
     const LevelList& list = LevelList::i();
     for (int id = 1;; ++id) {
         auto xml = list.getLevelXml(id);
         if (!xml)
             break;
         const auto& root = xml->root();
-        debugLevelSelect_->addLabelValue(std::string(root.attribute("name").value()) + "(" + std::to_string(id) + ")" +
+        _debugLevelSelect->addLabelValue(std::string(root.attribute("name").value()) + "(" + std::to_string(id) + ")" +
                                              root.attribute("fileName").value(),
                                          id);
     }
-    debugLevelSelect_->setX(10);
-    debugLevelSelect_->setY(0);
-    _gfx->addChild(debugLevelSelect_);
+    _debugLevelSelect->setX(10);
+    _debugLevelSelect->setY(0);
+    _gfx->addChild(_debugLevelSelect);
     std::weak_ptr<MainMenu> weak = self<MainMenu>();
-    debugLevelSelect_->addEventListener(QuibSelectBox::SELECTED_CHANGED_EVENT, [weak](platform::Event&) {
+    _debugLevelSelect->addEventListener(QuibSelectBox::SELECTED_CHANGED_EVENT, [weak](platform::Event&) {
         if (auto menu = weak.lock())
             menu->levelSelectChanged();
     });
 }
 
 void MainMenu::levelSelectChanged() {
-    const auto& data = debugLevelSelect_->selectedData();
+    const auto& data = _debugLevelSelect->selectedData();
     if (!data || !data->value)
         return;
     const int id = *data->value;

@@ -32,7 +32,7 @@ public:
     int currentWorld() const { return _currentWorld; }
     const std::shared_ptr<ClipController>& worldSelect() const { return _worldSelect; }
     const std::shared_ptr<ClipController>& mainController() const { return _mainController; }
-    const std::shared_ptr<QuibSelectBox>& debugLevelSelect() const { return debugLevelSelect_; }
+    const std::shared_ptr<QuibSelectBox>& debugLevelSelect() const { return _debugLevelSelect; }
 
 protected:
     void setUp() override;
@@ -54,7 +54,7 @@ private:
     int _currentWorld = 1;
     std::shared_ptr<ClipController> _worldSelect;
     std::shared_ptr<ClipController> _mainController;
-    std::shared_ptr<QuibSelectBox> debugLevelSelect_;
+    std::shared_ptr<QuibSelectBox> _debugLevelSelect;
     std::shared_ptr<QuibButton> _whaleButton, _optionsButton, _creditsButton;
     bool _outroing = false;
 };
