@@ -420,3 +420,29 @@ TEST(IdleMenus, DrawNothingAnewWhileTheyWait) {
         EXPECT_TRUE(fresh.empty()) << kindName(kind) << ": " << fresh.size() << " pieces drawn again";
     }
 }
+
+TEST(OptionsDialog, FullScreenIsSavedOnlyOnceTheWindowSwitched) {
+    MenuFixture s;
+    s.startMenus();
+    bool allowed = false, fullscreen = false;
+    MenuHooks::isFullscreen = [&] { return fullscreen; };
+    MenuHooks::setFullscreen = [&](bool on) {
+        if (allowed)
+            fullscreen = on;
+        return allowed;
+    };
+    s.log.takeErrors();
+    OptionsMenu::toggleFullscreen();
+    EXPECT_FALSE(UserCookie::i().defaultToFullscreen());
+    EXPECT_EQ(s.log.errorCount(), 1);
+    const auto shown = s.notices();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().rfind("Fullscreen is disabled", 0), 0u);
+    s.log.takeErrors();
+    allowed = true;
+    OptionsMenu::toggleFullscreen();
+    EXPECT_TRUE(fullscreen);
+    EXPECT_TRUE(UserCookie::i().defaultToFullscreen());
+    MenuHooks::isFullscreen = {};
+    MenuHooks::setFullscreen = {};
+}
