@@ -23,7 +23,6 @@ using platform::clips::Clip;
 using platform::clips::SimpleButton;
 
 namespace {
-constexpr int KEY_CTRL = 17;
 constexpr std::uint32_t SILHOUETTE = 0x252525;
 constexpr double SECOND_CHARACTER_ALPHA = 0.8;
 
@@ -241,7 +240,7 @@ void MainMenu::levelSelectChanged() {
         return;
     const int id = *data->value;
     Utils::log("Starting level from debug dropdown: " + std::to_string(id));
-    if (UiServices::isKeyHeld(KEY_CTRL))
+    if (UiServices::isKeyHeld(Config::keys::CONTROL))
         MenuManager::editLevel(id);
     else
         MenuManager::playLevel(id, Character::FIREBALL);

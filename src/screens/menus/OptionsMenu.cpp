@@ -31,8 +31,6 @@ using platform::clips::SimpleButton;
 using platform::clips::TextField;
 
 namespace {
-constexpr int KEY_SHIFT = 16, KEY_CTRL = 17;
-constexpr int KEY_UP = 38, KEY_DOWN = 40;
 constexpr double VOLUME_STEPS = FiveStars::MAX_VALUE;
 } // namespace
 
@@ -255,9 +253,9 @@ void OptionsMenu::buildContactPanel() {
             auto* key = dynamic_cast<platform::clips::KeyEvent*>(&e);
             if (!menu || !key)
                 return;
-            if (key->keyCode == KEY_UP)
+            if (key->keyCode == Config::keys::UP)
                 menu->moveContactItem(0);
-            else if (key->keyCode == KEY_DOWN)
+            else if (key->keyCode == Config::keys::DOWN)
                 menu->moveContactItem(1);
             else if (std::find(Config::KEYS_BACK.begin(), Config::KEYS_BACK.end(), key->keyCode) !=
                      Config::KEYS_BACK.end())
@@ -451,7 +449,7 @@ void OptionsMenu::debugButtonClicked(int number) {
 void OptionsMenu::piClicked() {
     ++_numPiPressed;
     if (!Config::MOBILE_VERSION) {
-        if (!UiServices::isKeyHeld(KEY_SHIFT) || !UiServices::isKeyHeld(KEY_CTRL))
+        if (!UiServices::isKeyHeld(Config::keys::SHIFT) || !UiServices::isKeyHeld(Config::keys::CONTROL))
             return;
     } else if (_numPiPressed < 4) {
         return;

@@ -21,7 +21,7 @@ using platform::clips::Clip;
 using platform::clips::SimpleButton;
 
 namespace {
-constexpr int KEY_SHIFT = 16, KEY_CTRL = 17, KEY_ALT = 18;
+constexpr int KEY_ALT = 18;
 constexpr int ISLANDS_PER_WORLD = 4;
 
 template <std::size_t N>
@@ -189,7 +189,7 @@ void Overmap::startLevel(const std::shared_ptr<MapPip>& pip) {
             MenuManager::playIntro(who);
     } else if (pip->levelId() <= 0) {
         Utils::logError("Can't start level on this pip with no levelId");
-    } else if (Config::DEBUG_MODE && UiServices::isKeyHeld(KEY_CTRL)) {
+    } else if (Config::DEBUG_MODE && UiServices::isKeyHeld(Config::keys::CONTROL)) {
         MenuManager::editLevel(pip->levelId());
     } else {
         MenuManager::playLevel(pip->levelId(), pip->character());
@@ -201,7 +201,7 @@ void Overmap::keyDown(platform::KeyboardEvent& e) {
     if (dialogShowing() || !_avatar)
         return;
     const int key = int(e.keyCode);
-    const bool shift = UiServices::isKeyHeld(KEY_SHIFT), alt = UiServices::isKeyHeld(KEY_ALT);
+    const bool shift = UiServices::isKeyHeld(Config::keys::SHIFT), alt = UiServices::isKeyHeld(KEY_ALT);
     if ((shift && (key == 70 || key == 76 || key == 13)) || (alt && key == 13))
         return;
     if (matches(key, Config::KEYS_GO_DOWN))
