@@ -6,11 +6,14 @@
 #include "graphics/AtlasPacker.h"
 #include "graphics/GraphicsServices.h"
 #include "graphics/TextureLoader.h"
+#include "graphics/background/ParalaxBackground.h"
+#include "graphics/particles/ParticleManager.h"
 #include "gui/input/GamepadManager.h"
 #include "screens/GameCookieProgress.h"
 #include "screens/MenuManager.h"
 #include "screens/OfficialLevels.h"
 #include "screens/ScreenCatalogue.h"
+#include "skins/SkinRegistry.h"
 #include "world/levels/ExternalConfig.h"
 #include "world/levels/Level.h"
 #include "world/levels/LevelLoader.h"
@@ -73,10 +76,19 @@ MarrowickRoot::Loads connectServices(Application& application) {
         return root != nullptr ? root->scaleX() : 1.0;
     };
     graphics.levelName = [] { return Level::isSet() ? Level::i()->levelName : std::string(); };
+    graphics.particleAtlas = [](auto atlas) { ParticleManager::i().particleAtlas = std::move(atlas); };
+    graphics.paralaxInit = [](const auto& layers, auto atlas) { ParalaxBackground::i().init(layers, atlas); };
+    graphics.paralaxInitNoParalax = [](auto texture) { ParalaxBackground::i().initNoParalax(texture); };
+    SkinRegistry::registerAll();
 
     MarrowickRoot::Loads loads;
-    loads.synchronousSteps = [] {
+    loads.synchronousSteps = [&application] {
         AtlasPacker::bitmapFontFromString("0123456789:. shotsinbestChapter", "MoolBoran", 100);
+        // Particle systems move on the GPU stage's clock, which a hit-stop pauses.
+        const auto& stage = application.gpuStageShared();
+        ParticleManager::i().scheduler = std::shared_ptr<platform::Scheduler>(stage, &stage->scheduler());
+        ParticleManager::i().load();
+        ParalaxBackground::i().fitToStage(stage->stageWidth(), stage->stageHeight());
     };
     loads.textures = loadTextures;
     loads.makeScreenManager = [&application] { return makeScreenManager(application); };

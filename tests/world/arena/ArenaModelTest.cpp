@@ -80,11 +80,11 @@ TEST(ArenaModel, TheLaunchFollowsTheFlightTable) {
             path.push_back({shell->pos().x, -shell->pos().y});
         }
         const auto apex = std::max_element(path.begin(), path.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
-        EXPECT_NEAR(apex->x, row.apexX, 1.5) << row.elevation;
-        EXPECT_NEAR(apex->y, row.apexHeight, 1.5) << row.elevation;
+        EXPECT_NEAR(apex->x, row.apexX, 1) << row.elevation;
+        EXPECT_NEAR(apex->y, row.apexHeight, 1) << row.elevation;
         EXPECT_EQ(apex - path.begin(), row.apexTick) << row.elevation;
         const Vec2 above = path[path.size() - 2], below = path.back();
-        EXPECT_NEAR(above.x + (below.x - above.x) * above.y / (above.y - below.y), row.backX, 1.5) << row.elevation;
+        EXPECT_NEAR(above.x + (below.x - above.x) * above.y / (above.y - below.y), row.backX, 1) << row.elevation;
         EXPECT_EQ(static_cast<int>(path.size()) - 1, row.backTick) << row.elevation;
     }
 }
