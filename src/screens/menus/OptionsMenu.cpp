@@ -556,6 +556,11 @@ void OptionsMenu::resetClicked() {
 }
 
 void OptionsMenu::toggleFullscreen() {
+    // The screen manager's full-screen keys may be wired to this very function, and its switch back to them.
+    static bool running = false;
+    if (running)
+        return;
+    running = true;
     UserCookie& user = UserCookie::i();
     auto* manager = MenuManager::i();
     // Without the window's own answer, the saved setting says which way the switch goes.
@@ -568,6 +573,7 @@ void OptionsMenu::toggleFullscreen() {
         manager->setup().toggleFullscreen();
         switched = true;
     }
+    running = false;
     if (!switched) {
         Utils::logError("Failed to fullscreen");
         MenuManager::showNotice(Utils::localize("noticeFullscreenNotAllowed", MenuHooks::siteUrl));
