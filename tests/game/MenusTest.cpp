@@ -55,7 +55,6 @@ TEST(Menus, KeysAndThePointerWalkFromTheMainMenuThroughTheMapAndEveryDialog) {
     game.pressKey(ESCAPE); // the map's back key leads to the main menu
     settle(game);
     ASSERT_TRUE(showing<MainMenu>());
-    game.saveScreenshot(std::filesystem::temp_directory_path() / "game-main.png");
 
     ASSERT_TRUE(game.click("optionsButton"));
     settle(game);
@@ -83,7 +82,6 @@ TEST(Menus, KeysAndThePointerWalkFromTheMainMenuThroughTheMapAndEveryDialog) {
     ASSERT_TRUE(game.click("whaleDummyButton"));
     settle(game);
     ASSERT_TRUE(showing<Overmap>());
-    game.saveScreenshot(std::filesystem::temp_directory_path() / "game-map.png");
 
     game.pressKey(P);
     ASSERT_TRUE(showing<PauseMenu>());

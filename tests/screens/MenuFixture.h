@@ -15,6 +15,8 @@
 
 #include <unistd.h>
 
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -105,11 +107,17 @@ struct MenuPicture {
     testing_support::OffscreenGl gl{960, 540};
     platform::clips::ClipGpuRenderer renderer;
     explicit MenuPicture(const std::shared_ptr<platform::clips::NativeStage>& stage) : renderer(stage) {}
+    /// The picture; saved under `savedAs` in the temporary folder when MARROWICK_SAVE_PICTURES is set, for a look.
     platform::Bitmap take(const std::string& savedAs = {}) {
         renderer.render(960, 540);
-        if (!savedAs.empty())
+        if (!savedAs.empty() && std::getenv("MARROWICK_SAVE_PICTURES"))
             gl.savePng((std::filesystem::temp_directory_path() / savedAs).string());
         return gl.readPixels();
+    }
+    /// A pixel as (red, green, blue).
+    static std::array<int, 3> rgb(const platform::Bitmap& picture, int x, int y) {
+        const auto pixel = picture.at(x, y);
+        return {int(pixel >> 24), int((pixel >> 16) & 0xFF), int((pixel >> 8) & 0xFF)};
     }
 };
 

@@ -105,7 +105,11 @@ TEST(MenuJourney, ThePointerDoesTheSameAndEveryScreenIsDrawn) {
     MenuPicture picture(s.stage);
     s.startMenus();
     s.frames(12);
-    picture.take("menus-main.png");
+    const auto main = picture.take("menus-main.png");
+    const auto options = MenuPicture::rgb(main, 36, 512), sky = MenuPicture::rgb(main, 480, 30);
+    EXPECT_GT(options[0], 200) << "the options button is drawn, pink, over the sky";
+    EXPECT_GT(options[0], options[1] + 40);
+    EXPECT_LT(sky[0] + sky[1] + sky[2], options[0] + options[1] + options[2]);
 
     ASSERT_TRUE(s.click(named(s, "optionsButton")));
     ASSERT_TRUE(dialog<OptionsMenu>());
@@ -148,7 +152,9 @@ TEST(MenuJourney, ThePointerDoesTheSameAndEveryScreenIsDrawn) {
 
     MenuManager::showSystemMenu();
     s.frames(3);
-    picture.take("menus-system.png");
+    const auto system = picture.take("menus-system.png");
+    const auto panel = MenuPicture::rgb(system, 480, 400);
+    EXPECT_GT(panel[2], panel[1] + 20) << "the dialog's dark violet panel covers the map";
     ASSERT_TRUE(s.click(named(s, "replayLevelButton")));
     s.settleAll();
     EXPECT_EQ(s.levels->loads.size(), 2u) << "restart plays the same level again";
