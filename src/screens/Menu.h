@@ -2,8 +2,10 @@
 
 #include "platform/scene/DisplayObjectContainer.h"
 #include "screens/ScreenKind.h"
+#include "screens/ScreenRoutes.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -22,6 +24,8 @@ public:
     bool closed = false;
 
     virtual ScreenKind kind() const { return ScreenKind::Other; }
+    /// The level this screen plays, for the in-game menu's restart and next level; none on other screens.
+    virtual std::optional<LoadedLevel> playedLevel() const { return std::nullopt; }
     bool initialised() const { return _initialised; }
     /// Between `start` and the outro, close or unload.
     virtual bool takesInput() const { return _started && !_leaving; }

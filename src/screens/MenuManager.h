@@ -81,6 +81,8 @@ public:
     static bool isShowingGame() { return isShowing(ScreenKind::Game); }
     static bool isShowingLevelEditor() { return isShowing(ScreenKind::LevelEditor); }
     const std::shared_ptr<Menu>& currentMenu() const { return _currentMenu; }
+    /// What the application handed in: the menus reach its full-screen switch and its exit through this.
+    const Setup& setup() const { return _setup; }
     /// The current screen when it plays a level; none, with an error line, otherwise.
     static std::shared_ptr<Menu> game();
     /// The native stage, whose pointer and width the tooltip reads.

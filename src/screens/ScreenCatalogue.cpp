@@ -1,14 +1,13 @@
 #include "screens/ScreenCatalogue.h"
 
-#include "screens/menus/SoftwareModeWarning.h"
+#include "screens/menus/MenuHooks.h"
 #include "screens/play/PlayScreens.h"
 
 ScreenFactories ScreenCatalogue::factories() const {
     ScreenFactories made;
-    const std::string requirements = page("requirements.html");
-    made.set(ScreenKind::SoftwareModeWarning, [requirements](const ScreenArgs& args) {
-        return platform::create<SoftwareModeWarning>(args.closeFunction, requirements);
-    });
+    MenuHooks::siteUrl = siteUrl;
+    MenuHooks::requirementsPage = page("requirements.html");
+    MenuHooks::registerScreens(made);
     registerPlayScreens(made);
     return made;
 }

@@ -1,0 +1,9 @@
+"""The backdrop of world 2's map."""
+
+from bake.maps import draw_world
+
+SCALE = 2  # sharp where the letterbox doubles the map
+
+
+def draw():
+    return draw_world(2)

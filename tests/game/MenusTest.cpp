@@ -1,0 +1,163 @@
+#include "GameDriver.h"
+#include "app/MarrowickSplash.h"
+#include "core/Character.h"
+#include "core/cookies/GameCookie.h"
+#include "core/cookies/UserCookie.h"
+#include "gui/widgets/FiveStars.h"
+#include "gui/widgets/QuibButton.h"
+#include "screens/MenuManager.h"
+#include "screens/menus/Dialogs.h"
+#include "screens/menus/MainMenu.h"
+#include "screens/menus/OptionsMenu.h"
+#include "screens/menus/SystemMenu.h"
+#include "screens/menus/overmap/Overmap.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+constexpr int ENTER = 13, ESCAPE = 27, RIGHT = 39, DOWN = 40, P = 80, BACKSLASH = 220;
+
+bool settled() {
+    return !MenuManager::i()->changing();
+}
+
+/// Past the splash onto the world map, with the intro seen.
+void startOnTheMap(testing_support::GameDriver& game) {
+    ASSERT_TRUE(game.stepUntil([] { return MarrowickSplash::i() == nullptr; }, 200));
+    GameCookie::i().setPlayedIntro(true, Character::FIREBALL);
+    ASSERT_TRUE(game.stepUntil([] { return MenuManager::i() && settled(); }, 200));
+}
+
+template <class T>
+bool showing() {
+    return MenuManager::getMenuInstance<T>() != nullptr;
+}
+
+void settle(testing_support::GameDriver& game) {
+    game.step(2);
+    ASSERT_TRUE(game.stepUntil(settled, 120));
+    game.step(8);
+}
+} // namespace
+
+TEST(Menus, KeysAndThePointerWalkFromTheMainMenuThroughTheMapAndEveryDialog) {
+    testing_support::GameDriver game;
+    game.expectError("No screen to make of kind IntroGame");
+    startOnTheMap(game);
+    if (!showing<Overmap>()) {
+        MenuManager::loadOvermap(1, &Character::FIREBALL);
+        settle(game);
+    }
+    ASSERT_TRUE(showing<Overmap>());
+
+    game.pressKey(ESCAPE); // the map's back key leads to the main menu
+    settle(game);
+    ASSERT_TRUE(showing<MainMenu>());
+
+    ASSERT_TRUE(game.click("optionsButton"));
+    settle(game);
+    ASSERT_TRUE(showing<OptionsMenu>());
+    ASSERT_TRUE(game.click("graphicsButton"));
+    EXPECT_EQ(MenuManager::getMenuInstance<OptionsMenu>()->currentPanel(), "graphics");
+    game.pressKey(ESCAPE);
+    EXPECT_EQ(MenuManager::getMenuInstance<OptionsMenu>()->currentPanel(), "main");
+    game.pressKey(ESCAPE);
+    settle(game);
+    EXPECT_FALSE(showing<OptionsMenu>());
+
+    game.pressKey(DOWN);
+    game.pressKey(DOWN);
+    game.pressKey(RIGHT);
+    game.pressKey(ENTER);
+    settle(game);
+    ASSERT_TRUE(showing<CreditsMenu>());
+    ASSERT_TRUE(game.click("testersButton"));
+    EXPECT_TRUE(MenuManager::getMenuInstance<CreditsMenu>()->showingTesters());
+    ASSERT_TRUE(game.click("cancelButton"));
+    settle(game);
+    EXPECT_FALSE(showing<CreditsMenu>());
+
+    ASSERT_TRUE(game.click("whaleDummyButton"));
+    settle(game);
+    ASSERT_TRUE(showing<Overmap>());
+
+    game.pressKey(P);
+    ASSERT_TRUE(showing<PauseMenu>());
+    game.pressKey(ENTER);
+    settle(game);
+    EXPECT_FALSE(showing<PauseMenu>());
+    EXPECT_TRUE(showing<Overmap>()) << "resuming starts nothing on the map";
+
+    game.pressKey(BACKSLASH); // the menu key
+    ASSERT_TRUE(showing<SystemMenu>());
+    ASSERT_TRUE(game.click("optionsButton"));
+    settle(game);
+    EXPECT_TRUE(showing<OptionsMenu>());
+    EXPECT_FALSE(showing<SystemMenu>());
+    game.pressKey(ESCAPE);
+    settle(game);
+    ASSERT_TRUE(game.click("backButton"));
+    settle(game);
+    EXPECT_TRUE(showing<MainMenu>());
+}
+
+TEST(Menus, VolumesAndGraphicsChoicesSurviveARestart) {
+    const auto folder = std::filesystem::temp_directory_path() / "marrowick-options-across-runs";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    {
+        testing_support::GameDriver first({.saveFolder = folder});
+        first.expectError("No screen to make of kind IntroGame");
+        startOnTheMap(first);
+        MenuManager::showOptionsMenu();
+        settle(first);
+        ASSERT_TRUE(first.click("labelSound"));
+        EXPECT_EQ(UserCookie::i().soundVolume(), 0);
+        ASSERT_TRUE(first.click("graphicsButton"));
+        ASSERT_TRUE(first.click("showTime"));
+    }
+    {
+        testing_support::GameDriver second({.saveFolder = folder});
+        startOnTheMap(second);
+        MenuManager::showOptionsMenu();
+        settle(second);
+        auto options = MenuManager::getMenuInstance<OptionsMenu>();
+        ASSERT_TRUE(options);
+        EXPECT_EQ(options->soundVolume()->value(), 0);
+        EXPECT_EQ(options->button("showTime")->selectedState(), 2) << "off, then auto";
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Menus, TheMobileProgramOffersItsOwnButtons) {
+    testing_support::GameDriver game({.kind = BuildKind::Mobile});
+    game.expectError("No screen to make of kind IntroGame");
+    startOnTheMap(game);
+    MenuManager::showMain();
+    settle(game);
+    ASSERT_TRUE(showing<MainMenu>());
+    EXPECT_TRUE(game.findClip("logoNames_Mobile"));
+    EXPECT_FALSE(game.findClip("googlePlayButtonScores")) << "no game service on this device";
+
+    ASSERT_TRUE(game.click("optionsButton"));
+    settle(game);
+    EXPECT_FALSE(game.findClip("fullscreenButton"));
+    EXPECT_FALSE(game.findClip("quitButton"));
+    game.pressKey(ESCAPE);
+    settle(game);
+
+    ASSERT_TRUE(game.click("whaleDummyButton"));
+    settle(game);
+    ASSERT_TRUE(showing<Overmap>());
+    game.pressKey(BACKSLASH);
+    ASSERT_TRUE(showing<SystemMenu>());
+    auto quit = MenuManager::getMenuInstance<SystemMenu>()->gfx()->memberAs<QuibButton>("quitButton");
+    ASSERT_TRUE(quit);
+    EXPECT_EQ(quit->text(), "main menu");
+    ASSERT_TRUE(game.click("quitButton"));
+    settle(game);
+    EXPECT_TRUE(showing<MainMenu>());
+    EXPECT_FALSE(showing<SystemMenu>());
+}
