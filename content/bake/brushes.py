@@ -347,6 +347,13 @@ def pebble_tile(svg, stones, dark, mid, lit, rim):
     return svg
 
 
+def _inside(x, margin, width, reach):
+    """Moves a blade drawn between margin and width - margin so that it reaches neither edge: only the blades
+    shared by every variant may cross an edge, or a variant would join its neighbour with half a blade."""
+    lo = max(margin, reach)
+    return lo + (x - margin) / (width - 2 * margin) * (width - 2 * lo)
+
+
 def grass_strip(svg, ground_share, shared_seed, rows):
     """The fringe along an island's outline: blades standing out of a moss band that reaches ground_share of the
     strip's height into the ground, tips at the top. rows are (dark, bright, height in pixels, blades) from back to
@@ -369,6 +376,8 @@ def grass_strip(svg, ground_share, shared_seed, rows):
             foot = base + 2 + row * 2 + source.uniform(-1.5, 1.5)
             k = 1.2 + tall * 0.03
             shade = source.randrange(4)
+            if i >= count * 0.2:
+                x = _inside(x, margin, w, abs(bend) + k * 2)
             for px, _ in wrapped((w, h * 10), x, foot, abs(bend) + k * 2):
                 blades[shade] += (f"M{num(px - k)} {num(foot)}q0 {num(-length * 0.6)} {num(bend)} {num(-length)}"
                                   f"q{num(-bend + k)} {num(length * 0.45)} {num(-bend + 2 * k)} {num(length)}z")
@@ -505,6 +514,8 @@ def fringe_strip(svg, ground_share, shared_seed, band, rows):
             foot = base + 2 + row * 2 + source.uniform(-1.5, 1.5)
             shade = source.randrange(4)
             reach = length * 0.6 + 6
+            if not shared:
+                x = _inside(x, margin, w, reach)
             state = source.getstate()
             for px, _ in wrapped((w, h * 10), x, foot, reach):
                 source.setstate(state)  # every copy is the same tuft
