@@ -309,6 +309,19 @@ class ShippedArt(unittest.TestCase):
             for layer in world.iter("layer"):
                 self.assertIn("background/" + layer.get("className"), layers)
 
+    def test_every_burst_shows_particles_with_full_particles_on_and_off(self):
+        # A system gives birth at once, then every particleLifeSpan / maxParticles seconds while its emission
+        # lasts; with full particles off it keeps a fifth of its maximum (at least 4). A short burst with a small
+        # maximum shows a particle or two: a ring may, a spray may not.
+        table = pictures.load_module(CONTENT / "particles" / "emitters.py")
+        for name in table.EMITTERS:
+            settings = table.settings(name)
+            if settings["duration"] < 0:
+                continue
+            for maximum in (settings["maxParticles"], max(4, int(settings["maxParticles"] * 0.2))):
+                born = 1 + int(settings["duration"] * maximum / settings["particleLifeSpan"])
+                self.assertGreaterEqual(born, 1 if settings["speed"] == 0 else 4, (name, maximum))
+
 
 if __name__ == "__main__":
     unittest.main()
