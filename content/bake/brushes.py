@@ -537,7 +537,8 @@ def facets(svg, cells, jitter, shade):
     def corner(i, j):
         dx, dy = offsets[i % cells][j % cells]
         return i * sx + dx, j * sy + dy
-    out = []
+    # A backing in the mean shade, so that the seams between facets, which the renderer antialiases, stay opaque.
+    out = [f'<rect x="0" y="0" width="{num(w)}" height="{num(h)}" fill="{shade(w / 2, h / 2, 0.0)}"/>']
     for i in range(-1, cells + 1):
         for j in range(-1, cells + 1):
             a, b, c, d = corner(i, j), corner(i + 1, j), corner(i + 1, j + 1), corner(i, j + 1)
