@@ -9,8 +9,8 @@ import math
 from .brushes import (blade_tuft, bulb_tuft, cloud_bank, finger_tuft, haze, mix, num, points, ribbon, sky, smooth,
                       wrapped)
 
-SKY = [(0, "#1e0a08"), (0.22, "#4a160c"), (0.45, "#8a3212"), (0.66, "#d06a24"), (0.84, "#ffaa44"),
-       (1, "#ffd68a")]
+SKY = [(0, "#1e0a08"), (0.22, "#4a160c"), (0.45, "#8a3212"), (0.66, "#c4622a"), (0.84, "#e08e42"),
+       (1, "#f0b478")]  # a hazy amber horizon: the brightest things on screen must be the creatures
 FOG = "#e0884a"  # the air at the horizon, toward which far things fade
 MOSS = "#c8ff3a"
 
@@ -34,7 +34,7 @@ def lightning(svg, x, y, length, seed_turn=0.0):
 def sky_layer(svg, repeat, top=0):
     h = svg.height - top
     sky(svg, SKY, svg.height)
-    svg.add(svg.glow(repeat * 0.5, top + h * 0.95, h * 0.9, "#ffe0a0", 0.6, h * 0.35))
+    svg.add(svg.glow(repeat * 0.5, top + h * 0.95, h * 0.9, "#ffe0a0", 0.4, h * 0.35))
     for x in (0.18, 0.72):
         svg.add(lightning(svg, repeat * x, top + h * 0.3, h * 0.35, 0.3 if x < 0.5 else -0.3))
     # the ceiling: heavy cloud hanging over the top of the sky, lit from below by the glow of the horizon
