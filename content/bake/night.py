@@ -87,6 +87,7 @@ def spires_layer(svg, repeat, top=0):
         for k in range(count):
             x = (k + svg.uniform(0.1, 0.9)) * repeat / count
             height, width = h * svg.uniform(0.4, 0.85) * scale, svg.uniform(18, 40) * scale
+            height = min(height, h - width)  # the tip and its glow stay below the top of the strip
             for shift in (0, repeat):
                 if x + shift < svg.width + width:
                     svg.add(_spire(svg, x + shift, top + h + 5, height, width, fog))
