@@ -372,9 +372,13 @@ def grapple_rope():
 
 
 def tentacle_blocker():
+    """The editor's mark of a zone that tentacles may not enter, stretched over the zone: a hatched red box."""
     svg = canvas(64, 85)
-    svg.add('<rect x="2" y="2" width="96" height="96" fill="#ff4a6a" opacity=".35" stroke="#ff4a6a" '
-            'stroke-width="4" stroke-dasharray="10 6"/>')
+    hatch = "".join(f"M{x} 0L{x + 100} 100" for x in range(-100, 100, 20))
+    svg.add('<rect x="2" y="2" width="96" height="96" fill="#ff4a6a" opacity=".22"/>',
+            f'<path d="{hatch}" stroke="#ff4a6a" stroke-width="5" opacity=".45" clip-path="inset(2px)"/>',
+            '<rect x="2" y="2" width="96" height="96" fill="none" stroke="#ff4a6a" stroke-width="4" '
+            'stroke-dasharray="10 6"/>')
     return svg.text()
 
 
