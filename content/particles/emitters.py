@@ -22,7 +22,7 @@ BASE = {
     "blendFuncSource": 1, "blendFuncDestination": 771,
     "rotationStart": 0.0, "rotationStartVariance": 180.0, "rotationEnd": 0.0, "rotationEndVariance": 180.0,
     "useSparks": 0, "scaleUpTime": 0.0, "rotationSlowRate": 0.0, "speedSlowRate": 0.0,
-    "showRange": 0.0, "animationSpeed": 0.0,
+    "showRange": 0.0, "animationSpeed": 0.0, "frameCount": 1, "framesPerSecond": 0.0,
 }
 
 PEACH, ROSE, MINT, CYAN, GOLD, LILAC = (1.0, 0.8, 0.62), (1.0, 0.56, 0.82), (0.49, 1.0, 0.77), (0.5, 0.9, 1.0), \
@@ -115,9 +115,13 @@ EMITTERS = {
                              startParticleSize=16.0, finishParticleSize=4.0, gravity=(0.0, 300.0)),
     "fireball": {"speed": 10.0, "particleLifeSpan": 0.5, "maxParticles": 30, "startColor": tint(PEACH),
                  "startParticleSize": 30.0, "finishParticleSize": 8.0, **ADD},
-    "fireballTrail": {"speed": 6.0, "speedVariance": 4.0, "particleLifeSpan": 0.7, "maxParticles": 120,
-                      "startColor": tint(PEACH), "finishColor": tint(ROSE, 0.0), "startParticleSize": 22.0,
-                      "finishParticleSize": 4.0, **ADD},
+    # The flight trail: beads dropped along the shell's path that stay until the next flight is over, so that
+    # the player can aim by the last shot. Each bead keeps the frame of the trail's state when it was dropped
+    # (the trail picture and its four state frames); the system itself adds a bead only every few seconds.
+    "fireballTrail": {"speed": 0.0, "speedVariance": 0.0, "particleLifeSpan": 3600.0, "particleLifespanVariance": 0.0,
+                      "maxParticles": 600, "startColor": (1.0, 0.93, 0.8, 0.95), "finishColor": (1.0, 0.93, 0.8, 0.95),
+                      "startParticleSize": 18.0, "finishParticleSize": 18.0, "frameCount": 5,
+                      "rotationStartVariance": 0.0, "rotationEndVariance": 0.0},
 }
 
 

@@ -309,6 +309,14 @@ class ShippedArt(unittest.TestCase):
             for layer in world.iter("layer"):
                 self.assertIn("background/" + layer.get("className"), layers)
 
+    def test_each_trail_picture_is_followed_by_its_four_state_frames(self):
+        # The game takes a trail's state frames from the pictures whose names follow the trail picture's, in name
+        # order; a picture that sorted in between would show in place of a state.
+        names = sorted(self.regions("ParticleAtlas.py"))
+        for trail in ("TexFireballTrail", "TexFireballTrailMobile", "TexFireballStarTrail"):
+            at = names.index("particles/" + trail)
+            self.assertEqual(names[at + 1:at + 5], [f"particles/{trail}{k}" for k in range(1, 5)])
+
     def test_every_burst_shows_particles_with_full_particles_on_and_off(self):
         # A system gives birth at once, then every particleLifeSpan / maxParticles seconds while its emission
         # lasts; with full particles off it keeps a fifth of its maximum (at least 4). A short burst with a small
