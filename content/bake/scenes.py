@@ -74,14 +74,20 @@ OVERLAP = 160  # screen pixels drawn past each repeat and folded back over its s
 TEXTURE_WIDTH = 2048  # texture pixels per repeat of every layer
 
 
+NEAR_BELOW = 0.5  # how much the nearest layer runs on below its picture, as a share of its height
+
+
 def parallax_pictures(layers):
-    """The regions of a background atlas from (class name, painter, width, height, seed) rows: each layer is drawn
-    width x height screen pixels per repeat (0.7 x its configured height, times its aspect) and baked at
-    TEXTURE_WIDTH pixels per repeat."""
-    for name, painter, width, height, seed in layers:
+    """The regions of a background atlas from (class name, painter, width, height, seed) rows, back to front: each
+    layer is drawn width x height screen pixels per repeat and baked at TEXTURE_WIDTH pixels per repeat. The
+    nearest layer is solid at its bottom and runs on below it by NEAR_BELOW of its height, in its bottom colour;
+    its configured height (textures/Config.xml) covers that too, so that it is drawn 0.7 x height high in all."""
+    for k, (name, painter, width, height, seed) in enumerate(layers):
         svg = layer(width, height, OVERLAP, TEXTURE_WIDTH, seed)
         painter(svg, width)
-        yield "background/" + name, svg.text(), {"wrap": True, "overlap": round(OVERLAP * TEXTURE_WIDTH / width)}
+        below = NEAR_BELOW if k == len(layers) - 1 else 0
+        yield "background/" + name, svg.text(), {"wrap": True, "overlap": round(OVERLAP * TEXTURE_WIDTH / width),
+                                                  "below": below}
 
 
 FLAT_WIDTH, FLAT_HEIGHT = 1434, 717  # the flat picture per repeat on screen: 0.7 x 1024 high

@@ -309,6 +309,24 @@ class ShippedArt(unittest.TestCase):
             for layer in world.iter("layer"):
                 self.assertIn("background/" + layer.get("className"), layers)
 
+    def test_sky_and_nearest_layer_leave_no_gap_wherever_the_camera_looks(self):
+        # A layer's top is at heightOffset - 270 (1 - paralaxAmount) + paralaxAmount x the camera's vertical offset,
+        # and it is 0.7 x height high. The camera is held inside the arena (top -700, bottom 1300) and the view is
+        # 540 high, so its offset runs from 270 + 700 down to 270 - 1030. The sky must fill the view; the nearest
+        # layer, solid below, must reach under it.
+        config = ElementTree.parse(CONTENT / "textures" / "Config.xml").getroot()
+
+        def extent(layer, camera):
+            amount, offset, height = (float(layer.get(key)) for key in ("paralaxAmount", "heightOffset", "height"))
+            top = offset - 270 * (1 - amount) + amount * camera
+            return top, top + 0.7 * height
+        for world in config.iter("world"):
+            layers = list(world.iter("layer"))
+            for camera in (970, -760):
+                top, bottom = extent(layers[0], camera)
+                self.assertTrue(top <= 0 and bottom >= 540, (world.get("id"), "sky", camera))
+                self.assertGreaterEqual(extent(layers[-1], camera)[1], 540, (world.get("id"), "nearest", camera))
+
     def test_each_trail_picture_is_followed_by_its_four_state_frames(self):
         # The game takes a trail's state frames from the pictures whose names follow the trail picture's, in name
         # order; a picture that sorted in between would show in place of a state.
