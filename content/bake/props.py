@@ -423,11 +423,15 @@ def trail_hint():
 
 
 def intro_foreground():
-    """Foreground mist of the intro flight: soft pale billows along the bottom."""
-    svg = canvas(512, 91, 200, 100)
-    svg.add(f'<g {svg.blur(4)}>' + "".join(
-        f'<ellipse cx="{num(k * 22)}" cy="{num(80 - 10 * math.sin(k))}" rx="26" ry="20" fill="#f0d8f0" '
-        f'opacity=".85"/>' for k in range(10)) + "</g>")
+    """A puff of the mist that streams past the flights between worlds. The game draws it square and turned any way,
+    so it is a round billow of lumps, lit on one side, soft at its edge and clear outside it."""
+    svg = canvas(256, 91)
+    lumps = [(50, 50, 24)] + [(50 + math.cos(a) * 20, 50 + math.sin(a) * 20, 15 + 3 * math.sin(a * 3))
+                              for a in (k * math.pi / 4 + 0.3 for k in range(8))]
+    def lit(y, r):
+        return svg.linear(0, y - r, 0, y + r, [(0, "#fff8ff"), (1, "#d8c0e8")])
+    body = "".join(f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}" fill="{lit(y, r)}"/>' for x, y, r in lumps)
+    svg.add(f'<g opacity=".85" {svg.blur(2.5)}>{body}</g>', svg.glow(42, 40, 30, "#ffffff", 0.5))
     return svg.text()
 
 
