@@ -9,4 +9,6 @@ def pictures():
     return scenes.parallax_pictures([("W1Sky", lambda svg, w: scenes.dawn_sky_layer(svg, w, 300), 1232, 616, 11),
                                      ("W1FarIslands", scenes.dawn_far_layer, 1232, 308, 12),
                                      ("W1Isles", scenes.dawn_isle_layer, 1232, 308, 14),
-                                     ("W1CloudSea", scenes.dawn_cloud_layer, 1344, 336, 13)])
+                                     # clear above the bank, so that its billows are not cut by the edge
+                                     ("W1CloudSea", lambda svg, w: scenes.dawn_cloud_layer(svg, w, top=40), 1344, 336,
+                                      13)])

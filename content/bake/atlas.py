@@ -136,14 +136,17 @@ def _document_size(path, name, text, scale):
 
 def extend_below(image, rows):
     """The picture with rows more below it: its bottom row repeated, easing into the row's mean colour over the
-    first half of the new rows, so that details cut by the bottom edge do not run on as streaks."""
+    first half of the new rows, so that details cut by the bottom edge do not run on as streaks, and deepening
+    by a quarter toward the end, as ground or cloud does further down."""
     import numpy as np
 
     pixels = np.asarray(image.convert("RGBA"), dtype=np.float64)
     last = pixels[-1:]
     mean = last.mean(axis=1, keepdims=True).repeat(pixels.shape[1], axis=1)
-    t = np.clip(np.arange(1, rows + 1) / max(rows / 2, 1), 0, 1)[:, None, None]
+    depth = np.arange(1, rows + 1)[:, None, None] / max(rows, 1)
+    t = np.clip(depth * 2, 0, 1)
     extension = last * (1 - t) + mean * t
+    extension[..., :3] *= 1 - 0.25 * depth
     return Image.fromarray(np.round(np.concatenate([pixels, extension])).astype(np.uint8), "RGBA")
 
 

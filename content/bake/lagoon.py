@@ -55,6 +55,7 @@ def kelp_layer(svg, repeat, top=0):
         for k in range(count):
             x = (k + svg.uniform(0, 0.7)) * repeat / count
             height, sway = h * svg.uniform(0.6, 1.0) * (1.25 - depth * 0.4), svg.uniform(12, 34)
+            height = min(height, h - 30)  # the tops stay inside the strip: cut by its edge they would end flat
             for shift in (0, repeat):
                 if x + shift < svg.width + 60:
                     svg.add(_kelp(svg, x + shift, top + h + 10, height, depth, sway, k * 1.3))
