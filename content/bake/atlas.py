@@ -14,7 +14,9 @@ across the seam blends the picture with itself; `overlap` (pixels at full scale)
 much wider than its repeat, and the surplus on the right is faded in over its start, which makes anything seamless;
 `below` (a share of the picture's height) extends a layer that is solid at its bottom downward by that much,
 repeating its bottom row and settling into the row's mean colour, so that a camera low in the world never sees
-the sky under it; `timed` marks a picture whose alpha is the time at which a texel lights (sparks): it is drawn with opacity as
+the sky under it; `fade` (a share of the height) fades a middle layer out toward its bottom, so that whatever
+rises from its bottom edge dissolves into the haze instead of ending in a line where no nearer layer covers it;
+`timed` marks a picture whose alpha is the time at which a texel lights (sparks): it is drawn with opacity as
 earliness on a clear ground and baked with alpha inverted, so that the clear ground becomes 255, which never
 lights, and its colour is the picture's pale tint.
 
@@ -150,6 +152,16 @@ def extend_below(image, rows):
     return Image.fromarray(np.round(np.concatenate([pixels, extension])).astype(np.uint8), "RGBA")
 
 
+def fade_bottom(image, rows):
+    """The picture with its alpha eased out over its bottom rows, smoothly, to nothing at the bottom edge."""
+    import numpy as np
+
+    pixels = np.asarray(image.convert("RGBA"), dtype=np.float64)
+    t = np.clip((pixels.shape[0] - 1 - np.arange(pixels.shape[0])) / max(rows, 1), 0, 1)
+    pixels[..., 3] *= (t * t * (3 - 2 * t))[:, None]
+    return Image.fromarray(np.round(pixels).astype(np.uint8), "RGBA")
+
+
 def bake(source, png_out, xml_out, side, scale=1.0, padding=PADDING):
     """Bakes an atlas script (see above) into an image of side x side pixels and its description."""
     if side not in SIDES:
@@ -166,7 +178,7 @@ def bake(source, png_out, xml_out, side, scale=1.0, padding=PADDING):
     regions = []
     with tempfile.TemporaryDirectory(prefix="marrowick-atlas-") as scratch:
         for index, (name, text, *rest) in enumerate(entries):
-            options = {"trim": True, "timed": False, "wrap": False, "overlap": 0, "below": 0,
+            options = {"trim": True, "timed": False, "wrap": False, "overlap": 0, "below": 0, "fade": 0,
                        **(rest[0] if rest else {})}
             width, height = _document_size(source, name, text, scale)
             png = Path(scratch) / f"{index}.png"
@@ -178,6 +190,8 @@ def bake(source, png_out, xml_out, side, scale=1.0, padding=PADDING):
                 image = pictures.crossfade(image, round(options["overlap"] * scale))
             if options["below"]:
                 image = extend_below(image, round(image.height * options["below"]))
+            if options["fade"]:
+                image = fade_bottom(image, round(image.height * options["fade"]))
             if options["timed"]:
                 image = timed(image)
             elif options["trim"] and not options["wrap"]:

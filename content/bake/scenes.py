@@ -75,19 +75,22 @@ TEXTURE_WIDTH = 2048  # texture pixels per repeat of every layer
 
 
 NEAR_BELOW = 0.5  # how much the nearest layer runs on below its picture, as a share of its height
+MIDDLE_FADE = 0.22  # the share of a middle layer's height over which it fades out toward its bottom
 
 
 def parallax_pictures(layers):
     """The regions of a background atlas from (class name, painter, width, height, seed) rows, back to front: each
     layer is drawn width x height screen pixels per repeat and baked at TEXTURE_WIDTH pixels per repeat. The
     nearest layer is solid at its bottom and runs on below it by NEAR_BELOW of its height, in its bottom colour;
-    its configured height (textures/Config.xml) covers that too, so that it is drawn 0.7 x height high in all."""
+    its configured height (textures/Config.xml) covers that too, so that it is drawn 0.7 x height high in all.
+    The layers between the sky and the nearest fade out toward their bottoms, where no nearer layer may cover them."""
     for k, (name, painter, width, height, seed) in enumerate(layers):
         svg = layer(width, height, OVERLAP, TEXTURE_WIDTH, seed)
         painter(svg, width)
-        below = NEAR_BELOW if k == len(layers) - 1 else 0
+        near, middle = k == len(layers) - 1, 0 < k < len(layers) - 1
         yield "background/" + name, svg.text(), {"wrap": True, "overlap": round(OVERLAP * TEXTURE_WIDTH / width),
-                                                  "below": below}
+                                                  "below": NEAR_BELOW if near else 0,
+                                                  "fade": MIDDLE_FADE if middle else 0}
 
 
 FLAT_WIDTH, FLAT_HEIGHT = 1434, 717  # the flat picture per repeat on screen: 0.7 x 1024 high
