@@ -115,6 +115,26 @@ class Crossfade(unittest.TestCase):
         self.assertEqual(tuple(folded[1, 3]), (ramp[1, 3, 0], 0, 0, round(255 * 0.75)))  # faded from clear, not black
 
 
+class LayerEdges(unittest.TestCase):
+    def test_a_near_layer_runs_on_below_and_a_middle_layer_fades_out_at_its_bottom(self):
+        import numpy as np
+
+        stripes = np.zeros((4, 6, 4), dtype=np.uint8)
+        stripes[..., 3] = 255
+        stripes[-1, ::2, :3] = 200  # a bottom row of stripes, which must not run on as streaks
+        longer = np.asarray(atlas.extend_below(Image.fromarray(stripes, "RGBA"), 4)).astype(int)
+        self.assertEqual(longer.shape, (8, 6, 4))
+        self.assertEqual(longer[:4].tolist(), stripes.tolist())
+        self.assertTrue((longer[4:, :, 3] == 255).all())  # as solid as the layer's bottom
+        self.assertEqual(len({tuple(pixel) for pixel in longer[6]}), 1)  # settled into one colour...
+        self.assertLess(longer[7, 0, 0], 100)  # ... which deepens further down
+
+        faded = np.asarray(atlas.fade_bottom(Image.fromarray(stripes, "RGBA"), 2))
+        self.assertEqual(faded[:2].tolist(), stripes[:2].tolist())
+        self.assertEqual(faded[-1, :, 3].tolist(), [0] * 6)
+        self.assertTrue(0 < faded[2, 0, 3] < 255)
+
+
 class BakedAtlas(Scratch):
     def test_every_picture_lands_in_its_region(self):
         png, xml = self.dir / "A.png", self.dir / "A.xml"
