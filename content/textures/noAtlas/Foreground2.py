@@ -4,4 +4,4 @@ from bake.brushes import Svg, multiplied_cloud
 
 
 def draw():
-    return multiplied_cloud(Svg(256, 256, seed=2), "#a8d8d2", "#3e6a84").text()
+    return multiplied_cloud(Svg(256, 256, seed=2), "#94b0ae", "#3e6a84").text()

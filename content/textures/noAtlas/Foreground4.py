@@ -4,4 +4,4 @@ from bake.brushes import Svg, multiplied_cloud
 
 
 def draw():
-    return multiplied_cloud(Svg(256, 256, seed=4), "#cdf6ff", "#1e2040").text()
+    return multiplied_cloud(Svg(256, 256, seed=4), "#a8c4d8", "#1e2040").text()
