@@ -1,13 +1,18 @@
 #include "app/Application.h"
 
+#include "app/MarrowickSplash.h"
 #include "core/Config.h"
 #include "core/utils/LogUtils.h"
+#include "gui/input/GamepadManager.h"
 #include "gui/input/InputContainer.h"
+#include "gui/tweens/UiServices.h"
 #include "online/ConfigServer.h"
 #include "platform/base/Singletons.h"
 #include "platform/clips/ClipEvent.h"
 #include "platform/clips/Fonts.h"
 #include "platform/runtime/DataFolder.h"
+#include "screens/MenuManager.h"
+#include "screens/ScreenClips.h"
 
 #include <fmt/format.h>
 
@@ -70,6 +75,11 @@ Application::~Application() {
     platform::Singletons::destroyAll();
     InputContainer::init(nullptr);
     ConfigServer::reset();
+    MenuManager::reset();
+    MarrowickSplash::resetStatics();
+    GamepadManager::reset();
+    ScreenClips::setLibrary(nullptr);
+    UiServices::reset();
     LogUtils::reset();
     Config::resetVariables();
     _gpuStage.reset();

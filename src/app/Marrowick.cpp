@@ -5,8 +5,10 @@
 #include "core/cookies/CookieManager.h"
 #include "core/cookies/LogCookie.h"
 #include "core/utils/LogUtils.h"
+#include "gui/tweens/UiServices.h"
 #include "online/ConfigServer.h"
 #include "online/server/ServerManager.h"
+#include "screens/ScreenClips.h"
 
 Marrowick* Marrowick::_main = nullptr;
 
@@ -34,7 +36,16 @@ void Marrowick::setUp() {
                             }});
     _menuContainer = platform::create<platform::clips::Clip>();
     addChild(_menuContainer);
+    connectInterface();
     MousePointer::init(_application.cursors(), _application.gameFolder());
     _gpuRoot = platform::create<MarrowickRoot>(_application, std::move(_loads));
     _application.gpuStage().addChild(_gpuRoot);
+}
+
+void Marrowick::connectInterface() {
+    UiServices::setClock(&_application.clock());
+    UiServices::setStage(_application.nativeStageShared());
+    UiServices::setMenuLayer(_menuContainer);
+    UiServices::setTimers(&_application.loop().timers());
+    ScreenClips::setLibrary(&_application.clips());
 }

@@ -23,6 +23,9 @@ protected:
     void setUp() override;
 
 private:
+    /// Hands the interface its clock, stage, menu layer, timers and clips.
+    void connectInterface();
+
     Application& _application;
     MarrowickRoot::Loads _loads;
     std::shared_ptr<platform::clips::Clip> _menuContainer;

@@ -44,12 +44,20 @@ AtlasAssetBatch::AtlasAssetBatch(std::string atlasName) : _atlasName(std::move(a
     std::ostringstream text;
     text << file.rdbuf();
     pugi::xml_document document;
-    if (!file || !document.load_string(text.str().c_str()))
-        throw std::runtime_error("Failed to load Atlas XML: " + _atlasName);
+    if (!file || !document.load_string(text.str().c_str())) {
+        // The load goes on without this atlas: its handles stay empty.
+        Utils::logError("Failed to load Atlas XML: " + _atlasName);
+        _broken = true;
+        return;
+    }
     _atlasXml = text.str();
 }
 
 void AtlasAssetBatch::loadTextures() {
+    if (_broken) {
+        finishedLoading();
+        return;
+    }
     _image = std::make_shared<TextureWrapper>(_atlasName + ".png");
     TextureLoader::i().loadTexture(_image, std::static_pointer_cast<AssetBatch>(shared_from_this()));
 }

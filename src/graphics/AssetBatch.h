@@ -33,12 +33,12 @@ protected:
     bool _finished = false;
 };
 
-/// A batch whose handles are regions of one atlas picture. The description is read at construction, so that a
-/// missing one is found before anything is freed; the picture is the atlas name followed by ".png", whatever the
-/// description says. A handle takes the region named by its name without the extension.
+/// A batch whose handles are regions of one atlas picture. The description is read at construction; the picture is
+/// the atlas name followed by ".png", whatever the description says. A handle takes the region named by its name
+/// without the extension. A description that cannot be read or parsed is logged ("Failed to load Atlas XML: " and
+/// the atlas name) and the batch finishes at once with every handle empty, so the rest of the load goes on.
 class AtlasAssetBatch : public AssetBatch {
 public:
-    /// Throws "Failed to load Atlas XML: " with the atlas name when the description cannot be read or parsed.
     explicit AtlasAssetBatch(std::string atlasName);
 
     void loadTextures() override;
@@ -52,6 +52,7 @@ private:
     std::string _atlasXml;
     std::shared_ptr<TextureWrapper> _image;
     std::shared_ptr<platform::TextureAtlas> _atlas;
+    bool _broken = false;
 };
 
 /// The particle pictures, handed to the particle effects.

@@ -1,5 +1,6 @@
 #include "graphics/BackgroundTextureManager.h"
 
+#include "core/utils/Utils.h"
 #include "graphics/TextureLoader.h"
 #include "platform/base/Singletons.h"
 
@@ -55,8 +56,12 @@ std::shared_ptr<AssetBatch> BackgroundTextureManager::flatBatch(int bgId) {
     if (bgId < 1 || bgId > int(worlds.size()))
         throw std::out_of_range("No world options for style " + std::to_string(bgId));
     auto batch = platform::create<BackgroundNoParalaxAssetBatch>(bgId);
-    batch->add("backgrounds/noParalax/Tex" + worlds[std::size_t(bgId - 1)].bgNoParalaxTexture + ".png",
-               FLAT_LOAD_WIDTH);
+    const std::string& picture = worlds[std::size_t(bgId - 1)].bgNoParalaxTexture;
+    if (!TextureLoader::isPlainFileName(picture)) {
+        Utils::logError("Refused background picture: " + picture);
+        return batch;
+    }
+    batch->add("backgrounds/noParalax/Tex" + picture + ".png", FLAT_LOAD_WIDTH);
     return batch;
 }
 

@@ -1,5 +1,7 @@
 #include "graphics/IslandTextureList.h"
 
+#include "core/utils/Utils.h"
+#include "graphics/TextureLoader.h"
 #include "platform/base/Singletons.h"
 
 #include <stdexcept>
@@ -30,6 +32,10 @@ std::vector<std::shared_ptr<AssetBatch>> IslandTextureList::getTextureLoadBatche
     const std::string type = worlds[std::size_t(levelStyleId - 1)].islandType;
     if (currentLoadedIsland == type)
         return {};
+    if (!TextureLoader::isPlainFileName(type)) {
+        Utils::logError("Refused island type: " + type);
+        return {};
+    }
     currentLoadedIsland = type;
     auto batch = platform::create<AssetBatch>();
     islandTextures.clear();

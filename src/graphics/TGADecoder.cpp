@@ -48,13 +48,18 @@ TGADecoder::TGADecoder(std::span<const std::uint8_t> bytes) {
 
     if (_width <= 0 || _height <= 0 || _width > MAX_SIDE || _height > MAX_SIDE)
         throw std::runtime_error("Invalid tga size.");
-    _argb.assign(std::size_t(_width) * _height, 0xffffffffu);
     if ((imageType & TYPE_FULL_COLOR) == 0 || (imageType & TYPE_RLE_BIT) != 0)
         throw std::runtime_error("Unsupported tga format.");
+    // The header is checked against the data before anything is allocated: a corrupt size must not ask for a
+    // gigabyte.
+    const std::size_t colorMapBytes = colorMapType == 1 ? std::size_t(colorMapLength) * ((colorMapSize + 7) / 8) : 0;
+    const std::size_t pixelBytes = std::size_t(_width) * std::size_t(_height) * ((bitDepth + 7) / 8);
+    if (bytes.size() < HEADER_SIZE + idLength + colorMapBytes + pixelBytes)
+        throw std::runtime_error("End of tga data.");
+    _argb.assign(std::size_t(_width) * _height, 0xffffffffu);
 
     in.skip(idLength);
-    if (colorMapType == 1)
-        in.skip(std::size_t(colorMapLength) * ((colorMapSize + 7) / 8));
+    in.skip(colorMapBytes);
     if (bitDepth != 24 && bitDepth != 32)
         return;
 

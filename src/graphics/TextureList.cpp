@@ -87,6 +87,11 @@ constexpr Entry MAIN_ATLAS[] = {
     {&TextureList::gib, "TexGib"},
     {&TextureList::shockwave, "TexShockwave"},
     {&TextureList::bouncerCentre, "decals/TexBouncerCentre"},
+    {&TextureList::water, "TexWater"},
+    {&TextureList::waterBackground, "TexWaterBackground"},
+    {&TextureList::cherryGlow, "TexCherryGlow"},
+    {&TextureList::cherry, "TexCherry"},
+    {&TextureList::apple, "TexApple"},
 };
 
 constexpr Entry PARTICLE_ATLAS[] = {

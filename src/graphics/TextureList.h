@@ -43,7 +43,7 @@ public:
     Handle directionalRocketHint, explodeHint, grappleHint, parachuteHint, reverseGravityHint, ballHint, ghostHint;
     Handle eyeBack, eyePupil, eyeSpecular, restartLevelButton, scoresButton, radarPointerBase, grappleHook;
     Handle grappleRope, tentacleBlocker, editableTarget, door, doorTrigger, doorFuse, arrow, coinCollectedIcon;
-    Handle coinUncollectedIcon, gib, shockwave, bouncerCentre;
+    Handle coinUncollectedIcon, gib, shockwave, bouncerCentre, water, waterBackground, cherryGlow, cherry, apple;
     Handle syphonStumpWorld1, syphonStumpWorld2, syphonStumpWorld3, syphonStumpWorld4;
     /// The five pieces of each world's syphon, in piece order.
     std::vector<Handle> syphonPiecesWorld1, syphonPiecesWorld2, syphonPiecesWorld3, syphonPiecesWorld4;
@@ -57,7 +57,7 @@ public:
     Handle doorOpenParticle, doorFuseParticle, smallCoinCollect, tentacleExplodeParticle, blowHoleEmitParticle;
     Handle teenagerEmitParticle, activatePowerParticle, bouncerHitParticle, bramblePowerParticle;
     // Declared for skins that this build does not draw; always null.
-    Handle water, waterBackground, shell, abilityBGHold, abilityBGClick, cherryGlow, cherry, apple, watermellon;
+    Handle shell, abilityBGHold, abilityBGClick, watermellon;
     Handle headDress, crystalSkull, gemStone, silverCoin, goldCoin, ruby, shellParachute;
 
     std::shared_ptr<AtlasAssetBatch> mainAtlasBatch;

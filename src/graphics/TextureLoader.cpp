@@ -10,9 +10,11 @@
 #include "platform/base/Singletons.h"
 #include "platform/scene/Picture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -50,6 +52,11 @@ std::string TextureLoader::selectAtlasQuality(const std::string& atlasName) {
     return atlasName + (Config::supports4096Textures ? "4096" : "2048");
 }
 
+bool TextureLoader::isPlainFileName(std::string_view name) {
+    return name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
+           name.find("..") == std::string_view::npos;
+}
+
 std::string TextureLoader::assetPath(const std::string& path) {
     if (!Config::ASSETS_DIRECTORY.empty())
         return Config::ASSETS_DIRECTORY + path;
@@ -70,10 +77,15 @@ std::optional<platform::Bitmap> TextureLoader::decode(const std::vector<std::uin
 }
 
 void TextureLoader::loadTextures(int levelStyle, bool paralaxingBg) {
-    if (_currentlyLoading)
-        return;
     if (levelStyle == -1)
-        levelStyle = _loadedLevelStyleId == -1 ? 1 : _loadedLevelStyleId;
+        levelStyle = _currentlyLoading           ? _currentlyLoadingStyleId.value_or(1)
+                     : _loadedLevelStyleId == -1 ? 1
+                                                 : _loadedLevelStyleId;
+    if (_currentlyLoading) {
+        if (levelStyle != _currentlyLoadingStyleId)
+            _waitingRequest = Request{levelStyle, paralaxingBg};
+        return;
+    }
     _numBatchesLoaded = 0;
     _currentlyLoading = true;
     _currentlyLoadingStyleId = levelStyle;
@@ -105,21 +117,38 @@ std::vector<std::shared_ptr<AssetBatch>> TextureLoader::buildBatches(int style, 
     if (styleChanged) {
         auto islands = IslandTextureList::i().getTextureLoadBatches(style);
         if (!islands.empty())
-            TextureManager::i().freePrefix("islands/");
+            markStale("islands/");
         batches.insert(batches.end(), islands.begin(), islands.end());
     }
     if (styleChanged || paralaxing != _loadedParalaxOption) {
         auto backgrounds = BackgroundTextureManager::i().getTextureLoadBatches(style, paralaxing);
-        TextureManager::i().freePrefix("backgrounds/");
+        markStale("backgrounds/");
         batches.insert(batches.end(), backgrounds.begin(), backgrounds.end());
     }
     return batches;
+}
+
+void TextureLoader::markStale(std::string_view part) {
+    for (auto& name : TextureManager::i().names())
+        if (name.find(part) != std::string::npos)
+            _staleNames.push_back(std::move(name));
+}
+
+void TextureLoader::freeStaleTextures() {
+    auto stale = std::move(_staleNames);
+    _staleNames.clear();
+    auto& manager = TextureManager::i();
+    for (const auto& name : stale)
+        if (std::find(_loadedNames.begin(), _loadedNames.end(), name) == _loadedNames.end())
+            manager.freeTexture(name);
+    _loadedNames.clear();
 }
 
 void TextureLoader::loadTexture(const std::shared_ptr<TextureWrapper>& wrapper,
                                 const std::shared_ptr<AssetBatch>& batch) {
     wrapper->name = std::string(Config::TEXTURES_LOCATION) + wrapper->name;
     const std::string name = wrapper->name;
+    _loadedNames.push_back(name);
     const std::string path = assetPath(name);
     auto bytes = readFile(path);
     if (!bytes) {
@@ -165,6 +194,11 @@ void TextureLoader::complete() {
     const auto self = std::static_pointer_cast<TextureLoader>(shared_from_this());
     for (const auto& batch : _batches)
         batch->unlisten<&TextureLoader::batchComplete>("complete", self);
+    freeStaleTextures();
+    if (const auto waiting = std::exchange(_waitingRequest, std::nullopt)) {
+        loadTextures(waiting->levelStyle, waiting->paralaxing);
+        return;
+    }
     platform::Event done("complete");
     dispatchEvent(done);
 }

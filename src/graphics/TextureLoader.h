@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// Reads the game's picture files into the texture registry for one world style at a time, in batches that finish
@@ -15,8 +16,12 @@
 /// Files are read at once; their pictures are decoded in the frame loop's completions stage, so batches finish in
 /// any order and "complete" always comes after every batch has handed its result on. When the requested style and
 /// parallax option are loaded already, "complete" goes out inside `loadTextures`, so callers listen first. A request
-/// made while a load runs is dropped; its caller hears the running load's "complete".
+/// made while a load runs for the same style is dropped; its caller hears the running load's "complete". A request
+/// for another style waits: it runs when the running load is done, and "complete" goes out once it has loaded too,
+/// so nobody hears "complete" without the style asked for.
 ///
+/// The pictures of the world being replaced are freed only once the new ones have been handed on, so the backdrop
+/// and the islands on screen never lose their textures in between.
 /// A missing or broken picture is logged by name and skipped: its handle stays without texture and play goes on.
 class TextureLoader : public platform::EventDispatcher {
     struct Token {};
@@ -32,6 +37,9 @@ public:
 
     /// The atlas name followed by "4096" on a GPU that takes textures that large, else "2048".
     static std::string selectAtlasQuality(const std::string& atlasName);
+    /// Whether a name read from the configuration may become part of a file path: no separator and no "..", so it
+    /// cannot reach outside its folder.
+    static bool isPlainFileName(std::string_view name);
     /// Where a file below the asset folder is on disk.
     static std::string assetPath(const std::string& path);
     /// Decodes a PNG or JPEG picture, else a TGA one; none when neither reads it.
@@ -55,4 +63,15 @@ private:
     bool _currentlyLoading = false;
     std::optional<int> _currentlyLoadingStyleId;
     std::optional<bool> _currentlyLoadingParalaxOption;
+    struct Request {
+        int levelStyle;
+        bool paralaxing;
+    };
+    std::optional<Request> _waitingRequest;
+    /// Registered names of the world being replaced, freed when the load completes unless loaded again.
+    std::vector<std::string> _staleNames;
+    /// Names read by the running load, which a stale name of the same file is kept for.
+    std::vector<std::string> _loadedNames;
+    void markStale(std::string_view part);
+    void freeStaleTextures();
 };

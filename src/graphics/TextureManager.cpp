@@ -53,13 +53,25 @@ Rect intersection(const Rect& a, const Rect& b) {
             std::max(0.0, std::min(a.bottom(), b.bottom()) - y)};
 }
 
+/// Frees a texture's GPU memory once the frame has ended: an image drawn this frame may still show it.
+class DisposeAtFrameEnd {
+public:
+    explicit DisposeAtFrameEnd(std::shared_ptr<Texture> texture) : _texture(std::move(texture)) {}
+    DisposeAtFrameEnd(const DisposeAtFrameEnd&) = delete;
+    DisposeAtFrameEnd& operator=(const DisposeAtFrameEnd&) = delete;
+    ~DisposeAtFrameEnd() {
+        _texture->dispose();
+        if (_texture->parent())
+            _texture->parent()->dispose();
+    }
+
+private:
+    std::shared_ptr<Texture> _texture;
+};
+
 void disposeOf(const std::shared_ptr<Texture>& texture) {
-    if (!texture)
-        return;
-    texture->dispose();
-    if (texture->parent())
-        texture->parent()->dispose();
-    platform::FrameEndRelease::keep(texture);
+    if (texture)
+        platform::FrameEndRelease::keep(std::make_shared<DisposeAtFrameEnd>(texture));
 }
 
 std::string lower(std::string text) {
@@ -93,7 +105,11 @@ std::shared_ptr<Texture> TextureManager::getTexture(std::string_view name) const
 }
 
 void TextureManager::addTexture(const std::string& name, std::shared_ptr<Texture> texture, bool isVolatile) {
-    _entries[name] = {name, std::move(texture), isVolatile};
+    auto& entry = _entries[name];
+    // A replaced texture would otherwise hold its GPU memory until the last image of it went.
+    if (entry.texture && entry.texture != texture)
+        disposeOf(entry.texture);
+    entry = {name, std::move(texture), isVolatile};
 }
 
 std::shared_ptr<Texture> TextureManager::loadTexture(const std::string& name, const Bitmap& bitmap, bool isVolatile,

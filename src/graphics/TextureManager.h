@@ -25,9 +25,10 @@ class Clip;
 /// overlays) and blank textures. Asking again for a registered name gives the registered texture, so drawing the
 /// same art twice costs nothing.
 ///
-/// Freeing an entry disposes its texture, and for a region of an atlas the atlas's texture too. A "volatile" entry
-/// may be replaced by a later request and goes with `freeVolatileTextures`. What leaves the registry is kept alive
-/// until the frame ends, since an image drawn this frame may still hold it.
+/// Freeing an entry disposes its texture, and for a region of an atlas the atlas's texture too; so does replacing
+/// an entry with another texture. A "volatile" entry may be replaced by a later request and goes with
+/// `freeVolatileTextures`. The disposal waits until the frame ends, since an image drawn this frame may still show
+/// the texture.
 ///
 /// Art is rasterised at the application root's letterbox scale, and its texture reports the art's own size, so a
 /// button stays sharp on any window.

@@ -66,12 +66,33 @@ void GameDriver::console(std::string_view line) {
     _log.append(line);
     if (line.empty() || line.back() != '\n')
         _log.push_back('\n');
-    if (line.find("ERROR - ") == std::string_view::npos)
+    if (line.find(ERROR_MARK) != std::string_view::npos)
+        checkError(std::string(line));
+}
+
+void GameDriver::checkError(const std::string& line) {
+    if (!_reportedErrors.insert(line).second)
         return;
     for (const auto& expected : _expectedErrors)
-        if (line.find(expected) != std::string_view::npos)
+        if (line.find(expected) != std::string::npos)
             return;
     ADD_FAILURE() << "The game logged an error: " << line;
+}
+
+void GameDriver::checkNewLogLines() {
+    // While the splash is up, error lines go to its notice box and its buffer instead of the console; the run's
+    // in-memory log, newest first, has them all.
+    const auto& text = LogUtils::logTextString();
+    if (!text)
+        return;
+    const std::size_t fresh = text->size() >= _seenLogSize ? text->size() - _seenLogSize : text->size();
+    _seenLogSize = text->size();
+    std::string_view added(text->data(), fresh);
+    _memoryLog.append(added);
+    for (auto at = added.find(ERROR_MARK); at != std::string_view::npos; at = added.find(ERROR_MARK, at + 1)) {
+        const auto end = added.find('\n', at);
+        checkError(std::string(added.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at)));
+    }
 }
 
 void GameDriver::step(int frames) {
@@ -79,6 +100,7 @@ void GameDriver::step(int frames) {
         _clock.advance(FRAME);
         _application->runFrame();
         ++_frames;
+        checkNewLogLines();
     }
 }
 

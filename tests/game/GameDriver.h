@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,11 @@ public:
 
     /// Everything the game wrote to its console.
     const std::string& log() const { return _log; }
-    bool logged(const std::string& text) const { return _log.find(text) != std::string::npos; }
+    /// Whether a line of the console or of the run's log holds the text. Most lines reach the console only while
+    /// the splash is up; all of them reach the run's log.
+    bool logged(const std::string& text) const {
+        return _log.find(text) != std::string::npos || _memoryLog.find(text) != std::string::npos;
+    }
     /// Lets error lines containing the text pass.
     void expectError(const std::string& text) { _expectedErrors.push_back(text); }
 
@@ -67,7 +72,11 @@ public:
     std::uint64_t frames() const { return _frames; }
 
 private:
+    static constexpr std::string_view ERROR_MARK = "ERROR - ";
+
     void console(std::string_view line);
+    void checkError(const std::string& line);
+    void checkNewLogLines();
 
     Options _options;
     platform::VirtualClock _clock;
@@ -77,6 +86,9 @@ private:
     std::shared_ptr<MarrowickSplash> _splash;
     std::string _log;
     std::vector<std::string> _expectedErrors;
+    std::set<std::string> _reportedErrors;
+    std::size_t _seenLogSize = 0;
+    std::string _memoryLog;
     std::uint64_t _frames = 0;
 };
 

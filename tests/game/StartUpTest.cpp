@@ -1,5 +1,6 @@
 #include "GameDriver.h"
 #include "app/MarrowickSplash.h"
+#include "screens/MenuManager.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +39,19 @@ TEST(StartUp, TheMobileProgramStartsThroughItsDocumentClass) {
 
 TEST(StartUp, AHealthyStartClosesTheSplashByItself) {
     testing_support::GameDriver game;
+    game.expectError("No screen to make of kind IntroGame");
     ASSERT_TRUE(game.stepUntil([] { return MarrowickSplash::i() == nullptr; }, 200));
     EXPECT_TRUE(game.logged("MarrowickRoot started"));
     // Ready, three seconds of waiting and the 31 frames of the fade.
     EXPECT_GE(game.frames(), 90u + 31u);
+}
+
+TEST(StartUp, TheScreenManagerTakesOverFromTheSplash) {
+    testing_support::GameDriver game;
+    // A new player starts with the intro, whose screen comes with the cut scenes.
+    game.expectError("No screen to make of kind IntroGame");
+    ASSERT_TRUE(game.stepUntil([] { return MarrowickSplash::i() == nullptr; }, 200));
+    ASSERT_NE(MenuManager::i(), nullptr);
+    game.step(60);
+    EXPECT_TRUE(game.logged("MenuManager starting intro."));
 }

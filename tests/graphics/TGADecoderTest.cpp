@@ -109,3 +109,14 @@ TEST(TGADecoder, LeavesOtherDepthsWhiteAndFailsOnShortData) {
     header.width = 0;
     EXPECT_THROW(TGADecoder(tga(header, {})), std::runtime_error);
 }
+
+TEST(TGADecoder, RefusesAHeaderLargerThanItsData) {
+    Header header;
+    header.width = 16000, header.height = 16000;
+    try {
+        TGADecoder decoder(tga(header, FOUR_PIXELS));
+        ADD_FAILURE() << "a 16000 x 16000 picture was read from 16 bytes";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "End of tga data.");
+    }
+}

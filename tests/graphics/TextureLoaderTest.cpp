@@ -34,6 +34,7 @@ constexpr const char* CONFIG = R"(<config><textures>
     <world id="3" noParallax="World3" island="World2">
       <background><layer className="W3Sky" height="540" heightOffset="0" paralaxAmount="0.02"/></background>
     </world>
+    <world id="4" noParallax="..\World1" island="../default"/>
   </worldConfig>
 </textures></config>)";
 
@@ -119,7 +120,8 @@ TEST_F(TextureLoaderTest, HandsOutHandlesBeforeLoadingAndFillsThemWhenTheBatches
     EXPECT_NE(list.explosionParticle->texture, nullptr);
     EXPECT_EQ(list.foreground1->name, "textures/noAtlas/Foreground1.png");
     EXPECT_TRUE(registered("textures/noAtlas/Foreground1.png"));
-    EXPECT_EQ(list.water, nullptr);
+    EXPECT_EQ(list.water->name, "TexWater.png");
+    EXPECT_EQ(list.headDress, nullptr);
     // The loader's "complete" follows every batch's hand-on.
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back(), "complete");
@@ -139,26 +141,35 @@ TEST_F(TextureLoaderTest, TheCatalogueRegistersEveryDecalKindAndItsFixedEntries)
     EXPECT_FALSE(decals[1].behindGround || decals[1].dances);
 
     const auto& main = TextureList::i().mainAtlasBatch->textureWrappers();
-    EXPECT_EQ(main.size(), 2u + 96u);
+    EXPECT_EQ(main.size(), 2u + 101u);
     EXPECT_EQ(main.front(), decals[0].handle);
     EXPECT_EQ(TextureList::i().particleBatch->textureWrappers().size(), 29u);
     EXPECT_EQ(TextureList::i().looseBatch->textureWrappers().size(), 4u);
     EXPECT_EQ(TextureList::i().syphonPiecesWorld1.at(4)->name, "decals/syphons/TexW1_syphon5.png");
-    EXPECT_EQ(TextureList::mainAtlasKeys().size(), 2u + 96u);
+    EXPECT_EQ(TextureList::mainAtlasKeys().size(), 2u + 101u);
 }
 
-TEST_F(TextureLoaderTest, ARequestDuringALoadHearsTheRunningLoadsComplete) {
-    TextureLoader::i().loadTextures(1, true);
-    int secondCaller = 0;
-    TextureLoader::i().addEventListener("complete", [&](platform::Event&) { ++secondCaller; });
-    TextureLoader::i().loadTextures(3, false);
-    runCompletions();
-    EXPECT_EQ(secondCaller, 1);
-    EXPECT_EQ(completes, 1);
-    // The dropped request changed nothing.
-    EXPECT_EQ(TextureLoader::i().loadedLevelStyleId(), 1);
-    EXPECT_TRUE(TextureLoader::i().loadedParalaxOption());
-    EXPECT_EQ(flatBackground, nullptr);
+TEST_F(TextureLoaderTest, ARequestDuringALoadIsDroppedForTheSameStyleAndWaitsForAnother) {
+    const struct {
+        int secondStyle;
+        int loadedStyle;
+        bool loadedParalax;
+    } cases[] = {{1, 1, true}, {3, 3, false}};
+    for (const auto& [secondStyle, loadedStyle, loadedParalax] : cases) {
+        TearDown(), SetUp();
+        completes = 0, flatBackground = nullptr;
+        TextureLoader::i().loadTextures(1, true);
+        int secondCaller = 0;
+        TextureLoader::i().addEventListener("complete", [&](platform::Event&) { ++secondCaller; });
+        TextureLoader::i().loadTextures(secondStyle, false);
+        runCompletions();
+        // Either way the second caller hears one "complete", and only once its style is there.
+        EXPECT_EQ(secondCaller, 1) << secondStyle;
+        EXPECT_EQ(completes, 1) << secondStyle;
+        EXPECT_EQ(TextureLoader::i().loadedLevelStyleId(), loadedStyle);
+        EXPECT_EQ(TextureLoader::i().loadedParalaxOption(), loadedParalax);
+        EXPECT_EQ(flatBackground != nullptr, !loadedParalax);
+    }
 }
 
 TEST_F(TextureLoaderTest, WhatIsLoadedAlreadyCompletesInsideTheRequest) {
@@ -190,7 +201,10 @@ TEST_F(TextureLoaderTest, ChangingOnlyTheParallaxOptionReloadsOnlyTheBackground)
     EXPECT_TRUE(registered("textures/backgrounds/Background1Atlas2048.png"));
 
     heard.clear();
-    load(1, false);
+    TextureLoader::i().loadTextures(1, false);
+    // The backdrop on screen keeps its picture until the new one has been handed on.
+    EXPECT_TRUE(registered("textures/backgrounds/Background1Atlas2048.png"));
+    runCompletions();
     EXPECT_EQ(heard, (std::vector<std::string>{"flat", "complete"}));
     EXPECT_FALSE(registered("textures/backgrounds/Background1Atlas2048.png"));
     EXPECT_TRUE(registered("textures/backgrounds/noParalax/TexWorld1.png"));
@@ -253,15 +267,24 @@ TEST_F(TextureLoaderTest, TheMainAtlasSizeFollowsTheGpu) {
     EXPECT_FALSE(registered("textures/MainAtlas2048.png"));
 }
 
-TEST_F(TextureLoaderTest, AMissingAtlasDescriptionFailsTheRequestByName) {
-    std::filesystem::remove(folder / "textures/MainAtlas2048.xml");
-    try {
-        TextureLoader::i().loadTextures(1, true);
-        ADD_FAILURE() << "the load went on";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "Failed to load Atlas XML: MainAtlas2048");
-    }
-    EXPECT_TRUE(TextureLoader::i().currentlyLoading());
+TEST_F(TextureLoaderTest, ABrokenAtlasDescriptionIsLoggedByNameAndTheLoadCompletes) {
+    write("textures/MainAtlas2048.xml", std::string("<TextureAtlas><SubTexture name="));
+    load(1, true);
+    EXPECT_NE(log.find("Failed to load Atlas XML: MainAtlas2048"), std::string::npos) << log;
+    EXPECT_FALSE(TextureLoader::i().currentlyLoading());
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(TextureList::i().baddie->texture, nullptr);
+    EXPECT_NE(TextureList::i().explosionParticle->texture, nullptr);
+}
+
+TEST_F(TextureLoaderTest, ConfiguredNamesThatLeaveTheirFolderAreRefused) {
+    load(4, false);
+    EXPECT_NE(log.find("Refused island type: ../default"), std::string::npos) << log;
+    EXPECT_NE(log.find("Refused background picture: ..\\World1"), std::string::npos) << log;
+    EXPECT_EQ(flatBackground, nullptr);
+    EXPECT_EQ(completes, 1);
+    for (const auto& name : TextureManager::i().names())
+        EXPECT_EQ(name.find(".."), std::string::npos) << name;
 }
 
 TEST_F(TextureLoaderTest, TheParallaxOptionReloadsTheBackgroundExceptDuringTheIntro) {

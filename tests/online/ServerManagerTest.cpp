@@ -341,5 +341,7 @@ TEST_F(ServerManagerTest, ADeveloperBuildAsksPastEveryCache) {
     ASSERT_EQ(requests.size(), 2u);
     for (const auto& request : requests)
         EXPECT_NE(request.field("anticache"), "<absent>") << request.path;
-    EXPECT_EQ(requests[1].path, "/files/marrowick-levels/3.bin");
+    // The two requests run side by side, so they may arrive in either order.
+    EXPECT_TRUE(std::any_of(requests.begin(), requests.end(),
+                            [](const auto& request) { return request.path == "/files/marrowick-levels/3.bin"; }));
 }

@@ -126,6 +126,8 @@ void Mesh::render(Renderer& renderer) {
         return;
     GpuContext::require();
     auto program = programFor(renderer);
+    if (!program)
+        return;
     program->use();
     for (std::size_t i = 0; i < _textures.size(); ++i)
         if (_textures[i])

@@ -50,6 +50,7 @@ public:
     static std::shared_ptr<Program> defaultProgram(bool textured);
 
 protected:
+    /// None skips the draw (a program that could not be built this frame).
     virtual std::shared_ptr<Program> programFor(Renderer& renderer);
     virtual void setUniforms(Program& program, Renderer& renderer);
     /// Draws with the blend factors for premultiplied colour unless this says otherwise.

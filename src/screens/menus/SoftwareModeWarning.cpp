@@ -10,9 +10,13 @@ SoftwareModeWarning::SoftwareModeWarning(std::function<void()> closeFunction, st
       _requirementsAddress(std::move(requirementsAddress)) {}
 
 std::string SoftwareModeWarning::infoHtml(const std::string& requirementsAddress) {
-    return "Graphics options have been set to minimum and the game will render in software mode. Please update the "
-           "driver for your video card.<br>For more info visit: <a href=\"" +
-           requirementsAddress + "\"><u>" + requirementsAddress + "</u></a>";
+    std::string html = "Graphics options have been set to minimum and the game will render in software mode. Please "
+                       "update the driver for your video card.";
+    // A build without a web site has no page to point to.
+    if (!requirementsAddress.empty())
+        html +=
+            "<br>For more info visit: <a href=\"" + requirementsAddress + "\"><u>" + requirementsAddress + "</u></a>";
+    return html;
 }
 
 void SoftwareModeWarning::setUp() {

@@ -1,6 +1,8 @@
 #include "world/arena/ArenaLevel.h"
 
+#include "world/blocks/decals/DecalFactory.h"
 #include "world/blocks/levelBlocks/Cannon.h"
+#include "world/blocks/levelBlocks/LevelPieceFactory.h"
 #include "world/blocks/levelBlocks/targets/TargetFactory.h"
 #include "world/levels/Level.h"
 
@@ -31,14 +33,14 @@ ArenaLevel make(const Level& level) {
             const auto& p = piece.placement;
             arena.terrain.push_back({p.pos, p.width, p.height, p.rotation, false});
         }
-        if (ArenaLevel::pieceBuilder())
-            if (auto block = ArenaLevel::pieceBuilder()(piece))
-                arena.levelPieces.push_back(std::move(block));
+        const auto& build = ArenaLevel::pieceBuilder();
+        if (auto block = build ? build(piece) : LevelPieceFactory::build(piece))
+            arena.levelPieces.push_back(std::move(block));
     }
-    if (ArenaLevel::decalBuilder())
-        for (const auto& decal : level.decals)
-            if (auto made = ArenaLevel::decalBuilder()(decal))
-                arena.decals.push_back(std::move(*made));
+    const auto& build = ArenaLevel::decalBuilder();
+    for (const auto& decal : level.decals)
+        if (auto made = build ? build(decal) : DecalFactory::buildDecal(decal))
+            arena.decals.push_back(std::move(*made));
     return arena;
 }
 

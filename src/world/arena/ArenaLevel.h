@@ -26,8 +26,8 @@ struct ArenaDecal {
 /// What the arena takes from the current level at every initialisation: the character, the wind option, the world
 /// number, the level's objects and the static boxes that make its terrain, each list in the level's order.
 ///
-/// By default it is made from the current `Level`: the cannon and the targets here, the pieces and decals by the
-/// builders that their kinds plug in (none are made while no builder is set). The objects are made once per level
+/// By default it is made from the current `Level`: the cannon and the targets here, the pieces and decals by their
+/// factories, or by the builders set in their place. The objects are made once per level
 /// and handed out again at every reset, since a destroyed target stays destroyed through a reset.
 struct ArenaLevel {
     const Character* character = &Character::FIREBALL;

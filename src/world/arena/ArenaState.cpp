@@ -8,13 +8,17 @@
 #include "world/arena/ArenaEvent.h"
 #include "world/arena/CustomContactFilter.h"
 #include "world/arena/EnvironmentManager.h"
+#include "world/arena/replays/Replay.h"
 #include "world/blocks/ContactListener.h"
 #include "world/blocks/Shell.h"
 #include "world/blocks/Tentacles.h"
 #include "world/blocks/levelBlocks/Cannon.h"
+#include "world/blocks/levelBlocks/Fruit.h"
+#include "world/blocks/levelBlocks/LevelPiece.h"
 #include "world/blocks/levelBlocks/targets/Target.h"
 #include "world/levelProcessor/LevelGeometry.h"
 #include "world/levels/ExternalConfig.h"
+#include "world/levels/Level.h"
 
 #include <algorithm>
 
@@ -60,6 +64,7 @@ void ArenaState::unload() {
     physics::resetSharedPhysicsState();
     ending->_world.reset();
     ending->_terrain.reset();
+    ending->_dynamicGeometry.reset();
 }
 
 void ArenaState::setUp() {
@@ -99,18 +104,33 @@ void ArenaState::init() {
     _stars.clear();
     _coins.clear();
     _keyFrameBlocks.clear();
+    _fruits.clear();
+    _cherries.clear();
+    _dynamicLevelPieces.clear();
+    _collectedFruit.clear();
     _shell.reset();
     _tentacles.reset();
     registerLevel();
     if (!_terrain || WorldServices::isEditingLevel())
         makeTerrain();
+    makeDynamicGeometry();
+}
+
+double ArenaState::roundness() const {
+    // Without the graphics configuration (tools, tests) the islands take the full rounding of the first world.
+    const auto& config = ExternalConfig::i();
+    return config.loaded() ? config.worldOptionsFor(_level.levelStyleId).roundness : 1;
 }
 
 void ArenaState::makeTerrain() {
-    // Without the graphics configuration (tools, tests) the islands take the full rounding of the first world.
-    const auto& config = ExternalConfig::i();
-    const double roundness = config.loaded() ? config.worldOptionsFor(_level.levelStyleId).roundness : 1;
-    _terrain = std::make_unique<LevelGeometry>(_level.terrain, roundness);
+    _terrain = std::make_unique<LevelGeometry>(_level.terrain, roundness());
+}
+
+void ArenaState::makeDynamicGeometry() {
+    std::vector<TerrainPiece> pieces;
+    for (const auto& piece : _dynamicLevelPieces)
+        pieces.push_back({piece->pos(), piece->width(), piece->height(), piece->rotation(), piece->round()});
+    _dynamicGeometry = std::make_unique<LevelGeometry>(pieces, roundness());
 }
 
 void ArenaState::buildTerrain() {
@@ -135,7 +155,8 @@ void ArenaState::buildTerrain() {
 }
 
 bool ArenaState::isInsideLevelGeometry(platform::Vec2 start, platform::Vec2 end) const {
-    return _terrain && _terrain->isInsideLevelPoly(start, end);
+    return (_terrain && _terrain->isInsideLevelPoly(start, end)) ||
+           (_dynamicGeometry && _dynamicGeometry->isInsideLevelPoly(start, end));
 }
 
 void ArenaState::registerLevel() {
@@ -175,6 +196,12 @@ void ArenaState::add(const std::shared_ptr<platform::Object>& object) {
         _physicsObjects.push_back(physicsObject);
     if (auto target = std::dynamic_pointer_cast<Target>(object))
         _targets.push_back(target);
+    if (auto fruit = std::dynamic_pointer_cast<FruitBlock>(object))
+        _fruits.push_back(fruit);
+    if (auto cherry = std::dynamic_pointer_cast<Cherry>(object))
+        _cherries.push_back(cherry);
+    if (auto piece = std::dynamic_pointer_cast<DynamicLevelPiece>(object))
+        _dynamicLevelPieces.push_back(piece);
     if (auto block = std::dynamic_pointer_cast<Block>(object)) {
         if (block->kind() == ObjectKind::star)
             _stars.push_back(block);
@@ -199,6 +226,9 @@ void ArenaState::remove(const std::shared_ptr<platform::Object>& object) {
     eraseFrom(_targets, keep.get());
     eraseFrom(_stars, keep.get());
     eraseFrom(_coins, keep.get());
+    eraseFrom(_fruits, keep.get());
+    eraseFrom(_cherries, keep.get());
+    eraseFrom(_dynamicLevelPieces, keep.get());
     if (auto physicsObject = std::dynamic_pointer_cast<PhysicsObject>(keep))
         physicsObject->kill();
 }
@@ -207,6 +237,8 @@ void ArenaState::reset() {
     hasFinishedLevel = false;
     for (const auto& object : _physicsObjects)
         object->reset();
+    for (const auto& cherry : _cherries)
+        cherry->reset();
     physics::resetSharedPhysicsState();
     StateContainer::reset();
     dropManagers();
@@ -221,7 +253,28 @@ void ArenaState::clear() {
     _targets.clear();
     _stars.clear();
     _coins.clear();
+    _fruits.clear();
+    _cherries.clear();
+    _dynamicLevelPieces.clear();
+    _collectedFruit.clear();
+    setReplay(nullptr);
     numShots = 0;
+}
+
+std::vector<std::shared_ptr<Fruit>> ArenaState::allFruit() const {
+    std::vector<std::shared_ptr<Fruit>> all(_fruits.begin(), _fruits.end());
+    all.insert(all.end(), _cherries.begin(), _cherries.end());
+    return all;
+}
+
+std::shared_ptr<Replay> ArenaState::replay() const {
+    return Level::i()->replay;
+}
+
+void ArenaState::setReplay(std::shared_ptr<Replay> replay) {
+    const auto level = Level::i();
+    level->replayName = replay ? replay->replayName : std::nullopt;
+    level->replay = std::move(replay);
 }
 
 int ArenaState::numTargetsRemaining() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Character.h"
+#include "core/FruitEnum.h"
 #include "core/mvc/StateContainer.h"
 #include "platform/base/Geometry.h"
 #include "world/arena/ArenaLevel.h"
@@ -21,6 +22,11 @@ class CustomContactFilter;
 class EnvironmentManager;
 class PhysicsObject;
 class Block;
+class Cherry;
+class DynamicLevelPiece;
+class Fruit;
+class FruitBlock;
+class Replay;
 class Shell;
 class Target;
 class Tentacles;
@@ -78,15 +84,26 @@ public:
     const std::vector<std::shared_ptr<Block>>& stars() const { return _stars; }
     const std::vector<std::shared_ptr<Block>>& coins() const { return _coins; }
     const std::vector<std::shared_ptr<Block>>& keyFrameBlocks() const { return _keyFrameBlocks; }
+    const std::vector<std::shared_ptr<FruitBlock>>& fruits() const { return _fruits; }
+    const std::vector<std::shared_ptr<Cherry>>& cherries() const { return _cherries; }
+    const std::vector<std::shared_ptr<DynamicLevelPiece>>& dynamicLevelPieces() const { return _dynamicLevelPieces; }
+    /// Fruit collected this round; nothing fills it yet, so it is handed on empty.
+    const std::vector<CollectedFruit>& collectedFruit() const { return _collectedFruit; }
+    /// The fruit blocks, then the cherries.
+    std::vector<std::shared_ptr<Fruit>> allFruit() const;
     int numTargetsTotal() const { return static_cast<int>(_targets.size()); }
     int numTargetsRemaining() const;
+
+    /// The current level's replay: the state keeps none of its own.
+    std::shared_ptr<Replay> replay() const;
+    void setReplay(std::shared_ptr<Replay> replay);
 
     /// The terrain of the level's static boxes, built once per state (at every reset while a level is edited).
     const LevelGeometry* terrain() const { return _terrain.get(); }
     /// One static body per island, of its coarse triangles, with no owner and no extra flags. The arena's start
     /// runs it after the level objects' bodies.
     void buildTerrain();
-    /// Whether the segment between two world points cuts through the terrain.
+    /// Whether the segment between two world points cuts through the terrain or the loose pieces.
     bool isInsideLevelGeometry(platform::Vec2 start, platform::Vec2 end) const;
 
     /// The level's wind option and world number, as read at the last initialisation.
@@ -101,10 +118,14 @@ private:
     void registerLevel();
     void dropManagers();
     void makeTerrain();
+    void makeDynamicGeometry();
+    double roundness() const;
 
     ArenaLevel _level;
     std::unique_ptr<platform::physics::World> _world;
     std::unique_ptr<LevelGeometry> _terrain;
+    /// The loose pieces' outlines, rebuilt at every initialisation, for `isInsideLevelGeometry` only.
+    std::unique_ptr<LevelGeometry> _dynamicGeometry;
     std::shared_ptr<ContactListener> _contactListener;
     std::shared_ptr<CustomContactFilter> _contactFilter;
     std::shared_ptr<EnvironmentManager> _environmentManager;
@@ -118,4 +139,8 @@ private:
     std::vector<std::shared_ptr<Block>> _stars;
     std::vector<std::shared_ptr<Block>> _coins;
     std::vector<std::shared_ptr<Block>> _keyFrameBlocks;
+    std::vector<std::shared_ptr<FruitBlock>> _fruits;
+    std::vector<std::shared_ptr<Cherry>> _cherries;
+    std::vector<std::shared_ptr<DynamicLevelPiece>> _dynamicLevelPieces;
+    std::vector<CollectedFruit> _collectedFruit;
 };

@@ -4,6 +4,7 @@
 #include "world/arena/ArenaEvent.h"
 #include "world/arena/ArenaState.h"
 #include "world/blocks/ContactListener.h"
+#include "world/blocks/levelBlocks/LevelPiece.h"
 #include "world/blocks/levelBlocks/targets/Target.h"
 
 #include <algorithm>
@@ -65,4 +66,8 @@ void EnvironmentManager::update() {
         ArenaEvent event(ArenaEvent::LEVEL_FINISHED);
         dispatchEvent(event);
     }
+}
+
+std::vector<std::shared_ptr<LevelPiece>> EnvironmentManager::levelPieces() const {
+    return arena().getObjectsOfClass<LevelPiece>();
 }

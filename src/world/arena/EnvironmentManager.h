@@ -2,8 +2,12 @@
 
 #include "core/mvc/Manager.h"
 
+#include <memory>
+#include <vector>
+
 class ArenaState;
 class ArenaEvent;
+class LevelPiece;
 
 /// Hands every contact that the arena's listener announces to both objects involved (fixture A's owner first), and
 /// raises "levelFinished" in every tick in which every target is destroyed and no shell flies.
@@ -13,6 +17,7 @@ public:
 
     /// The win check, once a tick.
     void update();
+    std::vector<std::shared_ptr<LevelPiece>> levelPieces() const;
 
     void onBeginContact(ArenaEvent& event);
     void onEndContact(ArenaEvent& event);

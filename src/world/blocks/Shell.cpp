@@ -80,8 +80,10 @@ void Shell::startAbility(const std::shared_ptr<Ability>& ability) {
     _ability = ability;
     if (!_ability)
         return;
-    _ability->listen<&Shell::onAbilityEndAction>(ArenaEvent::END_ACTION, self<Shell>());
-    _ability->startAbility(*this);
+    // An ability may end inside any of its calls, which drops the shell's hold on it: each call holds it itself.
+    const auto started = _ability;
+    started->listen<&Shell::onAbilityEndAction>(ArenaEvent::END_ACTION, self<Shell>());
+    started->startAbility(*this);
 }
 
 void Shell::abilityButtonUp() {
@@ -90,8 +92,8 @@ void Shell::abilityButtonUp() {
 }
 
 void Shell::endCurrentAbility() {
-    if (_ability)
-        _ability->endAbility();
+    if (const auto ability = _ability)
+        ability->endAbility();
 }
 
 void Shell::onAbilityEndAction(ArenaEvent&) {
@@ -136,8 +138,8 @@ void Shell::update() {
             _velocityHistory.pop_front();
         _velocityHistory.push_back(_body->linearVelocity());
     }
-    if (_ability)
-        _ability->updateAbility();
+    if (const auto ability = _ability)
+        ability->updateAbility();
     if (_body && !_ability) {
         Vec2 velocity = _body->linearVelocity();
         velocity.x -= velocity.x * Config::HORIZONTAL_DAMPENING * ArenaState::i().timeDilation;
@@ -149,8 +151,8 @@ void Shell::update() {
     if (_bounceTimer < NEVER_BOUNCED) {
         ++_bounceTimer;
         if (_bounceTimer == 2 && _body) {
-            if (_ability)
-                _ability->doneBouncing();
+            if (const auto ability = _ability)
+                ability->doneBouncing();
             _body->setTransform(_body->position(), Utils::angleOfVector(_body->linearVelocity()));
         }
     }
@@ -188,10 +190,13 @@ bool Shell::ownsSensorOf(const ContactWrapper& wrapper) const {
 void Shell::beginContact(const std::shared_ptr<ContactWrapper>& contact,
                          const std::shared_ptr<PhysicsObject>& otherBody,
                          const std::shared_ptr<platform::physics::Fixture>& otherFixture) {
-    Block::beginContact(contact, otherBody, otherFixture);
-    if (_ability)
-        _ability->beginContact(contact, otherBody, otherFixture);
-    if (contact && contact->contact && ownsSensorOf(*contact))
+    // The ball's ground sensor reaches past the shell: it tells the ability about the ground, and nothing else.
+    const bool ownSensor = contact && contact->contact && ownsSensorOf(*contact);
+    if (!ownSensor)
+        Block::beginContact(contact, otherBody, otherFixture);
+    if (const auto ability = _ability)
+        ability->beginContact(contact, otherBody, otherFixture);
+    if (ownSensor)
         return;
     const ObjectKind other = otherBody ? otherBody->kind() : ObjectKind::other;
     switch (other) {
@@ -251,9 +256,13 @@ void Shell::touchBrambles(const std::shared_ptr<PhysicsObject>& brambles) {
 
 void Shell::endContact(const std::shared_ptr<ContactWrapper>& contact, const std::shared_ptr<PhysicsObject>& otherBody,
                        const std::shared_ptr<platform::physics::Fixture>& otherFixture) {
-    Block::endContact(contact, otherBody, otherFixture);
-    if (_ability)
-        _ability->endContact(contact, otherBody, otherFixture);
+    const bool ownSensor = contact && contact->contact && ownsSensorOf(*contact);
+    if (!ownSensor)
+        Block::endContact(contact, otherBody, otherFixture);
+    if (const auto ability = _ability)
+        ability->endContact(contact, otherBody, otherFixture);
+    if (ownSensor)
+        return;
     // Leaving any wind zone stills the push, even inside another: zones are laid out apart.
     if (otherBody && otherBody->kind() == ObjectKind::wind)
         _windPush = {};

@@ -12,6 +12,7 @@
 
 class Character;
 class MarrowickStyle;
+class Replay;
 
 /// One level in memory: names and numbers, the cannon, pieces, targets, decals, deck, island skins, options, and
 /// the name of the replay recorded or played on it.
@@ -51,7 +52,9 @@ public:
     LevelObjects::Placement cannon{{200, 200}, 60, 60, 0};
     std::string creatureName;
     const MarrowickStyle* creatureMarrowickStyle = nullptr;
-    /// Set with the arena's replay; none while no replay is set.
+    /// The replay recorded or played on this level; the arena sets it as it starts.
+    std::shared_ptr<Replay> replay;
+    /// The name of `replay`, kept with it; none while no replay is set.
     std::optional<std::string> replayName;
     std::vector<LevelObjects::Piece> levelPieces;
     std::vector<int> islandSkins;

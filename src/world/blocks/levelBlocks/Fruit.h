@@ -45,7 +45,7 @@ public:
     bool deletable() const override { return true; }
     bool editableTarget() const override { return false; }
     /// A cherry has no target point; this is its own position.
-    platform::Vec2 editableTargetPos() const override { return *_pos; }
+    std::optional<platform::Vec2> editableTargetPos() const override { return *_pos; }
 
     void reset() { _collectedThisRound = false; }
     /// `cherry` with the children `id` and `pos` (holding `x` and `y`).
@@ -123,7 +123,7 @@ public:
     void setPos(platform::Vec2 position) override { *_pos = position; }
     bool deletable() const override { return false; }
     bool editableTarget() const override { return false; }
-    platform::Vec2 editableTargetPos() const override { return *_pos; }
+    std::optional<platform::Vec2> editableTargetPos() const override { return *_pos; }
 
 private:
     bool _editorMode = false;

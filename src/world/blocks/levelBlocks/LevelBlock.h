@@ -30,7 +30,7 @@ public:
     bool rotateable() const override { return true; }
     bool resizable() const override { return true; }
     bool editableTarget() const override { return false; }
-    platform::Vec2 editableTargetPos() const override { return _targetPoint; }
+    std::optional<platform::Vec2> editableTargetPos() const override { return _targetPoint; }
     int minSize() const override { return 40; }
 
     void setWidth(double width) override { _width = width; }

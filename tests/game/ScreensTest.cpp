@@ -1,0 +1,80 @@
+#include "GameDriver.h"
+#include "app/MarrowickSplash.h"
+#include "core/Character.h"
+#include "core/cookies/GameCookie.h"
+#include "screens/MenuManager.h"
+#include "screens/NoticeMenu.h"
+#include "screens/menus/SoftwareModeWarning.h"
+#include "world/levels/LevelList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+constexpr int MAX_START_FRAMES = 200;
+
+void startPastTheSplash(testing_support::GameDriver& game) {
+    ASSERT_TRUE(game.stepUntil([] { return MarrowickSplash::i() == nullptr; }, MAX_START_FRAMES));
+    ASSERT_NE(MenuManager::i(), nullptr);
+}
+
+bool settled() {
+    return !MenuManager::i()->changing();
+}
+} // namespace
+
+TEST(Screens, OnSoftwareGlTheWarningComesFirstAndItsButtonGoesOnToTheGame) {
+    testing_support::GameDriver game({.hardwareGpu = false});
+    game.expectError("No screen to make of kind IntroGame");
+    startPastTheSplash(game);
+    ASSERT_TRUE(game.stepUntil(settled, 120));
+    ASSERT_TRUE(MenuManager::getMenuInstance<SoftwareModeWarning>());
+    EXPECT_FALSE(game.logged("MenuManager starting intro."));
+
+    ASSERT_TRUE(game.click("continueButton"));
+    game.step(2);
+    EXPECT_TRUE(game.logged("MenuManager starting intro."));
+}
+
+TEST(Screens, ANoticeSlidesInOverTheScreenAndGoesAwayByItself) {
+    testing_support::GameDriver game;
+    game.expectError("No screen to make of kind IntroGame");
+    startPastTheSplash(game);
+    ASSERT_TRUE(game.stepUntil(settled, 120));
+
+    MenuManager::showNotice("The tide is in.");
+    game.step(2);
+    auto notice = MenuManager::getMenuInstance<NoticeMenu>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->message(), "The tide is in.");
+    // Five seconds on show, then it slides away.
+    EXPECT_TRUE(game.stepUntil([] { return !MenuManager::getMenuInstance<NoticeMenu>(); }, 30 * 10));
+    EXPECT_GE(game.frames(), 30u * 5);
+}
+
+TEST(Screens, ProgressWrittenByOneRunIsReadByTheNext) {
+    const auto folder = std::filesystem::temp_directory_path() / "marrowick-progress-across-runs";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    int expectedLevel = 0;
+    {
+        testing_support::GameDriver first({.saveFolder = folder});
+        first.expectError("No screen to make of kind IntroGame");
+        startPastTheSplash(first);
+        auto& cookie = GameCookie::i();
+        cookie.setPlayedIntro(true, Character::FIREBALL);
+        cookie.setCurrentWorldId(2, Character::FIREBALL);
+        cookie.setCurrentPipIndex(3, 2, Character::FIREBALL);
+        expectedLevel = LevelList::i().getLevelIds(2).at(2);
+        first.step(2);
+    }
+    {
+        testing_support::GameDriver second({.saveFolder = folder});
+        // The third level of the second world is where the player stopped; its screen comes with level play.
+        second.expectError("No screen to make of kind Game");
+        startPastTheSplash(second);
+        second.step(30);
+        EXPECT_TRUE(second.logged("stating game: " + std::to_string(expectedLevel)));
+        EXPECT_FALSE(second.logged("MenuManager starting intro."));
+    }
+    std::filesystem::remove_all(folder);
+}
