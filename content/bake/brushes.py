@@ -278,22 +278,20 @@ NEUTRAL = "#808080"  # what a multiplied picture leaves unchanged: the scene is 
 
 
 def multiplied_cloud(svg, lit, shade, lumps=9):
-    """A cloud for pictures that multiply the scene: opaque, on the neutral grey, brighter than it where the sun
-    lights the lumps' tops and darker in the belly, fading into the grey well inside the edges (transparency would
-    draw black). Each lump is lit on its own, so that the cloud keeps its billows when it is drawn large."""
+    """A cloud for pictures that multiply the scene: opaque, on the neutral grey, brighter than it in its heart and
+    darker at its rim, fading into the grey well inside the edges (transparency would draw black). The game turns
+    each cloud any way, so it is a round billow of lumps around a middle one, each lit from within, and no way up."""
     w, h = svg.width, svg.height
+    c = w / 2
     svg.add(f'<rect width="{w}" height="{h}" fill="{NEUTRAL}"/>')
-    belly = svg.linear(0, h * 0.45, 0, h * 0.72, [(0, mix(shade, NEUTRAL, 0.5)), (1, shade)])
-    parts = [f'<ellipse cx="{num(w / 2)}" cy="{num(h * 0.6)}" rx="{num(w * 0.31)}" ry="{num(h * 0.1)}" '
-             f'fill="{belly}"/>']
-    order = sorted(range(lumps), key=lambda i: abs(i - (lumps - 1) / 2), reverse=True)  # the middle lumps in front
-    for i in order:
-        t = (i + 0.5) / lumps
-        x = w * (0.24 + 0.52 * t) + svg.uniform(-0.03, 0.03) * w
-        r = w * (0.07 + 0.1 * math.sin(math.pi * t)) * svg.uniform(0.85, 1.15)
-        y = h * 0.6 - r * svg.uniform(0.3, 0.7)
-        fill = svg.linear(0, y - r, 0, y + r,
-                          [(0, lit), (0.45, mix(lit, NEUTRAL, 0.45)), (1, mix(shade, NEUTRAL, 0.3))])
+    rim = svg.radial([(0, mix(shade, NEUTRAL, 0.45)), (0.6, mix(shade, NEUTRAL, 0.8)), (1, NEUTRAL)])
+    parts = [f'<circle cx="{num(c)}" cy="{num(c)}" r="{num(w * 0.4)}" fill="{rim}"/>']
+    ring = [(c + math.cos(a) * w * 0.18 * svg.uniform(0.7, 1.15), c + math.sin(a) * w * 0.18 * svg.uniform(0.7, 1.15),
+             w * svg.uniform(0.08, 0.14)) for a in (k * 2 * math.pi / (lumps - 1) + svg.uniform(-0.3, 0.3)
+                                                   for k in range(lumps - 1))]
+    # Lumps that fade toward their edges merge into one billow; the rim's shade does the darkening.
+    fill = svg.radial([(0, lit), (0.6, mix(lit, NEUTRAL, 0.35)), (1, mix(lit, NEUTRAL, 0.75), 0.6)])
+    for x, y, r in ring + [(c, c, w * 0.17)]:  # the middle lump last, in front
         parts.append(f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}" fill="{fill}"/>')
     box = f'x="0" y="0" width="{w}" height="{h}" filterUnits="userSpaceOnUse"'
     soft = svg.filter(f'<feTurbulence type="fractalNoise" baseFrequency="{num(6 / w)}" numOctaves="3" '
@@ -302,7 +300,7 @@ def multiplied_cloud(svg, lit, shade, lumps=9):
                       f'yChannelSelector="G"/>'
                       f'<feGaussianBlur stdDeviation="{num(w * 0.005)}" result="c"/>'
                       f'<feGaussianBlur stdDeviation="{num(w * 0.04)}" result="b"/>'
-                      f'<feComposite in="c" in2="b" operator="arithmetic" k2=".7" k3=".3"/>', box)
+                      f'<feComposite in="c" in2="b" operator="arithmetic" k2=".45" k3=".55"/>', box)
     svg.add(f'<g {soft}>' + "".join(parts) + "</g>")
     return svg
 

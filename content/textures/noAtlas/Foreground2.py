@@ -1,4 +1,4 @@
-"""Drifting cloud of world 2, the lagoon: pale aqua tops over slate-blue bellies."""
+"""Drifting cloud of world 2, the lagoon: a pale aqua heart in a slate-blue rim."""
 
 from bake.brushes import Svg, multiplied_cloud
 

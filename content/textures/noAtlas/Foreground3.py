@@ -1,4 +1,4 @@
-"""Drifting cloud of world 3, the storm: dull amber tops over heavy rust-brown bellies; it darkens more than it
+"""Drifting cloud of world 3, the storm: a dull amber heart in a heavy rust-brown rim; it darkens more than it
 lights."""
 
 from bake.brushes import Svg, multiplied_cloud

@@ -1,4 +1,4 @@
-"""Drifting cloud of world 4, the night: aurora-cold tops over near-black bellies."""
+"""Drifting cloud of world 4, the night: an aurora-cold heart in a near-black rim."""
 
 from bake.brushes import Svg, multiplied_cloud
 
