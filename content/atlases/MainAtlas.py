@@ -113,6 +113,10 @@ def piece_pictures():
         ("TexCherryGlow", props.fruit("glow")),
         ("TexCherry", props.fruit("cherry")),
         ("TexApple", props.fruit("apple")),
+        ("TexHeadDress", props.fruit("headdress")),
+        ("TexCrystalSkull", props.fruit("skull")),
+        ("TexSilverCoin", props.fruit("silver")),
+        ("TexGoldCoin", props.fruit("gold")),
         ("TexGemStone", props.fruit("gem")),
     ]
 

@@ -87,12 +87,34 @@ def timed_streak(width, height):
     return svg.text()
 
 
+def link(size):
+    """A bead of the grappling rope: a ring round a bright dot."""
+    svg = Svg(size, size, seed=size)
+    c = size / 2
+    svg.add(svg.glow(c, c, size / 2, WHITE, 0.4),
+            f'<circle cx="{num(c)}" cy="{num(c)}" r="{num(size * 0.28)}" fill="none" stroke="{WHITE}" '
+            f'stroke-width="{num(size * 0.09)}"/>', svg.dot(c, c, size * 0.1, WHITE))
+    return svg.text()
+
+
+def trail_states(name, size, seed):
+    """The four state frames that follow a trail picture, in the order of the trail's states: a rocket's puff,
+    the ball's bubble, a bead of the grappling rope and the final burst. The trail picks a particle's frame by the
+    state it was dropped in, from the pictures whose names follow the trail picture's; the digits make these
+    sort right after it."""
+    return [(f"{name}1", puff(size, seed)), (f"{name}2", drop(size)), (f"{name}3", link(size)),
+            (f"{name}4", star(size, 8, seed=seed + 1))]
+
+
 def pictures():
     timed = {"timed": True}
     return [
-        ("particles/TexFireballTrail", glow(64, 0.08)),
-        ("particles/TexFireballTrailMobile", glow(32)),
+        ("particles/TexFireballTrail", glow(64, 0.16)),
+        *trail_states("particles/TexFireballTrail", 64, 30),
+        ("particles/TexFireballTrailMobile", glow(32, 0.16)),
+        *trail_states("particles/TexFireballTrailMobile", 32, 32),
         ("particles/TexFireballStarTrail", star(48, 4, seed=2)),
+        *trail_states("particles/TexFireballStarTrail", 48, 34),
         ("particles/TexFireballTrailThrusting", puff(64, seed=3)),
         ("particles/TexFireballTrailBall", drop(48)),
         ("particles/TexFireballTrailGrapple", star(40, 6, seed=4)),

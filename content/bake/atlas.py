@@ -12,6 +12,10 @@ An atlas script's pictures() yields (region name, SVG text) pairs, or triples wh
 is never trimmed, and its left gap is filled from its right edge and the right gap from its left, so that filtering
 across the seam blends the picture with itself; `overlap` (pixels at full scale) says the picture was drawn that
 much wider than its repeat, and the surplus on the right is faded in over its start, which makes anything seamless;
+`below` (a share of the picture's height) extends a layer that is solid at its bottom downward by that much,
+repeating its bottom row and settling into the row's mean colour, so that a camera low in the world never sees
+the sky under it; `fade` (a share of the height) fades a middle layer out toward its bottom, so that whatever
+rises from its bottom edge dissolves into the haze instead of ending in a line where no nearer layer covers it;
 `timed` marks a picture whose alpha is the time at which a texel lights (sparks): it is drawn with opacity as
 earliness on a clear ground and baked with alpha inverted, so that the clear ground becomes 255, which never
 lights, and its colour is the picture's pale tint.
@@ -132,6 +136,32 @@ def _document_size(path, name, text, scale):
     return max(1, round(width * scale)), max(1, round(height * scale))
 
 
+def extend_below(image, rows):
+    """The picture with rows more below it: its bottom row repeated, easing into the row's mean colour over the
+    first half of the new rows, so that details cut by the bottom edge do not run on as streaks, and deepening
+    by a quarter toward the end, as ground or cloud does further down."""
+    import numpy as np
+
+    pixels = np.asarray(image.convert("RGBA"), dtype=np.float64)
+    last = pixels[-1:]
+    mean = last.mean(axis=1, keepdims=True).repeat(pixels.shape[1], axis=1)
+    depth = np.arange(1, rows + 1)[:, None, None] / max(rows, 1)
+    t = np.clip(depth * 2, 0, 1)
+    extension = last * (1 - t) + mean * t
+    extension[..., :3] *= 1 - 0.25 * depth
+    return Image.fromarray(np.round(np.concatenate([pixels, extension])).astype(np.uint8), "RGBA")
+
+
+def fade_bottom(image, rows):
+    """The picture with its alpha eased out over its bottom rows, smoothly, to nothing at the bottom edge."""
+    import numpy as np
+
+    pixels = np.asarray(image.convert("RGBA"), dtype=np.float64)
+    t = np.clip((pixels.shape[0] - 1 - np.arange(pixels.shape[0])) / max(rows, 1), 0, 1)
+    pixels[..., 3] *= (t * t * (3 - 2 * t))[:, None]
+    return Image.fromarray(np.round(pixels).astype(np.uint8), "RGBA")
+
+
 def bake(source, png_out, xml_out, side, scale=1.0, padding=PADDING):
     """Bakes an atlas script (see above) into an image of side x side pixels and its description."""
     if side not in SIDES:
@@ -148,7 +178,8 @@ def bake(source, png_out, xml_out, side, scale=1.0, padding=PADDING):
     regions = []
     with tempfile.TemporaryDirectory(prefix="marrowick-atlas-") as scratch:
         for index, (name, text, *rest) in enumerate(entries):
-            options = {"trim": True, "timed": False, "wrap": False, "overlap": 0, **(rest[0] if rest else {})}
+            options = {"trim": True, "timed": False, "wrap": False, "overlap": 0, "below": 0, "fade": 0,
+                       **(rest[0] if rest else {})}
             width, height = _document_size(source, name, text, scale)
             png = Path(scratch) / f"{index}.png"
             pictures.render_text(f"{source} ({name})", text, png, width, height)
@@ -157,6 +188,10 @@ def bake(source, png_out, xml_out, side, scale=1.0, padding=PADDING):
             frame = None
             if options["overlap"]:
                 image = pictures.crossfade(image, round(options["overlap"] * scale))
+            if options["below"]:
+                image = extend_below(image, round(image.height * options["below"]))
+            if options["fade"]:
+                image = fade_bottom(image, round(image.height * options["fade"]))
             if options["timed"]:
                 image = timed(image)
             elif options["trim"] and not options["wrap"]:

@@ -278,22 +278,20 @@ NEUTRAL = "#808080"  # what a multiplied picture leaves unchanged: the scene is 
 
 
 def multiplied_cloud(svg, lit, shade, lumps=9):
-    """A cloud for pictures that multiply the scene: opaque, on the neutral grey, brighter than it where the sun
-    lights the lumps' tops and darker in the belly, fading into the grey well inside the edges (transparency would
-    draw black). Each lump is lit on its own, so that the cloud keeps its billows when it is drawn large."""
+    """A cloud for pictures that multiply the scene: opaque, on the neutral grey, brighter than it in its heart and
+    darker at its rim, fading into the grey well inside the edges (transparency would draw black). The game turns
+    each cloud any way, so it is a round billow of lumps around a middle one, each lit from within, and no way up."""
     w, h = svg.width, svg.height
+    c = w / 2
     svg.add(f'<rect width="{w}" height="{h}" fill="{NEUTRAL}"/>')
-    belly = svg.linear(0, h * 0.45, 0, h * 0.72, [(0, mix(shade, NEUTRAL, 0.5)), (1, shade)])
-    parts = [f'<ellipse cx="{num(w / 2)}" cy="{num(h * 0.6)}" rx="{num(w * 0.31)}" ry="{num(h * 0.1)}" '
-             f'fill="{belly}"/>']
-    order = sorted(range(lumps), key=lambda i: abs(i - (lumps - 1) / 2), reverse=True)  # the middle lumps in front
-    for i in order:
-        t = (i + 0.5) / lumps
-        x = w * (0.24 + 0.52 * t) + svg.uniform(-0.03, 0.03) * w
-        r = w * (0.07 + 0.1 * math.sin(math.pi * t)) * svg.uniform(0.85, 1.15)
-        y = h * 0.6 - r * svg.uniform(0.3, 0.7)
-        fill = svg.linear(0, y - r, 0, y + r,
-                          [(0, lit), (0.45, mix(lit, NEUTRAL, 0.45)), (1, mix(shade, NEUTRAL, 0.3))])
+    rim = svg.radial([(0, mix(shade, NEUTRAL, 0.45)), (0.6, mix(shade, NEUTRAL, 0.8)), (1, NEUTRAL)])
+    parts = [f'<circle cx="{num(c)}" cy="{num(c)}" r="{num(w * 0.4)}" fill="{rim}"/>']
+    ring = [(c + math.cos(a) * w * 0.18 * svg.uniform(0.7, 1.15), c + math.sin(a) * w * 0.18 * svg.uniform(0.7, 1.15),
+             w * svg.uniform(0.08, 0.14)) for a in (k * 2 * math.pi / (lumps - 1) + svg.uniform(-0.3, 0.3)
+                                                   for k in range(lumps - 1))]
+    # Lumps that fade toward their edges merge into one billow; the rim's shade does the darkening.
+    fill = svg.radial([(0, lit), (0.6, mix(lit, NEUTRAL, 0.35)), (1, mix(lit, NEUTRAL, 0.75), 0.6)])
+    for x, y, r in ring + [(c, c, w * 0.17)]:  # the middle lump last, in front
         parts.append(f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}" fill="{fill}"/>')
     box = f'x="0" y="0" width="{w}" height="{h}" filterUnits="userSpaceOnUse"'
     soft = svg.filter(f'<feTurbulence type="fractalNoise" baseFrequency="{num(6 / w)}" numOctaves="3" '
@@ -302,7 +300,7 @@ def multiplied_cloud(svg, lit, shade, lumps=9):
                       f'yChannelSelector="G"/>'
                       f'<feGaussianBlur stdDeviation="{num(w * 0.005)}" result="c"/>'
                       f'<feGaussianBlur stdDeviation="{num(w * 0.04)}" result="b"/>'
-                      f'<feComposite in="c" in2="b" operator="arithmetic" k2=".7" k3=".3"/>', box)
+                      f'<feComposite in="c" in2="b" operator="arithmetic" k2=".45" k3=".55"/>', box)
     svg.add(f'<g {soft}>' + "".join(parts) + "</g>")
     return svg
 
@@ -347,6 +345,13 @@ def pebble_tile(svg, stones, dark, mid, lit, rim):
     return svg
 
 
+def _inside(x, margin, width, reach):
+    """Moves a blade drawn between margin and width - margin so that it reaches neither edge: only the blades
+    shared by every variant may cross an edge, or a variant would join its neighbour with half a blade."""
+    lo = max(margin, reach)
+    return lo + (x - margin) / (width - 2 * margin) * (width - 2 * lo)
+
+
 def grass_strip(svg, ground_share, shared_seed, rows):
     """The fringe along an island's outline: blades standing out of a moss band that reaches ground_share of the
     strip's height into the ground, tips at the top. rows are (dark, bright, height in pixels, blades) from back to
@@ -369,6 +374,8 @@ def grass_strip(svg, ground_share, shared_seed, rows):
             foot = base + 2 + row * 2 + source.uniform(-1.5, 1.5)
             k = 1.2 + tall * 0.03
             shade = source.randrange(4)
+            if i >= count * 0.2:
+                x = _inside(x, margin, w, abs(bend) + k * 2)
             for px, _ in wrapped((w, h * 10), x, foot, abs(bend) + k * 2):
                 blades[shade] += (f"M{num(px - k)} {num(foot)}q0 {num(-length * 0.6)} {num(bend)} {num(-length)}"
                                   f"q{num(-bend + k)} {num(length * 0.45)} {num(-bend + 2 * k)} {num(length)}z")
@@ -505,6 +512,8 @@ def fringe_strip(svg, ground_share, shared_seed, band, rows):
             foot = base + 2 + row * 2 + source.uniform(-1.5, 1.5)
             shade = source.randrange(4)
             reach = length * 0.6 + 6
+            if not shared:
+                x = _inside(x, margin, w, reach)
             state = source.getstate()
             for px, _ in wrapped((w, h * 10), x, foot, reach):
                 source.setstate(state)  # every copy is the same tuft
@@ -526,7 +535,8 @@ def facets(svg, cells, jitter, shade):
     def corner(i, j):
         dx, dy = offsets[i % cells][j % cells]
         return i * sx + dx, j * sy + dy
-    out = []
+    # A backing in the mean shade, so that the seams between facets, which the renderer antialiases, stay opaque.
+    out = [f'<rect x="0" y="0" width="{num(w)}" height="{num(h)}" fill="{shade(w / 2, h / 2, 0.0)}"/>']
     for i in range(-1, cells + 1):
         for j in range(-1, cells + 1):
             a, b, c, d = corner(i, j), corner(i + 1, j), corner(i + 1, j + 1), corner(i, j + 1)

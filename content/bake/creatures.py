@@ -73,8 +73,9 @@ def _shell_scales(svg, colour, opacity):
 
 def shell_back():
     svg = canvas(128, 1)
-    body = svg.radial([(0, "#ff9ad0"), (0.55, "#8a4fd0"), (1, "#2a1a6a")], 'cx=".45" cy=".4" r=".65"')
-    svg.add(svg.glow(50, 50, 50, "#b98cff", 0.5), svg.path(SHELL, body, 0.95), _shell_scales(svg, "#ffd0f0", 0.35))
+    # Lit from within and haloed, so that the shell outshines every backdrop it crosses.
+    body = svg.radial([(0, "#ffc4ea"), (0.55, "#a866f0"), (1, "#4a2e9e")], 'cx=".45" cy=".4" r=".65"')
+    svg.add(svg.glow(50, 50, 50, "#c8a8ff", 0.75), svg.path(SHELL, body, 0.95), _shell_scales(svg, "#ffe0f6", 0.4))
     return svg.text()
 
 
@@ -90,7 +91,7 @@ def _shell_front(svg, rim, body, core):
 
 
 def shell_front():
-    return _shell_front(canvas(128, 2), "#8ff0ff", "#7a9cff", "#ff9ad8")
+    return _shell_front(canvas(128, 2), "#a8f6ff", "#8aaaff", "#ffa8e0")
 
 
 def shell_front_dart():
@@ -136,7 +137,8 @@ def shell_eye(spiked=False):
 
 def shell_spec():
     svg = canvas(32, 7)
-    svg.add(svg.glow(30, 70, 60, "#ffffff", 0.6), '<ellipse cx="34" cy="64" rx="22" ry="16" fill="#ffffff"/>')
+    # The glow fades out inside the frame: cut by the picture's edge it would show as a square.
+    svg.add(svg.glow(34, 64, 34, "#ffffff", 0.6), '<ellipse cx="34" cy="64" rx="22" ry="16" fill="#ffffff"/>')
     return svg.text()
 
 

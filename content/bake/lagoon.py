@@ -55,6 +55,7 @@ def kelp_layer(svg, repeat, top=0):
         for k in range(count):
             x = (k + svg.uniform(0, 0.7)) * repeat / count
             height, sway = h * svg.uniform(0.6, 1.0) * (1.25 - depth * 0.4), svg.uniform(12, 34)
+            height = min(height, h - 30)  # the tops stay inside the strip: cut by its edge they would end flat
             for shift in (0, repeat):
                 if x + shift < svg.width + 60:
                     svg.add(_kelp(svg, x + shift, top + h + 10, height, depth, sway, k * 1.3))
@@ -67,17 +68,20 @@ def _fish(x, y, s, colour, facing):
 
 
 def shoal_layer(svg, repeat, top=0):
-    """Drifting shoals, a few far jellies among them, pale against the water."""
+    """Drifting shoals, a few far jellies among them, pale against the water but deep in its haze: they must not
+    glitter like the stars that play in front of them."""
     h = svg.height - top
     for k in range(5):
         cx, cy = (k + 0.5) * repeat / 5 + svg.uniform(-60, 60), top + h * svg.uniform(0.25, 0.7)
-        colour = mix("#e8fff8", FOG, svg.uniform(0.1, 0.4))
+        colour = mix("#d8fff4", FOG, svg.uniform(0.45, 0.65))
+        shoal = []
         for _ in range(int(svg.uniform(20, 34))):
             a, r = svg.uniform(0, 2 * math.pi), svg.uniform(0, 1) ** 0.7 * 70
             x, y = cx + math.cos(a) * r * 1.6, cy + math.sin(a) * r * 0.5 + math.sin((cx + r) / 30) * 8
             for shift in (0, repeat):
                 if x + shift < svg.width + 20:
-                    svg.add(_fish(x + shift, y, svg.uniform(0.9, 1.4), colour, 1 if k % 2 else -1))
+                    shoal.append(_fish(x + shift, y, svg.uniform(0.9, 1.4), colour, 1 if k % 2 else -1))
+        svg.add('<g opacity=".5">' + "".join(shoal) + "</g>")
     for t, v, size in ((0.15, 0.3, 9), (0.62, 0.55, 7), (0.85, 0.25, 11)):
         for shift in (0, repeat):
             if t * repeat + shift < svg.width + 40:

@@ -87,6 +87,7 @@ def spires_layer(svg, repeat, top=0):
         for k in range(count):
             x = (k + svg.uniform(0.1, 0.9)) * repeat / count
             height, width = h * svg.uniform(0.4, 0.85) * scale, svg.uniform(18, 40) * scale
+            height = min(height, h - width)  # the tip and its glow stay below the top of the strip
             for shift in (0, repeat):
                 if x + shift < svg.width + width:
                     svg.add(_spire(svg, x + shift, top + h + 5, height, width, fog))
@@ -94,22 +95,28 @@ def spires_layer(svg, repeat, top=0):
 
 
 def ice_layer(svg, repeat, top=0):
-    """Near shelves of obsidian with clusters of ice crystal; solid below."""
+    """Near shelves of obsidian with clusters of ice crystal; solid below. Shelves and crystals repeat with the
+    layer, so that the part folded back over its start matches it instead of showing through."""
     h = svg.height - top
-    profile = [(x, top + h * (0.6 + 0.08 * math.sin(x / 110) + 0.05 * ((x // 48) % 3 - 1))) for x in
-               range(-20, round(svg.width) + 48, 48)]
+    turn = 2 * math.pi / repeat
+    step = repeat / 30  # a whole number of the shelves' three-step rhythm per repeat
+    profile = [(x, top + h * (0.6 + 0.08 * math.sin(x * turn * 2) + 0.05 * (i % 3 - 1)))
+               for i, x in enumerate(-20 + i * step for i in range(round((svg.width + 68) / step)))]
     shelf = svg.linear(0, top + h * 0.5, 0, svg.height, [(0, "#1a1a3a"), (1, "#05050f")])
-    for k in range(int(svg.width / 55)):
-        x = svg.uniform(0, svg.width)
-        foot = top + h * (0.64 + 0.08 * math.sin(x / 110))
-        for j in range(3):
-            tall, width = h * svg.uniform(0.08, 0.25), svg.uniform(5, 11)
-            tip = (x + (j - 1) * width * 1.4 + svg.uniform(-8, 8), foot - tall)
-            svg.add(svg.path(points([(x + (j - 1) * width - width, foot), tip, (x + (j - 1) * width + width, foot)])
-                             + "Z", "#a8f4ff", 0.85, 'stroke="#1a4a6a" stroke-width="1.5"'),
-                    svg.path(points([(x + (j - 1) * width, foot), tip, (x + (j - 1) * width + width, foot)]) + "Z",
-                             "#3ab0e0", 0.6))
-        svg.add(svg.glow(x, foot - 14, 40, ICE, 0.3))
+    for k in range(int(repeat / 55)):
+        x0 = svg.uniform(0, repeat)
+        crystals = [(svg.uniform(0.08, 0.25) * h, svg.uniform(5, 11), svg.uniform(-8, 8)) for _ in range(3)]
+        for x in (x0 - repeat, x0, x0 + repeat):
+            if not -60 < x < svg.width + 60:
+                continue
+            foot = top + h * (0.64 + 0.08 * math.sin(x * turn * 2))
+            for j, (tall, width, lean) in enumerate(crystals):
+                tip = (x + (j - 1) * width * 1.4 + lean, foot - tall)
+                svg.add(svg.path(points([(x + (j - 1) * width - width, foot), tip, (x + (j - 1) * width + width, foot)])
+                                 + "Z", "#a8f4ff", 0.85, 'stroke="#1a4a6a" stroke-width="1.5"'),
+                        svg.path(points([(x + (j - 1) * width, foot), tip, (x + (j - 1) * width + width, foot)]) + "Z",
+                                 "#3ab0e0", 0.6))
+            svg.add(svg.glow(x, foot - 14, 40, ICE, 0.3))
     svg.add(svg.path(points(profile) + f"L{num(svg.width + 40)} {num(svg.height + 10)}L-20 {num(svg.height + 10)}Z",
                      shelf))
     svg.add(svg.path(points(profile), "none", 0.55, f'stroke="{ICE}" stroke-width="2"'))

@@ -372,9 +372,13 @@ def grapple_rope():
 
 
 def tentacle_blocker():
+    """The editor's mark of a zone that tentacles may not enter, stretched over the zone: a hatched red box."""
     svg = canvas(64, 85)
-    svg.add('<rect x="2" y="2" width="96" height="96" fill="#ff4a6a" opacity=".35" stroke="#ff4a6a" '
-            'stroke-width="4" stroke-dasharray="10 6"/>')
+    hatch = "".join(f"M{x} 0L{x + 100} 100" for x in range(-100, 100, 20))
+    svg.add('<rect x="2" y="2" width="96" height="96" fill="#ff4a6a" opacity=".22"/>',
+            f'<path d="{hatch}" stroke="#ff4a6a" stroke-width="5" opacity=".45" clip-path="inset(2px)"/>',
+            '<rect x="2" y="2" width="96" height="96" fill="none" stroke="#ff4a6a" stroke-width="4" '
+            'stroke-dasharray="10 6"/>')
     return svg.text()
 
 
@@ -419,11 +423,15 @@ def trail_hint():
 
 
 def intro_foreground():
-    """Foreground mist of the intro flight: soft pale billows along the bottom."""
-    svg = canvas(512, 91, 200, 100)
-    svg.add(f'<g {svg.blur(4)}>' + "".join(
-        f'<ellipse cx="{num(k * 22)}" cy="{num(80 - 10 * math.sin(k))}" rx="26" ry="20" fill="#f0d8f0" '
-        f'opacity=".85"/>' for k in range(10)) + "</g>")
+    """A puff of the mist that streams past the flights between worlds. The game draws it square and turned any way,
+    so it is a round billow of lumps, lit on one side, soft at its edge and clear outside it."""
+    svg = canvas(256, 91)
+    lumps = [(50, 50, 24)] + [(50 + math.cos(a) * 20, 50 + math.sin(a) * 20, 15 + 3 * math.sin(a * 3))
+                              for a in (k * math.pi / 4 + 0.3 for k in range(8))]
+    def lit(y, r):
+        return svg.linear(0, y - r, 0, y + r, [(0, "#fff8ff"), (1, "#d8c0e8")])
+    body = "".join(f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}" fill="{lit(y, r)}"/>' for x, y, r in lumps)
+    svg.add(f'<g opacity=".85" {svg.blur(2.5)}>{body}</g>', svg.glow(42, 40, 30, "#ffffff", 0.5))
     return svg.text()
 
 
@@ -445,19 +453,62 @@ def water(back=False):
 
 
 def fruit(kind):
-    """Collectable fruit and treasures, one per world, and their halo."""
+    """Collectable fruit and treasures and their halo. The cherry and the apple are world 1's, the head dress and
+    the crystal skull the lagoon's, the silver and gold coins the storm's and the night's. The apple is drawn pale:
+    the skin tints it toward red as it heats, so it is a pale golden apple that blushes."""
     svg = canvas(128, 95 + len(kind))
-    if kind == "glow":
-        svg.add(svg.glow(50, 50, 50, "#fff0b0", 0.9))
+    shine = svg.dot
+    if kind == "glow":  # turned slowly behind the fruit: soft rays over the glow, so that the turning shows
+        rays = "".join(f'<path d="M50 50L{num(50 + math.cos(a - 0.09) * 50)} {num(50 + math.sin(a - 0.09) * 50)}'
+                       f'L{num(50 + math.cos(a + 0.09) * 50)} {num(50 + math.sin(a + 0.09) * 50)}Z"/>'
+                       for a in (k * math.pi / 4 for k in range(8)))
+        fade = svg.radial([(0, "#fff0b0", 0.5), (0.5, "#fff0b0", 0.14), (1, "#fff0b0", 0)])
+        svg.add(svg.glow(50, 50, 50, "#fff0b0", 0.9), f'<g fill="{fade}">{rays}</g>')
     elif kind == "cherry":
-        svg.add('<path d="M38 62Q44 30 62 14M62 62Q60 36 62 14" fill="none" stroke="#2a4a14" stroke-width="3"/>',
-                '<circle cx="36" cy="68" r="18" fill="#e0204a" stroke="#4a0414" stroke-width="3"/>'
-                '<circle cx="64" cy="68" r="18" fill="#ff3a5a" stroke="#4a0414" stroke-width="3"/>',
-                svg.dot(30, 62, 5, "#ffffff", 0.8), svg.dot(58, 62, 5, "#ffffff", 0.8))
+        for cx, light in ((36, "#ff5a7a"), (64, "#ff7a8a")):
+            body = svg.radial([(0, light), (0.55, "#e0204a"), (1, "#7a0824")], 'cx=".38" cy=".34" r=".7"')
+            svg.add(f'<circle cx="{cx}" cy="68" r="18" fill="{body}" stroke="#4a0414" stroke-width="3"/>',
+                    highlight(cx - 11, 56, 10, 8, 0.8))
+        svg.add('<path d="M38 52Q44 30 62 14M62 52Q60 34 62 14" fill="none" stroke="#2a4a14" stroke-width="3" '
+                'stroke-linecap="round"/>', svg.path("M62 14Q74 4 88 12Q76 24 62 14Z", "#5ac84a", 1,
+                                                     'stroke="#1a4a14" stroke-width="2.5"'))
     elif kind == "apple":
+        body = svg.radial([(0, "#ffffff"), (0.5, "#fbf6dc"), (1, "#d8cc9a")], 'cx=".38" cy=".36" r=".72"')
         svg.add('<path d="M50 28C30 16 10 34 16 60C22 86 40 94 50 86C60 94 78 86 84 60C90 34 70 16 50 28Z" '
-                'fill="#ffffff" stroke="#6a6a6a" stroke-width="3"/>', '<path d="M50 28Q52 14 60 8" stroke="#4a3a1a" '
-                                                                        'stroke-width="4" fill="none"/>')
+                f'fill="{body}" stroke="#5a4a2a" stroke-width="3"/>',
+                '<path d="M50 30Q52 14 60 8" stroke="#4a3a1a" stroke-width="4" fill="none" stroke-linecap="round"/>',
+                svg.path("M54 20Q66 6 80 12Q70 26 54 20Z", "#f4f0d8", 1, 'stroke="#5a4a2a" stroke-width="2.5"'),
+                highlight(24, 36, 16, 16, 0.75))
+    elif kind == "headdress":  # a band of beads crowned with feathers, in the lagoon's coral and teal
+        for k, colour in enumerate(("#2fd6c8", "#ff9a4a", "#ffe08a", "#ff9a4a", "#2fd6c8")):
+            a = math.radians(-150 + k * 30)
+            tip = (50 + math.cos(a) * 44, 70 + math.sin(a) * 52)
+            mx, my = (50 + tip[0]) / 2, (70 + tip[1]) / 2
+            svg.add(f'<path d="M50 68Q{num(mx - 14)} {num(my)} {num(tip[0])} {num(tip[1])}'
+                    f'Q{num(mx + 14)} {num(my)} 50 68Z" fill="{colour}" '
+                    'stroke="#123048" stroke-width="2.5" stroke-linejoin="round"/>',
+                    f'<path d="M50 68L{num(tip[0])} {num(tip[1])}" stroke="#123048" stroke-width="1.2" opacity=".6"/>')
+        svg.add('<path d="M16 70Q50 56 84 70L82 84Q50 72 18 84Z" fill="#3a5ab8" stroke="#123048" stroke-width="3"/>',
+                "".join(shine(26 + k * 12, 74 - math.sin(math.pi * (k + 0.5) / 5) * 5, 3.5, "#ffe08a")
+                        for k in range(5)))
+    elif kind == "skull":  # clear crystal: bright rim, clear centre, cold core, one highlight
+        head = "M50 12C74 12 86 30 84 50C83 62 76 66 72 70L70 86L30 86L28 70C24 66 17 62 16 50C14 30 26 12 50 12Z"
+        svg.add(svg.glow(50, 50, 48, "#8ff0ff", 0.5),
+                bell(svg, head, "#a8f8ff", "#5aa8ff", "#e0c8ff", 2.5),
+                '<ellipse cx="37" cy="50" rx="9" ry="10" fill="#1a2a6a" opacity=".75"/>'
+                '<ellipse cx="63" cy="50" rx="9" ry="10" fill="#1a2a6a" opacity=".75"/>'
+                '<path d="M50 60L45 70H55Z" fill="#1a2a6a" opacity=".6"/>'
+                '<path d="M36 78V86M43 78V86M50 78V86M57 78V86M64 78V86" stroke="#a8f8ff" stroke-width="2"/>',
+                highlight(24, 20, 20, 18, 0.8))
+    elif kind in ("silver", "gold"):
+        light, mid, dark = (("#ffffff", "#c8d0e0", "#6a7088") if kind == "silver" else
+                            ("#fff6c0", "#ffc84a", "#a0500a"))
+        face = svg.radial([(0, light), (0.6, mid), (1, dark)], 'cx=".38" cy=".34" r=".75"')
+        svg.add(svg.glow(50, 50, 50, mid, 0.5),
+                f'<circle cx="50" cy="50" r="38" fill="{face}" stroke="{mix(dark, "#000000", 0.4)}" stroke-width="3"/>',
+                f'<circle cx="50" cy="50" r="30" fill="none" stroke="{dark}" stroke-width="2" opacity=".6"/>',
+                svg.path(points(star_points(50, 52, 18, 8)) + "Z", mid, 1, f'stroke="{dark}" stroke-width="2"'),
+                highlight(22, 22, 22, 18, 0.7))
     else:  # a gem for the later worlds
         svg.add(svg.path("M50 10L84 38L50 92L16 38Z", "#7ff4ff", 1, 'stroke="#0a2a4a" stroke-width="3"'),
                 svg.path("M50 10L64 38L50 92L36 38Z", "#ffffff", 0.35))

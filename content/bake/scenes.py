@@ -6,7 +6,7 @@ bake folds back over their start; the atlas bakes them at texture size."""
 
 import math
 
-from .brushes import Svg, cloud_bank, dawn_sky, haze, island, low_sun, sun_disc
+from .brushes import Svg, cloud_bank, dawn_sky, haze, island, jelly, low_sun, sun_disc
 
 DAWN_FOG = "#c883c4"  # the sky's colour at the horizon, toward which far things fade
 
@@ -39,6 +39,26 @@ def dawn_far_layer(svg, repeat, top=0):
     svg.add(haze(svg, top + h * 0.45, top + h, "#f5a5b4", 0.35))
 
 
+def dawn_isle_layer(svg, repeat, top=0):
+    """Islands at middle distance, half in the haze, with their glowing bulbs and root tips, and young jellies
+    drifting between them: the layer that carries the dawn's depth between the far islands and the cloud sea."""
+    h = svg.height if not top else 308
+    bulbs = ("#ff9ad8", "#ffd27a", "#8ff0ff")
+    spots = [(0.08, 0.5, 150, 92, 0.42, [(0.3, 34, 1.0, bulbs[0]), (0.62, 22, -0.8, bulbs[1])]),
+             (0.38, 0.3, 96, 60, 0.5, [(0.5, 20, 0.9, bulbs[2])]),
+             (0.7, 0.56, 128, 80, 0.45, [(0.25, 18, -0.9, bulbs[1]), (0.7, 28, 1.1, bulbs[0])]),
+             (0.9, 0.22, 70, 44, 0.55, [])]
+    for t, v, w, d, fog, plants in spots:
+        for shift in (0, repeat):
+            if t * repeat + shift < svg.width + w:
+                svg.add(island(svg, t * repeat + shift, top + v * h, w, d, fog, DAWN_FOG, repeat / 2, plants))
+    for t, v, size, angle, tint in [(0.24, 0.36, 9, -14, "#8ff0ff"), (0.55, 0.2, 6, 10, "#c8a8ff"),
+                                    (0.84, 0.52, 7, -6, "#8ff0ff")]:
+        for shift in (0, repeat):
+            if t * repeat + shift < svg.width + size * 5:
+                svg.add(f'<g opacity=".72">' + jelly(svg, t * repeat + shift, top + v * h, size, angle, tint) + "</g>")
+
+
 def dawn_cloud_layer(svg, repeat, top=0):
     """The near cloud sea, lit warm where it faces the sun, deepening to violet below."""
     h = svg.height - top
@@ -54,14 +74,23 @@ OVERLAP = 160  # screen pixels drawn past each repeat and folded back over its s
 TEXTURE_WIDTH = 2048  # texture pixels per repeat of every layer
 
 
+NEAR_BELOW = 0.5  # how much the nearest layer runs on below its picture, as a share of its height
+MIDDLE_FADE = 0.22  # the share of a middle layer's height over which it fades out toward its bottom
+
+
 def parallax_pictures(layers):
-    """The regions of a background atlas from (class name, painter, width, height, seed) rows: each layer is drawn
-    width x height screen pixels per repeat (0.7 x its configured height, times its aspect) and baked at
-    TEXTURE_WIDTH pixels per repeat."""
-    for name, painter, width, height, seed in layers:
+    """The regions of a background atlas from (class name, painter, width, height, seed) rows, back to front: each
+    layer is drawn width x height screen pixels per repeat and baked at TEXTURE_WIDTH pixels per repeat. The
+    nearest layer is solid at its bottom and runs on below it by NEAR_BELOW of its height, in its bottom colour;
+    its configured height (textures/Config.xml) covers that too, so that it is drawn 0.7 x height high in all.
+    The layers between the sky and the nearest fade out toward their bottoms, where no nearer layer may cover them."""
+    for k, (name, painter, width, height, seed) in enumerate(layers):
         svg = layer(width, height, OVERLAP, TEXTURE_WIDTH, seed)
         painter(svg, width)
-        yield "background/" + name, svg.text(), {"wrap": True, "overlap": round(OVERLAP * TEXTURE_WIDTH / width)}
+        near, middle = k == len(layers) - 1, 0 < k < len(layers) - 1
+        yield "background/" + name, svg.text(), {"wrap": True, "overlap": round(OVERLAP * TEXTURE_WIDTH / width),
+                                                  "below": NEAR_BELOW if near else 0,
+                                                  "fade": MIDDLE_FADE if middle else 0}
 
 
 FLAT_WIDTH, FLAT_HEIGHT = 1434, 717  # the flat picture per repeat on screen: 0.7 x 1024 high

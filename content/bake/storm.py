@@ -9,8 +9,8 @@ import math
 from .brushes import (blade_tuft, bulb_tuft, cloud_bank, finger_tuft, haze, mix, num, points, ribbon, sky, smooth,
                       wrapped)
 
-SKY = [(0, "#1e0a08"), (0.22, "#4a160c"), (0.45, "#8a3212"), (0.66, "#d06a24"), (0.84, "#ffaa44"),
-       (1, "#ffd68a")]
+SKY = [(0, "#1e0a08"), (0.22, "#4a160c"), (0.45, "#8a3212"), (0.66, "#c4622a"), (0.84, "#e08e42"),
+       (1, "#f0b478")]  # a hazy amber horizon: the brightest things on screen must be the creatures
 FOG = "#e0884a"  # the air at the horizon, toward which far things fade
 MOSS = "#c8ff3a"
 
@@ -34,7 +34,7 @@ def lightning(svg, x, y, length, seed_turn=0.0):
 def sky_layer(svg, repeat, top=0):
     h = svg.height - top
     sky(svg, SKY, svg.height)
-    svg.add(svg.glow(repeat * 0.5, top + h * 0.95, h * 0.9, "#ffe0a0", 0.6, h * 0.35))
+    svg.add(svg.glow(repeat * 0.5, top + h * 0.95, h * 0.9, "#ffe0a0", 0.4, h * 0.35))
     for x in (0.18, 0.72):
         svg.add(lightning(svg, repeat * x, top + h * 0.3, h * 0.35, 0.3 if x < 0.5 else -0.3))
     # the ceiling: heavy cloud hanging over the top of the sky, lit from below by the glow of the horizon
@@ -73,30 +73,38 @@ def roots_layer(svg, repeat, top=0):
 
 
 def ridge_layer(svg, repeat, top=0):
-    """Near ridges of dark bark with gnarled stumps, acid moss glowing along their tops; solid below."""
+    """Near ridges of dark bark with gnarled stumps, acid moss glowing along their tops; solid below. Everything
+    repeats with the layer, so that the part drawn past the repeat and folded over its start matches it: a solid
+    ridge that did not would show through itself where the fold fades."""
     h = svg.height - top
-    profile = [(x, top + h * (0.55 + 0.1 * math.sin(x / 130 + 1) + 0.05 * math.sin(x / 43)))
-               for x in range(-20, round(svg.width) + 40, 16)]
+    turn = 2 * math.pi / repeat
+
+    def ridge(x):
+        return top + h * (0.55 + 0.1 * math.sin(x * turn * 2 + 1) + 0.05 * math.sin(x * turn * 5))
+    profile = [(x, ridge(x)) for x in [-20 + i * repeat / 84 for i in range(round((svg.width + 60) * 84 / repeat))]]
     bark = svg.linear(0, top + h * 0.45, 0, svg.height, [(0, "#3a1a0c"), (1, "#120604")])
-    for k in range(int(svg.width / 200)):  # dead trees standing out of the ridge, bare and twisted
-        x = svg.uniform(0, svg.width)
-        base = top + h * (0.62 + 0.1 * math.sin(x / 130 + 1))
+    for k in range(int(repeat / 200)):  # dead trees standing out of the ridge, bare and twisted
+        x0 = svg.uniform(0, repeat)
         height, lean = h * svg.uniform(0.25, 0.45), svg.uniform(-0.3, 0.3)
-        trunk = [(x + math.sin(t * 3) * 8 * lean + lean * t * height * 0.4, base - t * height)
-                 for t in (i / 12 for i in range(13))]
-        svg.add(svg.path(ribbon(trunk, lambda t: 9 * (1 - 0.75 * t)), "#2a1008"))
-        for i, side in ((6, -1), (8, 1), (10, -1)):
-            fx, fy = trunk[i]
-            limb = [(fx + side * t * height * 0.35, fy - t * height * 0.2 - t * t * height * 0.1 * side)
-                    for t in (j / 8 for j in range(9))]
-            svg.add(svg.path(ribbon(limb, lambda t: 3.5 * (1 - 0.8 * t)), "#2a1008"),
-                    svg.glow(fx, fy, 10, MOSS, 0.5))
+        for x in (x0 - repeat, x0, x0 + repeat):
+            if not -height < x < svg.width + height:
+                continue
+            base = ridge(x) + h * 0.07
+            trunk = [(x + math.sin(t * 3) * 8 * lean + lean * t * height * 0.4, base - t * height)
+                     for t in (i / 12 for i in range(13))]
+            svg.add(svg.path(ribbon(trunk, lambda t: 9 * (1 - 0.75 * t)), "#2a1008"))
+            for i, side in ((6, -1), (8, 1), (10, -1)):
+                fx, fy = trunk[i]
+                limb = [(fx + side * t * height * 0.35, fy - t * height * 0.2 - t * t * height * 0.1 * side)
+                        for t in (j / 8 for j in range(9))]
+                svg.add(svg.path(ribbon(limb, lambda t: 3.5 * (1 - 0.8 * t)), "#2a1008"),
+                        svg.glow(fx, fy, 10, MOSS, 0.5))
     svg.add(svg.path(points(profile) + f"L{num(svg.width + 40)} {num(svg.height + 10)}L-20 {num(svg.height + 10)}Z",
                      bark))
     for x, y in profile[1::2]:  # the grain of the bark, running down from the ridge
-        grain = [(x + math.sin(t * 5 + x) * 6, y + 8 + t * h * 0.5) for t in (i / 10 for i in range(11))]
+        grain = [(x + math.sin(t * 5 + x * turn * 7) * 6, y + 8 + t * h * 0.5) for t in (i / 10 for i in range(11))]
         svg.add(svg.path(ribbon(grain, lambda t: 1.8 * (1 - t)), "#0e0402", 0.6))
-    moss = [(x, y - 3) for x, y in profile] + [(x, y + 7 + 3 * math.sin(x / 9)) for x, y in profile[::-1]]
+    moss = [(x, y - 3) for x, y in profile] + [(x, y + 7 + 3 * math.sin(x * turn * 150)) for x, y in profile[::-1]]
     svg.add(svg.path(points(moss) + "Z", MOSS, 0.75),
             svg.path(points(moss) + "Z", "none", 0.35, f'stroke="{MOSS}" stroke-width="5" {svg.blur(3)}'))
     for x, y in profile[::3]:

@@ -115,6 +115,26 @@ class Crossfade(unittest.TestCase):
         self.assertEqual(tuple(folded[1, 3]), (ramp[1, 3, 0], 0, 0, round(255 * 0.75)))  # faded from clear, not black
 
 
+class LayerEdges(unittest.TestCase):
+    def test_a_near_layer_runs_on_below_and_a_middle_layer_fades_out_at_its_bottom(self):
+        import numpy as np
+
+        stripes = np.zeros((4, 6, 4), dtype=np.uint8)
+        stripes[..., 3] = 255
+        stripes[-1, ::2, :3] = 200  # a bottom row of stripes, which must not run on as streaks
+        longer = np.asarray(atlas.extend_below(Image.fromarray(stripes, "RGBA"), 4)).astype(int)
+        self.assertEqual(longer.shape, (8, 6, 4))
+        self.assertEqual(longer[:4].tolist(), stripes.tolist())
+        self.assertTrue((longer[4:, :, 3] == 255).all())  # as solid as the layer's bottom
+        self.assertEqual(len({tuple(pixel) for pixel in longer[6]}), 1)  # settled into one colour...
+        self.assertLess(longer[7, 0, 0], 100)  # ... which deepens further down
+
+        faded = np.asarray(atlas.fade_bottom(Image.fromarray(stripes, "RGBA"), 2))
+        self.assertEqual(faded[:2].tolist(), stripes[:2].tolist())
+        self.assertEqual(faded[-1, :, 3].tolist(), [0] * 6)
+        self.assertTrue(0 < faded[2, 0, 3] < 255)
+
+
 class BakedAtlas(Scratch):
     def test_every_picture_lands_in_its_region(self):
         png, xml = self.dir / "A.png", self.dir / "A.xml"
@@ -308,6 +328,45 @@ class ShippedArt(unittest.TestCase):
             layers = self.regions(f"Background{world.get('id')}Atlas.py")
             for layer in world.iter("layer"):
                 self.assertIn("background/" + layer.get("className"), layers)
+
+    def test_sky_and_nearest_layer_leave_no_gap_wherever_the_camera_looks(self):
+        # A layer's top is at heightOffset - 270 (1 - paralaxAmount) + paralaxAmount x the camera's vertical offset,
+        # and it is 0.7 x height high. The camera is held inside the arena (top -700, bottom 1300) and the view is
+        # 540 high, so its offset runs from 270 + 700 down to 270 - 1030. The sky must fill the view; the nearest
+        # layer, solid below, must reach under it.
+        config = ElementTree.parse(CONTENT / "textures" / "Config.xml").getroot()
+
+        def extent(layer, camera):
+            amount, offset, height = (float(layer.get(key)) for key in ("paralaxAmount", "heightOffset", "height"))
+            top = offset - 270 * (1 - amount) + amount * camera
+            return top, top + 0.7 * height
+        for world in config.iter("world"):
+            layers = list(world.iter("layer"))
+            for camera in (970, -760):
+                top, bottom = extent(layers[0], camera)
+                self.assertTrue(top <= 0 and bottom >= 540, (world.get("id"), "sky", camera))
+                self.assertGreaterEqual(extent(layers[-1], camera)[1], 540, (world.get("id"), "nearest", camera))
+
+    def test_each_trail_picture_is_followed_by_its_four_state_frames(self):
+        # The game takes a trail's state frames from the pictures whose names follow the trail picture's, in name
+        # order; a picture that sorted in between would show in place of a state.
+        names = sorted(self.regions("ParticleAtlas.py"))
+        for trail in ("TexFireballTrail", "TexFireballTrailMobile", "TexFireballStarTrail"):
+            at = names.index("particles/" + trail)
+            self.assertEqual(names[at + 1:at + 5], [f"particles/{trail}{k}" for k in range(1, 5)])
+
+    def test_every_burst_shows_particles_with_full_particles_on_and_off(self):
+        # A system gives birth at once, then every particleLifeSpan / maxParticles seconds while its emission
+        # lasts; with full particles off it keeps a fifth of its maximum (at least 4). A short burst with a small
+        # maximum shows a particle or two: a ring may, a spray may not.
+        table = pictures.load_module(CONTENT / "particles" / "emitters.py")
+        for name in table.EMITTERS:
+            settings = table.settings(name)
+            if settings["duration"] < 0:
+                continue
+            for maximum in (settings["maxParticles"], max(4, int(settings["maxParticles"] * 0.2))):
+                born = 1 + int(settings["duration"] * maximum / settings["particleLifeSpan"])
+                self.assertGreaterEqual(born, 1 if settings["speed"] == 0 else 4, (name, maximum))
 
 
 if __name__ == "__main__":

@@ -65,7 +65,7 @@ TEST_F(BakedContentTest, TheFirstWorldsIslandsAndBackgroundsLoad) {
     for (bool large : {false, true}) {
         Config::supports4096Textures = large;
         EXPECT_EQ(loadAll(BackgroundTextureManager::i().getTextureLoadBatches(1, true)), std::vector<std::string>{});
-        EXPECT_EQ(BackgroundTextureManager::i().backgroundLayers->size(), 3u);
+        EXPECT_EQ(BackgroundTextureManager::i().backgroundLayers->size(), 4u);
     }
     EXPECT_EQ(loadAll(BackgroundTextureManager::i().getTextureLoadBatches(1, false)), std::vector<std::string>{});
     for (const auto& file : TextureList::looseFiles()) {

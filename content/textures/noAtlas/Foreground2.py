@@ -1,7 +1,7 @@
-"""Drifting cloud of world 2, the lagoon: pale aqua tops over slate-blue bellies."""
+"""Drifting cloud of world 2, the lagoon: a pale aqua heart in a slate-blue rim."""
 
 from bake.brushes import Svg, multiplied_cloud
 
 
 def draw():
-    return multiplied_cloud(Svg(256, 256, seed=2), "#d8fff6", "#3e6a84").text()
+    return multiplied_cloud(Svg(256, 256, seed=2), "#94b0ae", "#3e6a84").text()

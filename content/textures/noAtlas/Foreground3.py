@@ -1,7 +1,8 @@
-"""Drifting cloud of world 3, the storm: amber-lit tops over heavy rust-brown bellies."""
+"""Drifting cloud of world 3, the storm: a dull amber heart in a heavy rust-brown rim; it darkens more than it
+lights."""
 
 from bake.brushes import Svg, multiplied_cloud
 
 
 def draw():
-    return multiplied_cloud(Svg(256, 256, seed=3), "#ffd28a", "#4a3226").text()
+    return multiplied_cloud(Svg(256, 256, seed=3), "#c09070", "#3a2a24").text()
