@@ -8,6 +8,7 @@
 #include "gui/input/InputContainer.h"
 #include "gui/skins/HandlePictures.h"
 #include "gui/tweens/UiServices.h"
+#include "gui/widgets/QuibButton.h"
 #include "online/ConfigServer.h"
 #include "platform/base/Singletons.h"
 #include "platform/clips/ClipEvent.h"
@@ -15,6 +16,7 @@
 #include "platform/runtime/DataFolder.h"
 #include "screens/MenuManager.h"
 #include "screens/ScreenClips.h"
+#include "screens/menus/MenuHooks.h"
 #include "sounds/MusicHandler.h"
 #include "sounds/SoundList.h"
 #include "sounds/SoundOutput.h"
@@ -92,6 +94,11 @@ Application::~Application() {
     InputContainer::init(nullptr);
     ConfigServer::reset();
     MenuManager::reset();
+    MenuHooks::isFullscreen = nullptr;
+    MenuHooks::setFullscreen = nullptr;
+    MenuHooks::exitApplication = nullptr;
+    MenuHooks::openUrl = nullptr;
+    QuibButton::setCursorHandler({});
     MarrowickSplash::resetStatics();
     GamepadManager::reset();
     ScreenClips::setLibrary(nullptr);

@@ -1,10 +1,12 @@
 #include "app/Services.h"
 
 #include "app/Marrowick.h"
+#include "app/MousePointer.h"
 #include "core/Config.h"
 #include "core/cookies/GraphicsCookie.h"
 #include "core/cookies/UserCookie.h"
 #include "core/utils/LogUtils.h"
+#include "core/utils/QuibUtils.h"
 #include "graphics/AtlasPacker.h"
 #include "graphics/GraphicsServices.h"
 #include "graphics/TextureLoader.h"
@@ -14,17 +16,22 @@
 #include "gui/input/GamepadManager.h"
 #include "gui/skins/HandlePictures.h"
 #include "gui/tweens/UiServices.h"
+#include "gui/widgets/QuibButton.h"
 #include "platform/scene/StatsOverlay.h"
 #include "screens/GameCookieProgress.h"
 #include "screens/MenuManager.h"
 #include "screens/OfficialLevels.h"
 #include "screens/ScreenCatalogue.h"
+#include "screens/menus/MenuHooks.h"
+#include "screens/menus/SystemMenu.h"
 #include "skins/SkinRegistry.h"
 #include "sounds/MusicHandler.h"
 #include "sounds/SoundList.h"
 #include "world/levels/ExternalConfig.h"
 #include "world/levels/Level.h"
 #include "world/levels/LevelLoader.h"
+
+#include <SDL.h>
 
 namespace {
 /// The graphics configuration as the texture lists read it, over the game's one reader of the file.
@@ -70,14 +77,28 @@ void provideHandlePictures(Application& application) {
     });
 }
 
-/// Mutes all three volumes, or turns them all up again when they are muted; the music follows through the
-/// settings' volume hook.
-void toggleMute() {
-    auto& user = UserCookie::i();
-    const double volume = user.isMuted() ? 1 : 0;
-    user.setMusicVolume(volume);
-    user.setAmbianceVolume(volume);
-    user.setSoundVolume(volume);
+/// What the menus ask of the window, the desktop and the pointer.
+void connectMenus(Application& application) {
+    MenuHooks::isFullscreen = [&application] { return application.window().fullscreen(); };
+    MenuHooks::setFullscreen = [&application](bool on) {
+        application.window().setFullscreen(on);
+        return application.window().fullscreen() == on;
+    };
+    MenuHooks::exitApplication = [&application] {
+        application.quit();
+        return true;
+    };
+    MenuHooks::openUrl = [](const std::string& address) { QuibUtils::openUrl(address); };
+    MenuHooks::systemName = [] { return std::string(SDL_GetPlatform()); };
+    QuibButton::setCursorHandler([](bool hand) {
+        if (hand)
+            MousePointer::setButton();
+        else
+            MousePointer::setDefault();
+    });
+    // Without a game server there is nobody to write to.
+    if (application.settings().get("serverUrl").empty())
+        Config::HIDE_CONTACT_US = true;
 }
 
 std::shared_ptr<platform::DisplayObject> makeScreenManager(Application& application) {
@@ -96,7 +117,7 @@ std::shared_ptr<platform::DisplayObject> makeScreenManager(Application& applicat
     };
     setup.exitApplication = [&application] { application.quit(); };
     setup.setMusicState = [](std::string_view state) { MusicHandler::setState(std::string(state)); };
-    setup.toggleMute = toggleMute;
+    setup.toggleMute = SystemMenu::toggleMute;
     setup.traceTextures = [] { TextureManager::i().traceAllocatedTextures(); };
     setup.makeStatsOverlay = [] { return platform::create<platform::StatsOverlay>(); };
     setup.logLevelStarted = [] {
@@ -134,6 +155,7 @@ MarrowickRoot::Loads connectServices(Application& application) {
     graphics.paralaxInitNoParalax = [](auto texture) { ParalaxBackground::i().initNoParalax(texture); };
     SkinRegistry::registerAll();
     provideHandlePictures(application);
+    connectMenus(application);
 
     MarrowickRoot::Loads loads;
     loads.synchronousSteps = [&application] {
