@@ -1,9 +1,11 @@
 #include "sounds/GameSounds.h"
 
+#include "core/Config.h"
 #include "core/cookies/UserCookie.h"
 #include "core/utils/LogUtils.h"
 #include "sounds/LevelMusicHandler.h"
 #include "sounds/MusicHandler.h"
+#include "sounds/MusicList.h"
 #include "sounds/SoundList.h"
 #include "sounds/SoundOutput.h"
 #include "world/WorldServices.h"
@@ -11,6 +13,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +36,14 @@ void musicCue(const std::string& cue) {
 void startSounds(platform::audio::AudioDevice* device) {
     SoundOutput::setDevice(device);
     SoundList::i().load();
+    // Effects decode behind the splash; the music, when the build plays it, on a thread of its own, so that no
+    // state change or new layer waits for a file.
+    if (!Config::DISABLE_MUSIC) {
+        std::vector<std::string> music;
+        for (const auto& name : MusicList::allFiles())
+            music.push_back(Config::ASSETS_DIRECTORY + "sounds/music/" + name);
+        SoundOutput::preload(std::move(music));
+    }
     UserCookie::i().setVolumesChanged([] { MusicHandler::setVolume(); });
     try {
         MusicHandler::init();
