@@ -54,7 +54,7 @@ protected:
         run.reset();
         run = std::make_unique<ModelRun>(level);
         // The run starts from fresh settings and services.
-        Config::ASSETS_DIRECTORY = folder.string() + "/";
+        Config::ASSETS_DIRECTORY = (assets.empty() ? folder : assets).string() + "/";
         connectWorldSounds();
         const auto playSound = WorldServices::i().playSound;
         WorldServices::i().playSound = [this, playSound](const std::string& name) {
@@ -62,6 +62,7 @@ protected:
             playSound(name);
         };
     }
+    void startLevelMusic(double volume);
     void step(int count) {
         for (int k = 0; k < count; ++k) {
             run->tick();
@@ -88,6 +89,8 @@ protected:
     }
 
     std::unique_ptr<ModelRun> run;
+    /// Where the game's files are read from, when not the test's own folder.
+    std::filesystem::path assets;
     std::vector<std::pair<int, std::string>> played;
 };
 
@@ -158,16 +161,21 @@ constexpr const char* sixTargets = R"(<Cannon x="0" y="0" width="60" height="60"
     <Target x="3400" y="-1000" width="35" height="35" rotation="0"/>
     <Target x="3500" y="-1000" width="35" height="35" rotation="0"/>)";
 
-TEST_F(GameSoundsTest, KillsGrowTheLevelMusicLayerByLayerAndItLoopsWithoutAGap) {
+/// The level-play screen starts a level of world 1 with music at `volume`.
+void GameSoundsTest::startLevelMusic(double volume) {
     play(sixTargets);
     auto& game = GameCookie::i();
     game.setCurrentWorldId(1, game.currentCharacter());
     MusicHandler::init();
-    // Quiet enough that four layers, the drums and an effect never clip.
-    setVolumes(0.15, 0.15);
+    setVolumes(volume, volume);
     MusicHandler::setState(MusicHandler::STATE_NO_MUSIC);
     MusicHandler::setState(MusicHandler::STATE_GAME);
     step(40);
+}
+
+TEST_F(GameSoundsTest, KillsGrowTheLevelMusicLayerByLayerAndItLoopsWithoutAGap) {
+    // Quiet enough that four layers, the drums and an effect never clip.
+    startLevelMusic(0.15);
 
     const auto layersHeard = [this] {
         return std::count_if(std::begin(layerPitches), std::end(layerPitches),
@@ -203,6 +211,22 @@ TEST_F(GameSoundsTest, KillsGrowTheLevelMusicLayerByLayerAndItLoopsWithoutAGap) 
         EXPECT_GT(low, 0.95 * high) << pitch << " Hz";
     }
 }
+
+#ifdef MARROWICK_MUSIC
+TEST_F(GameSoundsTest, TheBakedLayersAddUpAsKillsBringThemIn) {
+    assets = MARROWICK_GAME_DIR;
+    startLevelMusic(0.5);
+    const double oneLayer = loudnessOfLast(10);
+    EXPECT_GT(oneLayer, 0.005);
+    for (const auto& target : ModelRun::arena().targets()) {
+        target->kill();
+        step(40);
+    }
+    // Four pads of their own each, whichever came first and whatever the chord: clearly fuller than one.
+    EXPECT_EQ(MusicHandler::musicTracksPlaying().size(), 4u);
+    EXPECT_GT(loudnessOfLast(10), 1.2 * oneLayer);
+}
+#endif
 
 } // namespace
 } // namespace soundstest
