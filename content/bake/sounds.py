@@ -3,7 +3,8 @@
 lame writes its encoder-delay tag into the first frame, which is what lets the player cut the MP3's padding and
 loop or chain effects without a gap. A recipe is a function of a `Synth`, which hands out seeded noise and the
 few building blocks below; it returns a numpy array of samples (normalised to a common peak). A recipe table may
-also hold LEVELS, a trim in dB per effect, so that a menu blip sits below an explosion.
+also hold LEVELS, a trim in dB per effect, so that a menu blip sits below an explosion, and LOOPS, the names of
+recipes that are played round and round.
 """
 
 import hashlib
@@ -116,11 +117,54 @@ def write_wav(path, samples):
         out.writeframes(np.round(samples * 32767).astype("<i2").tobytes())
 
 
+def _crc16(data):
+    crc = 0
+    for byte in data:
+        crc ^= byte
+        for _ in range(8):
+            crc = (crc >> 1) ^ 0xA001 if crc & 1 else crc >> 1
+    return crc
+
+
+def _widen_trim(mp3, context, where):
+    """Adds `context` frames to the encoder delay and the padding that the LAME tag gives, and seals the tag again."""
+    data = bytearray(Path(mp3).read_bytes())
+    start = 0
+    if data[:3] == b"ID3":
+        start = 10 + (data[6] << 21 | data[7] << 14 | data[8] << 7 | data[9])
+    mono = (data[start + 3] >> 6) == 3
+    tag = start + 4 + (17 if mono else 32)
+    if data[tag:tag + 4] not in (b"Info", b"Xing"):
+        raise BakeError(where, "lame wrote no gapless tag")
+    flags = int.from_bytes(data[tag + 4:tag + 8], "big")
+    lame = tag + 8 + 4 * bool(flags & 1) + 4 * bool(flags & 2) + 100 * bool(flags & 4) + 4 * bool(flags & 8)
+    if data[lame:lame + 4] != b"LAME":
+        raise BakeError(where, "lame wrote no gapless tag")
+    packed = int.from_bytes(data[lame + 21:lame + 24], "big")
+    delay, padding = (packed >> 12) + context, (packed & 0xFFF) + context
+    if max(delay, padding) > 0xFFF:
+        raise BakeError(where, "the loop's context does not fit the gapless tag")
+    data[lame + 21:lame + 24] = (delay << 12 | padding).to_bytes(3, "big")
+    data[lame + 34:lame + 36] = _crc16(data[start:lame + 34]).to_bytes(2, "big")
+    Path(mp3).write_bytes(bytes(data))
+
+
+# Frames of the loop's own end and start put around a loop for the encoder, then trimmed off by the tag: the codec
+# then sees the music the loop runs into on both sides, and the join decodes without a step.
+LOOP_CONTEXT = 2048
+
+
 def bake(recipes_path, name, mp3_out):
     wav = Path(mp3_out).with_suffix(".wav")
-    write_wav(wav, synthesise(recipes_path, name))
+    samples = synthesise(recipes_path, name)
+    loop = name in getattr(pictures.load_module(recipes_path), "LOOPS", ())
+    if loop:
+        samples = np.concatenate([samples[-LOOP_CONTEXT:], samples, samples[:LOOP_CONTEXT]])
+    write_wav(wav, samples)
     result = subprocess.run(["lame", "--quiet", "--noreplaygain", "-m", "m", "-b", "96", str(wav), str(mp3_out)],
                             capture_output=True, text=True)
     wav.unlink(missing_ok=True)
     if result.returncode != 0:
         raise BakeError(recipes_path, f"lame failed on {name}: {result.stderr.strip()}")
+    if loop:
+        _widen_trim(mp3_out, LOOP_CONTEXT, recipes_path)

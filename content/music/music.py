@@ -228,14 +228,15 @@ def drums(world, track):
     random = seeded(f"drums/{tempo}bpm_track{track}")
     step = 60 / tempo / 4
     bars = 4
-    total = int((bars * 16 * step + 2.0) * RATE)
+    lead = int(0.02 * RATE)  # a breath of silence before the first beat, so that the file starts from nothing
+    total = lead + int((bars * 16 * step + 2.0) * RATE)
     sounds = {"kick": kick(random), "brush": brush(random), "shaker": 0.12 * noise_hit(random, 0.08, 5000, 14000, 0.018),
               "tick": 0.18 * noise_hit(random, 0.06, 1500, 3000, 0.012)}
     half_time = track % 2 == 0
     events = []
     for bar in range(bars):
         for s in range(16):
-            at = int((bar * 16 + s) * step * RATE)
+            at = lead + int((bar * 16 + s) * step * RATE)
             if s == 0 or (s == 10 and not half_time) or (s == 7 and random.uniform() < 0.3):
                 events.append((at, 0.9 * sounds["kick"]))
             if (s in (4, 12) and not half_time) or (s == 8 and half_time):
@@ -264,6 +265,9 @@ for _world in WORLDS:
 for _world, (_tempo, _tracks) in DRUM_TEMPOS.items():
     for _track in _tracks:
         EFFECTS[f"drums/{_tempo}bpm_track{_track}"] = lambda s, w=_world, t=_track: drums(w, t)
+
+# What is played round and round: everything but the drums, which play once.
+LOOPS = {name for name in EFFECTS if not name.startswith("drums/")}
 
 # Trims in dB: the four layers of a world add up under full level, and the drums sit under the pads.
 LEVELS = {name: {"bass": -9.0, "low": -11.0, "med": -12.0, "high": -14.0}[name.rsplit("_", 1)[1]]

@@ -1,6 +1,7 @@
 #include "sounds/SoundList.h"
 
 #include "core/Config.h"
+#include "core/utils/LogUtils.h"
 #include "core/utils/QuibUtils.h"
 
 #include <algorithm>
@@ -42,43 +43,76 @@ SoundList::Effect SoundList::loadExternal(const std::string& filename) {
     return effect;
 }
 
+namespace {
+
+struct Entry {
+    const char* name;
+    const char* file;
+    SoundList::Effect SoundList::*field;
+};
+
+/// Every effect by the name its callers use, in the order the files start loading. The fourth blip shares the
+/// third's file, so that one is heard in half of all presses.
+constexpr Entry entries[] = {
+    {"abilityBall", "abilityBall.mp3", &SoundList::abilityBall},
+    {"abilityBallJump", "abilityBallJump.mp3", &SoundList::abilityBallJump},
+    {"abilityBallLand", "abilityBallLand.mp3", &SoundList::abilityBallLand},
+    {"abilityBrambleFlame", "abilityBrambleFlame.mp3", &SoundList::abilityBrambleFlame},
+    {"activatePowerV1", "activatePowerV1.mp3", &SoundList::activatePowerV1},
+    {"activatePowerV2", "activatePowerV2.mp3", &SoundList::activatePowerV2},
+    {"activatePowerV3", "activatePowerV3.mp3", &SoundList::activatePowerV3},
+    {"completeLevel", "completeLevel.mp3", &SoundList::completeLevel},
+    {"hitBaddie", "hitBaddie.mp3", &SoundList::hitBaddie},
+    {"hitBlowhole", "hitBlowhole.mp3", &SoundList::hitBlowhole},
+    {"hitBrambleChrystal", "hitBrambleChrystal.mp3", &SoundList::hitBrambleChrystal},
+    {"hitCoinHint", "hitCoinHint.mp3", &SoundList::hitCoinHint},
+    {"hitRock", "hitRock.mp3", &SoundList::hitRock},
+    {"hitTeenager", "hitTeenager.mp3", &SoundList::hitTeenager},
+    {"menuBlipV1", "menuBlipV1.mp3", &SoundList::menuBlipV1},
+    {"menuBlipV2", "menuBlipV2.mp3", &SoundList::menuBlipV2},
+    {"menuBlipV3", "menuBlipV3.mp3", &SoundList::menuBlipV3},
+    {"menuBlipV4", "menuBlipV3.mp3", &SoundList::menuBlipV4},
+    {"motherJellyFlap", "motherJellyFlap.mp3", &SoundList::motherJellyFlap},
+    {"explode", "explode.mp3", &SoundList::explode},
+    {"explodeV2", "explodeV2.mp3", &SoundList::explodeV2},
+    {"explodeV3", "explodeV3.mp3", &SoundList::explodeV3},
+    {"bounce", "bounce.mp3", &SoundList::bounce},
+    {"bounceV2", "bounceV2.mp3", &SoundList::bounceV2},
+    {"bounceV3", "bounceV3.mp3", &SoundList::bounceV3},
+    {"bounceV4", "bounceV4.mp3", &SoundList::bounceV4},
+    {"getCoin", "getCoin.mp3", &SoundList::getCoin},
+    {"burstTarget", "burstTarget.mp3", &SoundList::burstTarget},
+    {"fire", "fire.mp3", &SoundList::fire},
+    {"fireThrust", "fireThrust.mp3", &SoundList::fireThrust},
+    {"fireRope", "fireRope.mp3", &SoundList::fireRope},
+    {"thrustLetgo", "thrustLetgo.mp3", &SoundList::thrustLetgo},
+    {"buttonClick", "buttonClick.mp3", &SoundList::buttonClick},
+    {"mapClick", "mapClick.mp3", &SoundList::mapClick},
+    {"mapArrive", "mapArrive.mp3", &SoundList::mapArrive},
+};
+
+} // namespace
+
 void SoundList::loadSounds() {
-    abilityBall = loadExternal("abilityBall.mp3");
-    abilityBallJump = loadExternal("abilityBallJump.mp3");
-    abilityBallLand = loadExternal("abilityBallLand.mp3");
-    abilityBrambleFlame = loadExternal("abilityBrambleFlame.mp3");
-    activatePowerV1 = loadExternal("activatePowerV1.mp3");
-    activatePowerV2 = loadExternal("activatePowerV2.mp3");
-    activatePowerV3 = loadExternal("activatePowerV3.mp3");
-    completeLevel = loadExternal("completeLevel.mp3");
-    hitBaddie = loadExternal("hitBaddie.mp3");
-    hitBlowhole = loadExternal("hitBlowhole.mp3");
-    hitBrambleChrystal = loadExternal("hitBrambleChrystal.mp3");
-    hitCoinHint = loadExternal("hitCoinHint.mp3");
-    hitRock = loadExternal("hitRock.mp3");
-    hitTeenager = loadExternal("hitTeenager.mp3");
-    menuBlipV1 = loadExternal("menuBlipV1.mp3");
-    menuBlipV2 = loadExternal("menuBlipV2.mp3");
-    menuBlipV3 = loadExternal("menuBlipV3.mp3");
-    // The fourth blip shares the third's file, so that one is heard in half of all presses.
-    menuBlipV4 = loadExternal("menuBlipV3.mp3");
-    motherJellyFlap = loadExternal("motherJellyFlap.mp3");
-    explode = loadExternal("explode.mp3");
-    explodeV2 = loadExternal("explodeV2.mp3");
-    explodeV3 = loadExternal("explodeV3.mp3");
-    bounce = loadExternal("bounce.mp3");
-    bounceV2 = loadExternal("bounceV2.mp3");
-    bounceV3 = loadExternal("bounceV3.mp3");
-    bounceV4 = loadExternal("bounceV4.mp3");
-    getCoin = loadExternal("getCoin.mp3");
-    burstTarget = loadExternal("burstTarget.mp3");
-    fire = loadExternal("fire.mp3");
-    fireThrust = loadExternal("fireThrust.mp3");
-    fireRope = loadExternal("fireRope.mp3");
-    thrustLetgo = loadExternal("thrustLetgo.mp3");
-    buttonClick = loadExternal("buttonClick.mp3");
-    mapClick = loadExternal("mapClick.mp3");
-    mapArrive = loadExternal("mapArrive.mp3");
+    for (const auto& entry : entries)
+        this->*entry.field = loadExternal(entry.file);
+}
+
+const SoundList::Effect* SoundList::effect(std::string_view name) const {
+    for (const auto& entry : entries)
+        if (name == entry.name)
+            return &(this->*entry.field);
+    return nullptr;
+}
+
+bool SoundList::play(std::string_view name) const {
+    const auto* found = effect(name);
+    if (!found) {
+        LogUtils::logError("No sound effect named " + std::string(name));
+        return false;
+    }
+    (*found)->play();
+    return true;
 }
 
 const SoundList::Effect& SoundList::menuBlip() const {

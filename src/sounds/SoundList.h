@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// The game's named sound effects, one wrapper each, all loaded when the table is made. Effects are always played
@@ -37,6 +38,11 @@ public:
     Effect explode, explodeV2, explodeV3;
     Effect bounce, bounceV2, bounceV3, bounceV4;
     Effect getCoin, burstTarget, fire, fireRope, fireThrust, thrustLetgo, buttonClick, mapClick, mapArrive;
+
+    /// The effect of that field name, or none.
+    const Effect* effect(std::string_view name) const;
+    /// Plays the effect of that field name as `play()`; an unknown name is logged and plays nothing.
+    bool play(std::string_view name) const;
 
     /// Every effect, for the loaded share.
     const std::vector<Effect>& soundz() const { return _soundz; }

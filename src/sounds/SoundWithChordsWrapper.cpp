@@ -22,7 +22,7 @@ void SoundWithChordsWrapper::changeChord(int value, int transitionTime) {
     killOldChord();
     // The new chord comes in at the level the layer is meant to be heard at, which is the target of a fade-in
     // still running: the player's music volume holds for every chord.
-    const double level = _fadingState == FADING_IN ? _fadeToFromVolume : _volume;
+    const double heardAt = level();
     _oldChordChannel = _channel;
     _oldChordFadeFromVolume = _volume;
     _oldChordFadeTotalFrames = transitionTime;
@@ -30,7 +30,7 @@ void SoundWithChordsWrapper::changeChord(int value, int transitionTime) {
     _channel.reset();
     // The new chord's file starts from its top wherever its waveform happens to be; rising over the old chord's
     // fade makes a cross-fade of it instead of a click.
-    play(level, 0, 1000000, std::max(transitionTime, 1) / static_cast<double>(fadeStepsPerSecond));
+    play(heardAt, 0, 1000000, std::max(transitionTime, 1) / static_cast<double>(fadeStepsPerSecond));
 }
 
 void SoundWithChordsWrapper::update() {
@@ -42,6 +42,15 @@ void SoundWithChordsWrapper::update() {
         killOldChord();
         return;
     }
+    _oldChordChannel->setVolume(_oldChordFadeFromVolume * _oldChordFadeCurrentFrame / _oldChordFadeTotalFrames);
+}
+
+void SoundWithChordsWrapper::setLevel(double value) {
+    const double was = level();
+    SoundWrapper::setLevel(value);
+    if (!_oldChordChannel || _oldChordFadeTotalFrames < 1)
+        return;
+    _oldChordFadeFromVolume = was > 0 ? _oldChordFadeFromVolume * value / was : 0;
     _oldChordChannel->setVolume(_oldChordFadeFromVolume * _oldChordFadeCurrentFrame / _oldChordFadeTotalFrames);
 }
 

@@ -18,6 +18,8 @@ public:
     void play(double volume = 1, double startTime = 0, std::int64_t loops = 1000000, double fadeSeconds = 0) override;
     void stop(double fadeSeconds = 0) override;
     void update() override;
+    /// The old chord's fade follows a new level too.
+    void setLevel(double value) override;
 
     int currentChord() const { return _currentChord; }
     int numChords() const { return static_cast<int>(_chordNames.size()); }

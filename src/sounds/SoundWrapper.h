@@ -47,7 +47,9 @@ public:
     /// Sets the volume now; a running fade goes on from there and overwrites it on its next step.
     void changeVolume(double value);
     /// Sets the level the wrapper is heard at for good: a fade-in now ends at it and a fade-out falls from it.
-    void setLevel(double value);
+    virtual void setLevel(double value);
+    /// The level the wrapper is meant to be heard at: the end of a fade-in, the start of a fade-out, else now.
+    double level() const { return _fadingState == FADING_NONE ? _volume : _fadeToFromVolume; }
     /// Called every frame for each playing in-level layer.
     virtual void update() {}
 

@@ -232,6 +232,29 @@ class Repeatable(Scratch):
         self.assertIn(b"LAME", (self.dir / "1a.out").read_bytes()[:400])  # the tag that makes loops gapless
 
 
+class Loops(Scratch):
+    def test_a_loop_is_encoded_between_its_own_ends_and_trimmed_back_to_itself(self):
+        recipes = self.write("music.py", """
+            EFFECTS = {"pad": lambda s: s.tone(441, 441, 0.5), "hit": lambda s: s.tone(441, 441, 0.5)}
+            LOOPS = {"pad"}
+            """)
+
+        def tag(out):
+            """The encoder delay and the frames the player keeps, as the gapless tag gives them."""
+            data = out.read_bytes()
+            info, lame = data.index(b"Info"), data.index(b"LAME")
+            self.assertEqual(int.from_bytes(data[lame + 34:lame + 36], "big"), sounds._crc16(data[:lame + 34]))
+            packed = int.from_bytes(data[lame + 21:lame + 24], "big")
+            frames = int.from_bytes(data[info + 8:info + 12], "big")
+            return packed >> 12, frames * 1152 - (packed >> 12) - (packed & 0xFFF)
+
+        sounds.bake(recipes, "pad", self.dir / "pad.mp3")
+        sounds.bake(recipes, "hit", self.dir / "hit.mp3")
+        (loop_delay, loop_kept), (delay, kept) = tag(self.dir / "pad.mp3"), tag(self.dir / "hit.mp3")
+        self.assertEqual(loop_delay, delay + sounds.LOOP_CONTEXT)
+        self.assertEqual(loop_kept, kept)
+
+
 class GroundLights(Scratch):
     def test_colour_comes_from_draw_and_alpha_from_times(self):
         script = self.write("Lights.py", """

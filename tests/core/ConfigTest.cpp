@@ -12,7 +12,12 @@ bool bindingHas(std::span<const int> binding, int code) {
 } // namespace
 
 TEST(Config, ThisBuildNeverPlaysMusicNorStartsAnalyticsAndFetchesTheRemoteConfiguration) {
+#ifdef MARROWICK_MUSIC
+    // Only the build option turns music on.
+    EXPECT_FALSE(Config::DISABLE_MUSIC);
+#else
     EXPECT_TRUE(Config::DISABLE_MUSIC);
+#endif
     EXPECT_TRUE(Config::DISABLE_ANALYTICS_LOGGING);
     EXPECT_FALSE(Config::DISABLE_SERVER_CONFIG);
     EXPECT_EQ(Config::versionDigits(), "1215");

@@ -124,9 +124,14 @@ TEST_F(LevelMusicTest, AChordChangeCrossFadesAtTheMusicVolume) {
     EXPECT_EQ(bass->fadingState(), SoundWrapper::FADING_IN);
     frames(15);
     EXPECT_NEAR(oldChannel->volume(), 0.6 * 15 / 30, 1e-9);
+    // The player turns the music down halfway through: both chords follow at once.
+    UserCookie::i().setMusicVolume(0.3);
+    MusicHandler::setVolume();
+    EXPECT_NEAR(oldChannel->volume(), 0.3 * 15 / 30, 1e-9);
+    EXPECT_LE(bass->channel()->volume(), 0.3);
     frames(15);
     EXPECT_FALSE(bass->hasOldChord());
-    EXPECT_DOUBLE_EQ(bass->channel()->volume(), 0.6);
+    EXPECT_DOUBLE_EQ(bass->channel()->volume(), 0.3);
     EXPECT_FALSE(oldChannel->playing());
 
     MusicHandler::levelMusicHandler().changeChord(bass->currentChord(), 5);

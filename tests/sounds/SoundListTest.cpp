@@ -35,6 +35,13 @@ TEST_F(SoundListTest, EveryEffectLoadsItsFileAndTheFourthBlipSharesTheThird) {
     }
     EXPECT_EQ(list.percentLoaded(), 1.0);
     EXPECT_EQ(log.errorCount(), 0) << log.errors();
+
+    // The world and the skins play effects by these names.
+    EXPECT_EQ(list.effect("menuBlipV4"), &list.menuBlipV4);
+    EXPECT_EQ(list.effect("fireRope"), &list.fireRope);
+    EXPECT_EQ(list.effect("explosion"), nullptr);
+    EXPECT_FALSE(list.play("explosion"));
+    EXPECT_NE(log.takeErrors().find("No sound effect named explosion"), std::string::npos);
 }
 
 TEST_F(SoundListTest, VariantsAreChosenByQuartersAndThirds) {

@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <map>
+#include <numbers>
 
 namespace soundstest {
 namespace {
@@ -56,9 +58,18 @@ const char* effectFiles[] = {"abilityBall",
 constexpr int toneFrames = 22000;
 
 /// The tone is encoded once for the whole run; every test copies it into its own folder.
-const std::filesystem::path& encodedTone() {
+platform::audio::test::ToneFixture& toneMaker() {
     static platform::audio::test::ToneFixture tones;
-    static const std::filesystem::path tone = tones.tone("tone", toneFrames);
+    return tones;
+}
+
+/// Each pitch is encoded once for the whole run.
+const std::filesystem::path& encodedTone(double hertz = 441) {
+    static std::map<double, std::filesystem::path> tones;
+    auto& tone = tones[hertz];
+    if (tone.empty())
+        tone = toneMaker().tone(("tone" + std::to_string(static_cast<int>(hertz * 100))).c_str(), toneFrames, 44100,
+                                hertz);
     return tone;
 }
 
@@ -127,6 +138,28 @@ int SoundsFixture::longestHush(int fromFrame) const {
         longest = std::max(longest, run);
     }
     return longest;
+}
+
+void SoundsFixture::toneFile(const std::string& relative, double hertz) {
+    const auto& tone = encodedTone(hertz);
+    ASSERT_FALSE(tone.empty());
+    std::filesystem::copy_file(tone, folder / relative, std::filesystem::copy_options::overwrite_existing);
+}
+
+double SoundsFixture::toneLevelFrom(double hertz, std::size_t firstFrame) const {
+    // A Hann-windowed Goertzel filter over the left samples.
+    const auto first = firstFrame * 2;
+    if (first + frameSamples * 2 > heard.size())
+        return 0;
+    const double step = 2 * std::numbers::pi * hertz / rate;
+    double re = 0, im = 0;
+    for (int n = 0; n < frameSamples; ++n) {
+        const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * n / (frameSamples - 1));
+        const double sample = window * heard[first + static_cast<std::size_t>(n) * 2] / 32768.0;
+        re += sample * std::cos(step * n);
+        im -= sample * std::sin(step * n);
+    }
+    return 4 * std::hypot(re, im) / frameSamples;
 }
 
 void SoundsFixture::removeFile(const std::string& relative) {

@@ -30,6 +30,17 @@ protected:
     /// The longest run of near-silent samples heard since `fromFrame`.
     int longestHush(int fromFrame) const;
     void removeFile(const std::string& relative);
+    /// Makes a game file a tone of its own pitch, so that it can be told apart in the mix. Pitches that are whole
+    /// multiples of 44100 / 22000 Hz loop without a step.
+    void toneFile(const std::string& relative, double hertz);
+    /// The amplitude of one pitch in one rendered frame of the left channel.
+    double toneLevel(double hertz, int frame) const {
+        return frame < 0 ? 0 : toneLevelFrom(hertz, std::size_t(frame) * frameSamples);
+    }
+    /// The same over the frame's worth of samples from the `first` stereo sample on.
+    double toneLevelFrom(double hertz, std::size_t first) const;
+    /// Frames rendered so far.
+    int framesHeard() const { return static_cast<int>(heard.size() / (2 * frameSamples)); }
 
     std::unique_ptr<platform::audio::AudioDevice> device;
     std::filesystem::path folder;
