@@ -25,6 +25,7 @@
 #include "screens/menus/MenuHooks.h"
 #include "screens/menus/SystemMenu.h"
 #include "skins/SkinRegistry.h"
+#include "sounds/GameSounds.h"
 #include "sounds/MusicHandler.h"
 #include "sounds/SoundList.h"
 #include "world/levels/ExternalConfig.h"
@@ -169,6 +170,8 @@ MarrowickRoot::Loads connectServices(Application& application) {
     loads.textures = loadTextures;
     loads.soundFraction = [] { return SoundList::i().percentLoaded(); };
     loads.initMusic = [] {
+        preloadMusic();
+        connectWorldSounds();
         MusicHandler::init();
         UserCookie::i().setVolumesChanged([] { MusicHandler::setVolume(); });
     };

@@ -33,25 +33,15 @@ void musicCue(const std::string& cue) {
 
 } // namespace
 
-void startSounds(platform::audio::AudioDevice* device) {
-    SoundOutput::setDevice(device);
-    SoundList::i().load();
-    // Effects decode behind the splash; the music, when the build plays it, on a thread of its own, so that no
-    // state change or new layer waits for a file.
-    if (!Config::DISABLE_MUSIC) {
-        std::vector<std::string> music;
-        for (const auto& name : MusicList::allFiles())
-            music.push_back(Config::ASSETS_DIRECTORY + "sounds/music/" + name);
-        SoundOutput::preload(std::move(music));
-    }
-    UserCookie::i().setVolumesChanged([] { MusicHandler::setVolume(); });
-    try {
-        MusicHandler::init();
-        MusicHandler::setVolume(true);
-    } catch (const std::exception& error) {
-        LogUtils::logError("Failed to start music.", error.what());
-    }
-    connectWorldSounds();
+void preloadMusic() {
+    // The music, when the build plays it, decodes on a thread of its own, so that no state change or new layer
+    // waits for a file.
+    if (Config::DISABLE_MUSIC)
+        return;
+    std::vector<std::string> music;
+    for (const auto& name : MusicList::allFiles())
+        music.push_back(Config::ASSETS_DIRECTORY + "sounds/music/" + name);
+    SoundOutput::preload(std::move(music));
 }
 
 void connectWorldSounds() {

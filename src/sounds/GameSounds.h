@@ -1,18 +1,13 @@
 #pragma once
 
-namespace platform::audio {
-class AudioDevice;
-}
-
 /// What the application calls to make the game heard. The world and the skins play sounds by name through
 /// `WorldServices`; these plug those hooks into the effect table and the level music.
 ///
-/// At start-up, once the device is open: `startSounds(device)`, which makes the effect table (its files start
-/// loading; the splash waits on `SoundList::i().percentLoaded()`), starts the music at the player's volume and
-/// connects the world. Every frame: `AudioDevice::poll` in the completion stage and `MusicHandler::update` on the
-/// native frame. When the application goes to the background or comes back:
-/// `MusicHandler::setPaused(!active, MusicHandler::PauseHold::Application)`.
-void startSounds(platform::audio::AudioDevice* device);
+/// At start-up the application sets the output device, starts the music handler, preloads the music and connects
+/// the world; the first use of `SoundList` starts the effects loading, and the splash waits on its
+/// `percentLoaded`. Every frame: `AudioDevice::poll` in the completion stage and `MusicHandler::update`. When the
+/// application goes to the background or comes back: `MusicHandler::setPaused(!active, PauseHold::Application)`.
+void preloadMusic();
 
 /// Plugs the world's hooks in: sound names into the effect table, destroyed targets and music cues ("hitStar",
 /// "startDrums", "randomNewChord", "startNewTrack") into the level music, and the arena's target counts and editing
