@@ -22,9 +22,9 @@ constexpr int FLIGHT_TICKS = 90;
 std::string fieldOfIslands() {
     std::string level = R"(<Cannon x="0" y="0" width="60" height="60" rotation="30"/>
         <Target x="3000" y="-600" width="35" height="35" rotation="0"/>)";
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 12; ++column) {
-            const int x = -300 + column * 300 + row * 100, y = 700 + row * 180;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 18; ++column) {
+            const int x = -400 + column * 220 + row * 60, y = 700 + row * 160;
             level += "<StaticBox x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
                      "\" width=\"90\" height=\"45\" rotation=\"" + std::to_string((column * 37 + row * 11) % 60) +
                      "\"/>";

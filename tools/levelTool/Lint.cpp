@@ -12,6 +12,7 @@
 #include "world/levels/Level.h"
 #include "world/levels/XmlParser.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -97,9 +98,13 @@ void lintObjects(const Level& level, const LevelDocument& document, LintReport& 
         report.failures.push_back("the cannon at " + at(level.cannon.pos) + " is outside the arena");
     if (!document.scene && level.targets.empty())
         report.failures.push_back("no targets");
+    // A target for both characters is listed once for each.
+    std::vector<platform::Vec2> reported;
     for (const auto& target : level.targets)
-        if (!reachable(target.pos))
+        if (!reachable(target.pos) && std::find(reported.begin(), reported.end(), target.pos) == reported.end()) {
             report.failures.push_back("target at " + at(target.pos) + " is outside the arena");
+            reported.push_back(target.pos);
+        }
     for (const auto& star : arena.stars())
         if (!reachable(star->pos()))
             report.failures.push_back("star at " + at(star->pos()) + " is outside the arena");

@@ -29,14 +29,17 @@ ShotOutcome failedShot() {
 }
 
 /// Takes every report waiting in the pipe, waiting up to `waitMs` for the first.
-void readReports(int in, int waitMs, std::vector<ShotOutcome>& outcomes) {
+template <typename Finish>
+void readReports(int in, int waitMs, std::vector<ShotOutcome>& outcomes, Finish finish) {
     pollfd readable{in, POLLIN, 0};
     for (int wait = waitMs; poll(&readable, 1, wait) > 0; wait = 0) {
         Report report{};
         if (read(in, &report, sizeof report) != static_cast<ssize_t>(sizeof report))
             return;
-        if (report.index < outcomes.size())
+        if (report.index < outcomes.size()) {
             outcomes[report.index] = report.outcome;
+            finish(report.index);
+        }
     }
 }
 
@@ -53,14 +56,24 @@ ShotFarm::ShotFarm(int workers)
     : _workers(workers > 0 ? workers : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) {}
 
 std::vector<ShotOutcome> ShotFarm::playAll(LevelRun& run, const std::vector<ShotTiming>& shots) const {
+    _played += shots.size();
     std::vector<ShotOutcome> outcomes(shots.size(), failedShot());
+    std::vector<bool> finished(shots.size(), false);
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         throw std::system_error(errno, std::generic_category(), "pipe");
     std::map<pid_t, std::size_t> running;
     std::size_t next = 0, done = 0;
+    int busy = 0;
+    auto finish = [&](std::size_t index) {
+        if (finished[index])
+            return;
+        finished[index] = true;
+        ++done;
+        --busy;
+    };
     while (done < shots.size()) {
-        while (next < shots.size() && static_cast<int>(running.size()) < _workers) {
+        while (next < shots.size() && busy < _workers) {
             const pid_t pid = fork();
             if (pid < 0)
                 throw std::system_error(errno, std::generic_category(), "fork");
@@ -69,15 +82,22 @@ std::vector<ShotOutcome> ShotFarm::playAll(LevelRun& run, const std::vector<Shot
                 playInCopy(run, shots[next], next, pipeEnds[1]);
             }
             running.emplace(pid, next++);
+            ++busy;
         }
-        readReports(pipeEnds[0], 50, outcomes);
-        // A copy that wrote its report exits right after; one that died leaves its shot failed.
+        readReports(pipeEnds[0], 50, outcomes, finish);
+        // A copy that exits cleanly has written its report, which the next read takes; one that died never will.
         int status = 0;
-        for (pid_t pid; (pid = waitpid(-1, &status, WNOHANG)) > 0;)
-            if (running.erase(pid) == 1)
-                ++done;
+        for (pid_t pid; (pid = waitpid(-1, &status, WNOHANG)) > 0;) {
+            const auto copy = running.find(pid);
+            if (copy == running.end())
+                continue;
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                finish(copy->second);
+            running.erase(copy);
+        }
     }
-    readReports(pipeEnds[0], 0, outcomes);
+    for (const auto& [pid, index] : running)
+        waitpid(pid, nullptr, 0);
     close(pipeEnds[0]);
     close(pipeEnds[1]);
     return outcomes;

@@ -17,9 +17,12 @@ public:
     explicit ShotFarm(int workers = 0);
 
     int workers() const { return _workers; }
+    /// Shots played so far by all copies.
+    std::size_t played() const { return _played; }
     /// One outcome per timing, in order. A copy that dies plays a shot that did nothing (no press counted).
     std::vector<ShotOutcome> playAll(LevelRun& run, const std::vector<ShotTiming>& shots) const;
 
 private:
     int _workers;
+    mutable std::size_t _played = 0;
 };

@@ -103,8 +103,10 @@ int solve(const Options& options) {
     for (const Character* character : options.characters) {
         std::cout << document.fileName << " " << characterName(*character) << " (" << farm.workers() << " workers)\n";
         const auto started = std::chrono::steady_clock::now();
+        const std::size_t playedBefore = farm.played();
         const auto found = Solver(document, *character, farm, std::cout).solve();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        std::cout << "  " << farm.played() - playedBefore << " shots tried\n";
         if (!found) {
             std::cout << "  unsolved after " << std::fixed << std::setprecision(1) << seconds << " s\n";
             ++unsolved;
