@@ -163,11 +163,16 @@ std::optional<Solution> Solver::solve() {
                     tried[i].value = valueOf(outcomes[i], destroyed, starsBefore);
                 }
                 estimateWindows(tried, values);
-                const auto top = std::min_element(tried.begin(), tried.end(), better);
-                if (top == tried.end() || top->value <= 0)
+                std::sort(tried.begin(), tried.end(), better);
+                if (tried.empty() || tried.front().value <= 0)
                     break;
-                if (!best || better(*top, *best))
-                    best = *top;
+                const Tried& top = tried.front();
+                // The coarse grid's runners-up may lie in wider windows than the point that the refining follows.
+                for (std::size_t i = 1; round == 0 && i < tried.size() && i <= Solver::RUNNERS_UP; ++i)
+                    if (tried[i].value > 0)
+                        finalists.push_back(tried[i]);
+                if (!best || better(top, *best))
+                    best = top;
                 int widest = 1;
                 for (const auto& axisValues : values)
                     if (axisValues.size() > 1)
@@ -193,13 +198,17 @@ std::optional<Solution> Solver::solve() {
             _log << "  shot " << solution.shots.size() + 1 << ": no timing takes another target or star\n";
             return std::nullopt;
         }
-        // The exact windows decide between the prefixes that do equally well.
-        const int topValue = std::min_element(finalists.begin(), finalists.end(), better)->value;
+        // The exact windows decide between the timings that do equally well.
+        std::sort(finalists.begin(), finalists.end(), better);
+        const int topValue = finalists.front().value;
         std::optional<Tried> chosen;
         int chosenWindow = 0;
+        std::vector<ShotTiming> measured;
         for (const Tried& finalist : finalists) {
-            if (finalist.value != topValue)
+            if (finalist.value != topValue ||
+                std::find(measured.begin(), measured.end(), finalist.shot) != measured.end())
                 continue;
+            measured.push_back(finalist.shot);
             const auto windows = TimingWindows::measure(run, finalist.shot, _farm);
             const int narrowest =
                 windows.empty() ? 2 * TimingWindows::PROBE + 1 : *std::min_element(windows.begin(), windows.end());
@@ -209,8 +218,12 @@ std::optional<Solution> Solver::solve() {
             }
         }
         const ShotOutcome outcome = run.play(chosen->shot);
+        if (!outcome.sameEnd(chosen->outcome) || outcome.ticks != chosen->outcome.ticks)
+            _log << "  shot " << solution.shots.size() + 1 << " played here ends unlike its copy: ticks "
+                 << outcome.ticks << " vs " << chosen->outcome.ticks << "\n";
         _log << "  shot " << solution.shots.size() + 1 << ": " << chosen->shot.cards.size() << " cards, "
-             << std::popcount(outcome.destroyedTargets & ~destroyed) << " targets, window " << chosenWindow << "\n";
+             << std::popcount(outcome.destroyedTargets & ~destroyed) << " targets, window " << chosenWindow << ", "
+             << outcome.ticks << " ticks\n";
         destroyed = outcome.destroyedTargets;
         solution.shots.push_back(chosen->shot);
         solution.narrowestWindow = std::min(solution.narrowestWindow, chosenWindow);

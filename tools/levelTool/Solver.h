@@ -15,13 +15,15 @@ class ShotFarm;
 /// too), then the most stars, then the widest timing window: a
 /// player's thumb is never frame-exact, and a line that works only on one frame is no line to teach. For each way
 /// of playing a prefix of the deck (launch only, launch and the first card, ...), the timings are laid on a coarse
-/// grid, the best points are refined a frame step at a time, and the few best are measured exactly; the winner is
-/// played on, and the next shot searched from there. DART never plays the explosion: without shrapnel, it can
+/// grid, the best point is refined a frame step at a time, and it and the grid's runners-up are measured exactly; the
+/// winner is played on, and the next shot searched from there. DART never plays the explosion: without shrapnel, it can
 /// only waste the shell.
 class Solver {
 public:
     /// Tries per prefix of the deck on the coarse grid.
     static constexpr int GRID_BUDGET = 1500;
+    /// Points of the coarse grid, after the best, whose windows are measured exactly.
+    static constexpr std::size_t RUNNERS_UP = 4;
     /// Frames to the first card, to a later card, and the longest hold. The first levels run at half speed, so a
     /// flight there takes twice the frames.
     static constexpr int FIRST_CARD_REACH = 150;

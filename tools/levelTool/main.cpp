@@ -116,6 +116,13 @@ int solve(const Options& options) {
         const Playback again = Playback::of(document, *found, nullptr);
         if (!again.passed()) {
             std::cout << "  found, but it does not play back: " << again.problems.front() << "\n";
+            for (const ShotTiming& shot : found->shots) {
+                std::cout << "   ";
+                for (const CardTiming& card : shot.cards)
+                    std::cout << " " << card.press << "-" << card.release;
+                std::cout << " |";
+            }
+            std::cout << "\n";
             ++unsolved;
             continue;
         }
