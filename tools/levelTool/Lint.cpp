@@ -1,6 +1,8 @@
 #include "Lint.h"
 
 #include "LevelRun.h"
+#include "Solutions.h"
+#include "core/Character.h"
 #include "core/Config.h"
 #include "core/utils/LogUtils.h"
 #include "platform/base/Xml.h"
@@ -96,8 +98,11 @@ void lintObjects(const Level& level, const LevelDocument& document, LintReport& 
         report.failures.push_back("no cannon");
     else if (!reachable(level.cannon.pos))
         report.failures.push_back("the cannon at " + at(level.cannon.pos) + " is outside the arena");
-    if (!document.scene && level.targets.empty())
-        report.failures.push_back("no targets");
+    // Without a target of its own, a character's round is won before its first shot.
+    for (const Character* character : {&Character::FIREBALL, &Character::DART})
+        if (!document.scene && std::none_of(level.targets.begin(), level.targets.end(),
+                                            [&](const auto& target) { return target.character == character; }))
+            report.failures.push_back(std::string("no targets for ") + characterName(*character));
     // A target for both characters is listed once for each.
     std::vector<platform::Vec2> reported;
     for (const auto& target : level.targets)

@@ -17,6 +17,7 @@
 #include "Solutions.h"
 #include "Solver.h"
 #include "SvgDrawing.h"
+#include "TimingWindows.h"
 #include "core/Character.h"
 #include "core/utils/LogUtils.h"
 
@@ -166,8 +167,10 @@ bool checkLevel(const LevelDocument& document, const Options& options, const Sho
     for (const Solution& solution : solutions->solutions) {
         const Playback playback = Playback::of(document, solution, &farm);
         const std::string verdict = playback.passed() ? "ok" : "FAIL " + playback.problems.front();
+        // The probes reach only so far: a window at their limit may well be wider.
+        const bool atLimit = playback.narrowestWindow >= 2 * TimingWindows::PROBE + 1;
         printRow(document.fileName, characterName(*solution.character), playback.finish,
-                 std::to_string(playback.narrowestWindow), verdict);
+                 std::to_string(playback.narrowestWindow) + (atLimit ? "+" : ""), verdict);
         passed = passed && playback.passed();
     }
     return passed;
