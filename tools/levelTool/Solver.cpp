@@ -117,6 +117,115 @@ bool better(const Tried& a, const Tried& b) {
     return a.value != b.value ? a.value > b.value : a.window > b.window;
 }
 
+/// What every try of one shot shares: the run at the shot's launch, and what was gone before it.
+struct ShotSearch {
+    LevelRun& run;
+    const ShotFarm& farm;
+    std::uint64_t destroyedBefore;
+    int starsBefore;
+};
+
+/// The grid's step along an axis; 1 for an axis of one value.
+int stepOf(const std::vector<int>& axisValues) {
+    return axisValues.size() > 1 ? axisValues[1] - axisValues[0] : 1;
+}
+
+/// Plays every point of the grid and sorts them, best first.
+std::vector<Tried> playGrid(const ShotSearch& search, const std::vector<std::vector<int>>& values,
+                            const std::vector<bool>& holds) {
+    std::vector<Tried> tried;
+    std::vector<ShotTiming> shots;
+    for (Params& params : gridOf(values)) {
+        shots.push_back(timingOf(params, holds));
+        tried.push_back({std::move(params), shots.back(), {}, -1, 0});
+    }
+    const auto outcomes = search.farm.playAll(search.run, shots);
+    for (std::size_t i = 0; i < tried.size(); ++i) {
+        tried[i].outcome = outcomes[i];
+        tried[i].value = valueOf(outcomes[i], search.destroyedBefore, search.starsBefore);
+    }
+    estimateWindows(tried, values);
+    std::sort(tried.begin(), tried.end(), better);
+    return tried;
+}
+
+/// Five points round `centre` on each axis, at half the grid's step.
+std::vector<std::vector<int>> refinedRound(const Params& centre, const std::vector<std::vector<int>>& values,
+                                           const std::vector<Axis>& axes) {
+    std::vector<std::vector<int>> finer;
+    for (std::size_t axis = 0; axis < values.size(); ++axis) {
+        const int step = std::max(1, stepOf(values[axis]) / 2);
+        std::vector<int> around;
+        for (int k = -2; k <= 2; ++k) {
+            const int v = centre[axis] + k * step;
+            if (v >= axes[axis].low && v <= axes[axis].high)
+                around.push_back(v);
+        }
+        finer.push_back(std::move(around));
+    }
+    return finer;
+}
+
+/// The best timing of the deck's first `cards` cards, and the coarse grid's runners-up, join the finalists.
+void searchPrefix(const ShotSearch& search, std::size_t cards, std::vector<Tried>& finalists) {
+    std::vector<bool> holds;
+    std::vector<Axis> axes;
+    for (std::size_t card = 0; card < cards; ++card) {
+        holds.push_back(search.run.isHoldCard(card));
+        axes.push_back({1, card == 0 ? Solver::FIRST_CARD_REACH : Solver::NEXT_CARD_REACH});
+        if (holds.back())
+            axes.push_back({1, Solver::LONGEST_HOLD});
+    }
+    const int perAxis =
+        axes.empty() ? 1 : std::max(2, static_cast<int>(std::floor(std::pow(Solver::GRID_BUDGET, 1.0 / axes.size()))));
+    std::vector<std::vector<int>> values;
+    for (const Axis& axis : axes)
+        values.push_back(spread(axis, perAxis));
+
+    // Coarse, then ever finer grids round the best point, down to single frames.
+    std::optional<Tried> best;
+    for (int round = 0; round < 8; ++round) {
+        const std::vector<Tried> tried = playGrid(search, values, holds);
+        if (tried.empty() || tried.front().value <= 0)
+            break;
+        // The coarse grid's runners-up may lie in wider windows than the point that the refining follows.
+        for (std::size_t i = 1; round == 0 && i < tried.size() && i <= Solver::RUNNERS_UP; ++i)
+            if (tried[i].value > 0)
+                finalists.push_back(tried[i]);
+        if (!best || better(tried.front(), *best))
+            best = tried.front();
+        const bool singleFrames =
+            std::all_of(values.begin(), values.end(), [](const std::vector<int>& axis) { return stepOf(axis) == 1; });
+        if (singleFrames)
+            break;
+        values = refinedRound(best->params, values, axes);
+    }
+    if (best)
+        finalists.push_back(*best);
+}
+
+/// Of the finalists that do best, the one whose narrowest exact window is widest, with that window.
+std::pair<Tried, int> widestOf(const ShotSearch& search, std::vector<Tried> finalists) {
+    std::sort(finalists.begin(), finalists.end(), better);
+    std::optional<Tried> chosen;
+    int chosenWindow = 0;
+    std::vector<ShotTiming> measured;
+    for (const Tried& finalist : finalists) {
+        if (finalist.value != finalists.front().value ||
+            std::find(measured.begin(), measured.end(), finalist.shot) != measured.end())
+            continue;
+        measured.push_back(finalist.shot);
+        const auto windows = TimingWindows::measure(search.run, finalist.shot, search.farm);
+        const int narrowest =
+            windows.empty() ? 2 * TimingWindows::PROBE + 1 : *std::min_element(windows.begin(), windows.end());
+        if (!chosen || narrowest > chosenWindow) {
+            chosen = finalist;
+            chosenWindow = narrowest;
+        }
+    }
+    return {*chosen, chosenWindow};
+}
+
 } // namespace
 
 Solver::Solver(const LevelDocument& document, const Character& character, const ShotFarm& farm, std::ostream& log)
@@ -131,102 +240,27 @@ std::optional<Solution> Solver::solve() {
 
     std::uint64_t destroyed = 0;
     while (!run.won() && static_cast<int>(solution.shots.size()) < shotLimit) {
-        const int starsBefore = run.starsLeft();
+        const std::size_t number = solution.shots.size() + 1;
+        const ShotSearch search{run, _farm, destroyed, run.starsLeft()};
         std::vector<Tried> finalists;
-        for (std::size_t cards = 0; cards <= usable; ++cards) {
-            std::vector<bool> holds;
-            std::vector<Axis> axes;
-            for (std::size_t card = 0; card < cards; ++card) {
-                holds.push_back(run.isHoldCard(card));
-                axes.push_back({1, card == 0 ? FIRST_CARD_REACH : NEXT_CARD_REACH});
-                if (holds.back())
-                    axes.push_back({1, LONGEST_HOLD});
-            }
-            const int perAxis =
-                axes.empty() ? 1 : std::max(2, static_cast<int>(std::floor(std::pow(GRID_BUDGET, 1.0 / axes.size()))));
-            std::vector<std::vector<int>> values;
-            for (const Axis& axis : axes)
-                values.push_back(spread(axis, perAxis));
-
-            // Coarse, then ever finer grids round the best point, down to single frames.
-            std::optional<Tried> best;
-            for (int round = 0; round < 8; ++round) {
-                std::vector<Tried> tried;
-                std::vector<ShotTiming> shots;
-                for (Params& params : gridOf(values)) {
-                    shots.push_back(timingOf(params, holds));
-                    tried.push_back({std::move(params), shots.back(), {}, -1, 0});
-                }
-                const auto outcomes = _farm.playAll(run, shots);
-                for (std::size_t i = 0; i < tried.size(); ++i) {
-                    tried[i].outcome = outcomes[i];
-                    tried[i].value = valueOf(outcomes[i], destroyed, starsBefore);
-                }
-                estimateWindows(tried, values);
-                std::sort(tried.begin(), tried.end(), better);
-                if (tried.empty() || tried.front().value <= 0)
-                    break;
-                const Tried& top = tried.front();
-                // The coarse grid's runners-up may lie in wider windows than the point that the refining follows.
-                for (std::size_t i = 1; round == 0 && i < tried.size() && i <= Solver::RUNNERS_UP; ++i)
-                    if (tried[i].value > 0)
-                        finalists.push_back(tried[i]);
-                if (!best || better(top, *best))
-                    best = top;
-                int widest = 1;
-                for (const auto& axisValues : values)
-                    if (axisValues.size() > 1)
-                        widest = std::max(widest, axisValues[1] - axisValues[0]);
-                if (widest == 1)
-                    break;
-                // Five points a step apart round the best, at half the step.
-                for (std::size_t axis = 0; axis < values.size(); ++axis) {
-                    const int step = values[axis].size() > 1 ? std::max(1, (values[axis][1] - values[axis][0]) / 2) : 1;
-                    std::vector<int> around;
-                    for (int k = -2; k <= 2; ++k) {
-                        const int v = best->params[axis] + k * step;
-                        if (v >= axes[axis].low && v <= axes[axis].high)
-                            around.push_back(v);
-                    }
-                    values[axis] = around;
-                }
-            }
-            if (best)
-                finalists.push_back(*best);
-        }
+        for (std::size_t cards = 0; cards <= usable; ++cards)
+            searchPrefix(search, cards, finalists);
         if (finalists.empty()) {
-            _log << "  shot " << solution.shots.size() + 1 << ": no timing takes another target or star\n";
+            _log << "  shot " << number << ": no timing takes another target or star\n";
             return std::nullopt;
         }
-        // The exact windows decide between the timings that do equally well.
-        std::sort(finalists.begin(), finalists.end(), better);
-        const int topValue = finalists.front().value;
-        std::optional<Tried> chosen;
-        int chosenWindow = 0;
-        std::vector<ShotTiming> measured;
-        for (const Tried& finalist : finalists) {
-            if (finalist.value != topValue ||
-                std::find(measured.begin(), measured.end(), finalist.shot) != measured.end())
-                continue;
-            measured.push_back(finalist.shot);
-            const auto windows = TimingWindows::measure(run, finalist.shot, _farm);
-            const int narrowest =
-                windows.empty() ? 2 * TimingWindows::PROBE + 1 : *std::min_element(windows.begin(), windows.end());
-            if (!chosen || narrowest > chosenWindow) {
-                chosen = finalist;
-                chosenWindow = narrowest;
-            }
-        }
-        const ShotOutcome outcome = run.play(chosen->shot);
-        if (!outcome.sameEnd(chosen->outcome) || outcome.ticks != chosen->outcome.ticks)
-            _log << "  shot " << solution.shots.size() + 1 << " played here ends unlike its copy: ticks "
-                 << outcome.ticks << " vs " << chosen->outcome.ticks << "\n";
-        _log << "  shot " << solution.shots.size() + 1 << ": " << chosen->shot.cards.size() << " cards, "
-             << std::popcount(outcome.destroyedTargets & ~destroyed) << " targets, window " << chosenWindow << ", "
+        const auto [chosen, window] = widestOf(search, std::move(finalists));
+        const ShotOutcome outcome = run.play(chosen.shot);
+        // A copy plays exactly as this process would; if not, the proof will not play back, and this says why.
+        if (!outcome.sameEnd(chosen.outcome) || outcome.ticks != chosen.outcome.ticks)
+            _log << "  shot " << number << " played here ends unlike its copy: ticks " << outcome.ticks << " vs "
+                 << chosen.outcome.ticks << "\n";
+        _log << "  shot " << number << ": " << chosen.shot.cards.size() << " cards, "
+             << std::popcount(outcome.destroyedTargets & ~destroyed) << " targets, window " << window << ", "
              << outcome.ticks << " ticks\n";
         destroyed = outcome.destroyedTargets;
-        solution.shots.push_back(chosen->shot);
-        solution.narrowestWindow = std::min(solution.narrowestWindow, chosenWindow);
+        solution.shots.push_back(chosen.shot);
+        solution.narrowestWindow = std::min(solution.narrowestWindow, window);
     }
     if (!run.won())
         return std::nullopt;
