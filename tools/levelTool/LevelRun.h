@@ -1,0 +1,65 @@
+#pragma once
+
+#include "LevelDocument.h"
+#include "ShotTiming.h"
+#include "platform/base/Geometry.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+class ArenaModel;
+class Character;
+class CursorDeck;
+class Level;
+
+/// One level in play, without a window, on the very arena model that the game runs, with the level's own deck. The
+/// presses go into the level's record at the arena's tick, as the button's do, and the next tick takes them.
+///
+/// Both random streams are reseeded as the game reseeds them at a level's start, so a run repeats exactly: a copy
+/// of the process (a fork) made between shots plays on exactly as the original would.
+///
+/// The arena is a singleton, so only one run lives in a process at a time.
+class LevelRun {
+public:
+    /// Ticks a shot may take before it counts as ended; a shell that never lands is a shot that did nothing.
+    static constexpr int SHOT_TICK_LIMIT = 900;
+    /// Ticks after the shell is gone for its shrapnel to land (a piece of shrapnel lives at most 40).
+    static constexpr int SETTLE_TICKS = 45;
+
+    /// The graphics configuration that gives the decal kinds and each world's roundness; none plays with the
+    /// full rounding and no decals.
+    static std::filesystem::path& configFile();
+
+    /// Throws `CorruptLevel` (or `platform::XmlError`) for a document the game would not play.
+    LevelRun(const LevelDocument& document, const Character& character);
+    ~LevelRun();
+    LevelRun(const LevelRun&) = delete;
+    LevelRun& operator=(const LevelRun&) = delete;
+
+    /// Plays one shot from the launch; `path`, when given, collects the shell's position at every tick.
+    ShotOutcome play(const ShotTiming& shot, std::vector<platform::Vec2>* path = nullptr);
+
+    bool won() const { return _won; }
+    int shots() const;
+    int targetCount() const;
+    int starsLeft() const;
+    /// "complete", "oneStar" or "incomplete" as a win would save it; "unwon" before the win.
+    std::string finishState() const;
+    const Level& level() const { return *_level; }
+    /// Whether the card after the launch at `index` (0 = the first) ends on release.
+    bool isHoldCard(std::size_t index) const;
+    /// The cards after the launch, the explosion last.
+    std::size_t cardCount() const;
+    const Character& character() const { return *_character; }
+
+private:
+    void tick();
+    std::uint64_t destroyedTargets() const;
+
+    const Character* _character;
+    std::shared_ptr<Level> _level;
+    std::shared_ptr<ArenaModel> _model;
+    std::shared_ptr<CursorDeck> _deck;
+    bool _won = false;
+};

@@ -1,0 +1,88 @@
+#include "TimingWindows.h"
+
+#include "LevelRun.h"
+#include "ShotFarm.h"
+
+#include <algorithm>
+
+namespace {
+
+struct EdgeRef {
+    std::size_t card;
+    bool release;
+};
+
+std::vector<EdgeRef> edgesOf(const ShotTiming& shot, const std::vector<bool>& holds) {
+    std::vector<EdgeRef> edges;
+    for (std::size_t card = 0; card < shot.cards.size(); ++card) {
+        edges.push_back({card, false});
+        if (card < holds.size() && holds[card])
+            edges.push_back({card, true});
+    }
+    return edges;
+}
+
+bool inOrder(const ShotTiming& shot) {
+    int last = 0;
+    for (const CardTiming& card : shot.cards) {
+        if (card.press <= last || card.release < card.press)
+            return false;
+        last = card.release;
+    }
+    return true;
+}
+
+} // namespace
+
+bool TimingWindows::moved(const ShotTiming& shot, std::size_t edge, int delta, const std::vector<bool>& holds,
+                          ShotTiming& out) {
+    const auto edges = edgesOf(shot, holds);
+    if (edge >= edges.size())
+        return false;
+    out = shot;
+    CardTiming& card = out.cards[edges[edge].card];
+    const bool hold = edges[edge].card < holds.size() && holds[edges[edge].card];
+    if (edges[edge].release)
+        card.release += delta;
+    else {
+        card.press += delta;
+        if (!hold)
+            card.release += delta;
+    }
+    return inOrder(out);
+}
+
+std::vector<int> TimingWindows::measure(LevelRun& run, const ShotTiming& shot, const ShotFarm& farm) {
+    std::vector<bool> holds;
+    for (std::size_t card = 0; card < shot.cards.size(); ++card)
+        holds.push_back(run.isHoldCard(card));
+    const std::size_t edgeCount = edgesOf(shot, holds).size();
+
+    // The shot itself first, then every probe; a probe that breaks the order stands for a different end.
+    std::vector<ShotTiming> batch{shot};
+    std::vector<std::vector<int>> slots(edgeCount, std::vector<int>(2 * PROBE + 1, -1));
+    for (std::size_t edge = 0; edge < edgeCount; ++edge)
+        for (int delta = -PROBE; delta <= PROBE; ++delta) {
+            ShotTiming probe;
+            if (delta != 0 && moved(shot, edge, delta, holds, probe)) {
+                slots[edge][static_cast<std::size_t>(delta + PROBE)] = static_cast<int>(batch.size());
+                batch.push_back(probe);
+            }
+        }
+    const auto outcomes = farm.playAll(run, batch);
+
+    std::vector<int> windows;
+    for (std::size_t edge = 0; edge < edgeCount; ++edge) {
+        auto alike = [&](int delta) {
+            const int slot = slots[edge][static_cast<std::size_t>(delta + PROBE)];
+            return slot >= 0 && outcomes[static_cast<std::size_t>(slot)].sameEnd(outcomes[0]);
+        };
+        int width = 1;
+        for (int delta = 1; delta <= PROBE && alike(delta); ++delta)
+            ++width;
+        for (int delta = -1; delta >= -PROBE && alike(delta); --delta)
+            ++width;
+        windows.push_back(width);
+    }
+    return windows;
+}
