@@ -40,7 +40,7 @@ public:
         platform::Clock* clock = nullptr;
         /// Replaces what the GPU says of itself, so that a test can ask for hardware on a software renderer.
         std::optional<platform::DriverFacts> driverFacts;
-        platform::WindowOptions window;
+        platform::WindowOptions window{.title = "Marrowick"};
         /// Console lines; standard output when unset.
         std::function<void(std::string_view)> console;
     };
