@@ -28,7 +28,7 @@ std::filesystem::path systemFolder(const std::string& applicationName) {
 
 std::filesystem::path userDataFolder(std::string_view application,
                                      const std::optional<std::filesystem::path>& override) {
-    const auto folder = override ? *override : systemFolder(std::string(application));
+    auto folder = override ? *override : systemFolder(std::string(application));
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder))
