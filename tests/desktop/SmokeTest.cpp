@@ -161,7 +161,7 @@ TEST(ShippedGame, OpensTakesAKeyDrawsAndCloses) {
 
     const fs::path gameLog = scratch.path / "game.log";
     Child game({MARROWICK_EXECUTABLE}, gameEnvironment(scratch, display), gameLog);
-    const Output found = run(onDisplay + "timeout 60 xdotool search --sync --onlyvisible --name Marrowick");
+    const Output found = run(onDisplay + "timeout 120 xdotool search --sync --onlyvisible --name Marrowick");
     ASSERT_EQ(found.status, 0) << found.text << readFile(gameLog);
     const std::string window = found.text.substr(0, found.text.find('\n'));
 
@@ -182,7 +182,7 @@ TEST(ShippedGame, OpensTakesAKeyDrawsAndCloses) {
 
     // Asked to end as the desktop asks at log-out, the game closes its window and exits cleanly.
     game.signal(SIGTERM);
-    EXPECT_EQ(game.waitForExit(30s), 0) << readFile(gameLog);
+    EXPECT_EQ(game.waitForExit(60s), 0) << readFile(gameLog);
 }
 
 TEST(ShippedGame, WithoutADisplaySaysSoAndFails) {

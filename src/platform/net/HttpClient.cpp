@@ -232,6 +232,7 @@ void HttpClient::poll() {
         return;
     const std::weak_ptr<bool> alive = _alive;
     _polling = true;
+    // Cleared however the poll ends, unless a callback destroyed the client with it.
     struct Reset {
         HttpClient* client;
         const std::weak_ptr<bool>& alive;
