@@ -23,7 +23,8 @@ marrowick_pkg(CLIPPER polyclipping)
 
 if(MARROWICK_TESTS)
     find_package(GTest REQUIRED)
-    find_package(benchmark REQUIRED)
+    # For the micro-benchmarks, where a tree has them; nothing else needs it.
+    find_package(benchmark QUIET)
 endif()
 
 # The content scripts need numpy, scipy and Pillow. Debian's modules are seen only by Debian's interpreter,

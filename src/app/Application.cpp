@@ -42,7 +42,7 @@ Application::Application(Options options) : _options(std::move(options)) {
     } else {
         _clock = _options.clock;
     }
-    _dataFolder = platform::userDataFolder(_options.dataFolder);
+    _dataFolder = platform::userDataFolder(_options.window.title, _options.dataFolder);
     _window = std::make_unique<platform::Window>(_options.window);
     _driverInfo = _options.driverFacts ? platform::DriverInfo(*_options.driverFacts) : _window->driverInfo();
     // The loop reports only handlers that threw, in any stage or timer; the game logs them and goes on.
@@ -55,7 +55,7 @@ Application::Application(Options options) : _options(std::move(options)) {
     _settings = platform::SettingsFile::load(_options.gameFolder);
     if (_settings.error())
         log("ERROR - " + *_settings.error());
-    _http = std::make_shared<platform::HttpClient>(platform::HttpClientSettings{});
+    _http = std::make_shared<platform::HttpClient>(platform::HttpClientSettings{.userAgent = _options.window.title});
     platform::clips::Fonts::setFolder(_options.gameFolder / "fonts");
 
     _nativeStage = platform::create<platform::clips::NativeStage>();

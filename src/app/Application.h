@@ -41,7 +41,7 @@ public:
         platform::Clock* clock = nullptr;
         /// Replaces what the GPU says of itself, so that a test can ask for hardware on a software renderer.
         std::optional<platform::DriverFacts> driverFacts;
-        platform::WindowOptions window;
+        platform::WindowOptions window{.title = "Marrowick"};
         /// Console lines; standard output when unset.
         std::function<void(std::string_view)> console;
         /// Opens the sound output; the system's default device when unset. A null or silent device runs the game

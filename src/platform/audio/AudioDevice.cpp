@@ -5,6 +5,8 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 
 namespace platform::audio {
 namespace {
@@ -105,9 +107,24 @@ void AudioDevice::poll() {
     }
     // Handlers may play or stop sounds; the channels are settled before they run.
     for (const auto& channel : ended) {
-        Event complete(Channel::completeEvent);
-        channel->dispatchEvent(complete);
+        try {
+            Event complete(Channel::completeEvent);
+            channel->dispatchEvent(complete);
+        } catch (const std::exception& error) {
+            report(std::string("Sound completion handler failed: ") + error.what());
+        } catch (...) {
+            report("Sound completion handler failed with an unknown error");
+        }
     }
+}
+
+void AudioDevice::report(std::string_view line) const {
+    if (_log) {
+        _log(line);
+        return;
+    }
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
 }
 
 std::vector<std::int16_t> AudioDevice::render(int frames) {

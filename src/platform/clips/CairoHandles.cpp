@@ -45,9 +45,11 @@ CairoSurface surfaceFromBitmap(const Bitmap& bitmap) {
     for (int y = 0; y < bitmap.height(); ++y) {
         auto* out = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride);
         const std::uint8_t* in = bitmap.row(y);
-        for (int x = 0; x < bitmap.width(); ++x)
-            out[x] = (std::uint32_t(in[x * 4 + 3]) << 24) | (std::uint32_t(in[x * 4]) << 16) |
-                     (std::uint32_t(in[x * 4 + 1]) << 8) | in[x * 4 + 2];
+        for (int x = 0; x < bitmap.width(); ++x) {
+            const std::uint8_t* pixel = in + std::size_t(x) * 4;
+            out[x] = (std::uint32_t(pixel[3]) << 24) | (std::uint32_t(pixel[0]) << 16) |
+                     (std::uint32_t(pixel[1]) << 8) | pixel[2];
+        }
     }
     cairo_surface_mark_dirty(surface.get());
     return surface;

@@ -74,31 +74,35 @@ void Clip::addChild(const std::shared_ptr<Clip>& child) {
 void Clip::addChildAt(const std::shared_ptr<Clip>& child, int index) {
     if (!child || child.get() == this || child->contains(*this))
         return;
-    auto keep = child;
-    if (auto old = child->parent()) {
-        const int at = old->childIndex(*child);
+    // `child` may be an element of a child list changed below, so the work goes through a copy of its own.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const std::shared_ptr<Clip> added = child;
+    if (auto old = added->parent()) {
+        const int at = old->childIndex(*added);
         if (old.get() == this && at < index)
             --index;
         old->_children.erase(old->_children.begin() + at);
     }
     index = std::clamp(index, 0, numChildren());
-    _children.insert(_children.begin() + index, child);
-    NativeStage* from = child->_stage;
-    child->_parent = weakSelf<Clip>();
+    _children.insert(_children.begin() + index, added);
+    NativeStage* from = added->_stage;
+    added->_parent = weakSelf<Clip>();
     if (from != _stage)
-        child->stageChanged(from, _stage);
+        added->stageChanged(from, _stage);
 }
 
 void Clip::removeChild(const std::shared_ptr<Clip>& child) {
     const int at = child ? childIndex(*child) : -1;
     if (at < 0)
         return;
-    auto keep = child;
+    // `child` may be the very element erased here (as `removeChildren` passes it), so keep a copy of our own.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const std::shared_ptr<Clip> removed = child;
     _children.erase(_children.begin() + at);
-    child->_parent.reset();
+    removed->_parent.reset();
     if (_stage) {
-        _stage->keepUntilFrameEnd(child);
-        child->stageChanged(_stage, nullptr);
+        _stage->keepUntilFrameEnd(removed);
+        removed->stageChanged(_stage, nullptr);
     }
 }
 
@@ -192,7 +196,7 @@ Clip::Hit Clip::hitTarget(Vec2 point) {
         return {};
     bool hitAny = false;
     for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
-        const Hit h = (*it)->hitTarget(point);
+        Hit h = (*it)->hitTarget(point);
         if (!h.hit)
             continue;
         if (h.target && _mouseChildren)

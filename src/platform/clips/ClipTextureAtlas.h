@@ -43,7 +43,7 @@ private:
     struct Piece {
         std::weak_ptr<const void> owner;
         std::shared_ptr<Texture> region;
-        std::size_t page;
+        std::size_t page = 0;
     };
     bool place(Page& page, int width, int height, int& x, int& y);
 

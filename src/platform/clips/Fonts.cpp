@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <system_error>
@@ -38,6 +39,14 @@ public:
     }
 
     std::filesystem::path folder;
+    Fonts::Log log;
+
+    void report(const std::string& line) const {
+        if (log)
+            log(line);
+        else
+            std::fprintf(stderr, "%s\n", line.c_str());
+    }
 
     cairo_font_face_t* face(std::string_view file, bool italic) {
         const std::string key = std::string(file) + (italic ? "/italic" : "");
@@ -64,11 +73,16 @@ private:
         const auto path = locate(file);
         if (!_library && FT_Init_FreeType(&_library) != 0)
             _library = nullptr;
+        if (path.empty())
+            report("Font " + std::string(file) +
+                   " is neither in the font folder nor among the system's fonts; a stand-in face draws it");
         if (_library && !path.empty() && FT_New_Face(_library, path.c_str(), 0, &entry.ftFace) == 0) {
             entry.cairoFace.reset(cairo_ft_font_face_create_for_ft_face(entry.ftFace, 0));
             if (italic)
                 cairo_ft_font_face_set_synthesize(entry.cairoFace.get(), CAIRO_FT_SYNTHESIZE_OBLIQUE);
         } else {
+            if (!path.empty())
+                report("Cannot read font " + path.string() + "; a stand-in face draws it");
             entry.ftFace = nullptr;
             entry.cairoFace.reset(cairo_toy_font_face_create(
                 "sans-serif", italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD));
@@ -88,7 +102,20 @@ Registry& registry() {
 } // namespace
 
 void Fonts::setFolder(const std::filesystem::path& folder) {
-    registry().folder = folder;
+    Registry& fonts = registry();
+    fonts.folder = folder;
+    if (folder.empty())
+        return;
+    for (const std::string_view file : {TextFile, TitleFile}) {
+        std::error_code ec;
+        if (!std::filesystem::exists(folder / file, ec))
+            fonts.report("Font " + std::string(file) + " is missing from " + folder.string() +
+                         "; the system's fonts stand in");
+    }
+}
+
+void Fonts::setLog(Log log) {
+    registry().log = std::move(log);
 }
 
 bool Fonts::isTitleFamily(std::string_view family) {
@@ -98,8 +125,12 @@ bool Fonts::isTitleFamily(std::string_view family) {
                        [&](std::string_view n) { return lower.find(n) != std::string::npos; });
 }
 
+std::string_view Fonts::fileFor(std::string_view family) {
+    return isTitleFamily(family) ? TitleFile : TextFile;
+}
+
 cairo_font_face_t* Fonts::face(std::string_view family, bool italic) {
-    return registry().face(isTitleFamily(family) ? TitleFile : TextFile, italic);
+    return registry().face(fileFor(family), italic);
 }
 
 } // namespace platform::clips

@@ -33,7 +33,7 @@ struct VectorPath {
 struct VectorPaint {
     enum class Kind { None, Solid, Linear, Radial };
     struct Stop {
-        double offset;
+        double offset = 0;
         Color color;
     };
     Kind kind = Kind::None;

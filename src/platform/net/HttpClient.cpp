@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <cstdio>
+#include <exception>
 #include <vector>
 
 namespace platform {
@@ -166,7 +168,8 @@ void HttpClient::configure(Transfer& transfer, Method method, std::string body, 
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText.data());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, _settings.userAgent.c_str());
+    if (!_settings.userAgent.empty())
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, _settings.userAgent.c_str());
 
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, loopback && _settings.allowLoopbackHttp ? "http,https" : "https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -225,8 +228,19 @@ std::size_t HttpClient::pending() const {
 
 void HttpClient::poll() {
     // A callback that polls again would deliver out of order; the outer poll finishes the work.
-    if (!_ready.empty())
+    if (_polling)
         return;
+    const std::weak_ptr<bool> alive = _alive;
+    _polling = true;
+    // Cleared however the poll ends, unless a callback destroyed the client with it.
+    struct Reset {
+        HttpClient* client;
+        const std::weak_ptr<bool>& alive;
+        ~Reset() {
+            if (!alive.expired())
+                client->_polling = false;
+        }
+    } reset{this, alive};
     _ready.swap(_refused);
     if (!_transfers.empty()) {
         int running = 0;
@@ -270,15 +284,35 @@ void HttpClient::finish(RequestId id, HttpResponse response) {
     _transfers.erase(found);
 }
 
+void HttpClient::report(std::string_view line) const {
+    if (_log)
+        _log(line);
+    else
+        fmt::print(stderr, "{}\n", line);
+}
+
 void HttpClient::deliver() {
     const std::weak_ptr<bool> alive = _alive;
     while (!_ready.empty()) {
         Completion completion = std::move(_ready.front());
         _ready.pop_front();
-        if (completion.callback)
+        if (!completion.callback)
+            continue;
+        std::string failure;
+        try {
             completion.callback(completion.response);
-        if (alive.expired())
+        } catch (const std::exception& error) {
+            failure = std::string("HTTP callback failed: ") + error.what();
+        } catch (...) {
+            failure = "HTTP callback failed with an unknown error";
+        }
+        if (alive.expired()) {
+            if (!failure.empty())
+                fmt::print(stderr, "{}\n", failure);
             return;
+        }
+        if (!failure.empty())
+            report(failure);
     }
 }
 

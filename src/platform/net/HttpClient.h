@@ -36,8 +36,8 @@ struct HttpRequestOptions {
 
 /// How a client talks to servers, fixed for its life.
 struct HttpClientSettings {
-    /// Sent with every request.
-    std::string userAgent = "Marrowick";
+    /// Sent with every request: the program's name, and its version where it has one.
+    std::string userAgent;
     /// Lets plain http reach loopback addresses, for tests and servers run on this machine.
     bool allowLoopbackHttp = false;
     /// A PEM file of the certificates to trust in place of the system's store; empty for the system's.
@@ -53,9 +53,11 @@ struct HttpClientSettings {
 /// reported on the next poll as well, never from inside `get` or `post`, so a caller sees one path for both.
 ///
 /// Replies are bounded at `maxBodyBytes`; certificates are always checked, peer and host; redirects are followed
-/// a few times and only to https. A callback may start, cancel or drop requests, or destroy the client.
+/// a few times and only to https. A callback may start, cancel or drop requests, or destroy the client. A callback
+/// that throws is logged and the others still run.
 class HttpClient {
 public:
+    using Log = std::function<void(std::string_view)>;
     static constexpr std::size_t maxBodyBytes = std::size_t{16} << 20;
     static constexpr long maxRedirects = 5;
 
@@ -84,6 +86,9 @@ public:
     /// Requests whose callback is still to come.
     std::size_t pending() const;
 
+    /// Where the errors of callbacks go; standard error until set.
+    void setLog(Log log) { _log = std::move(log); }
+
 private:
     enum class Method { get, head, post };
     using Transfer = detail::HttpTransfer;
@@ -101,6 +106,7 @@ private:
     void expireSilentTransfers();
     void finish(RequestId id, HttpResponse response);
     void deliver();
+    void report(std::string_view line) const;
 
     Settings _settings;
     AddressPolicy _policy;
@@ -111,6 +117,8 @@ private:
     /// Ended requests whose callbacks this poll is calling.
     std::deque<Completion> _ready;
     std::uint64_t _nextId = 1;
+    bool _polling = false;
+    Log _log;
     /// Expires with the client, so that delivery notices when a callback destroyed it.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

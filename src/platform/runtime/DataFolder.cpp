@@ -4,15 +4,14 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 namespace platform {
 namespace {
 
-constexpr const char* applicationName = "Marrowick";
-
-std::filesystem::path systemFolder() {
-    if (char* path = SDL_GetPrefPath("", applicationName)) {
+std::filesystem::path systemFolder(const std::string& applicationName) {
+    if (char* path = SDL_GetPrefPath("", applicationName.c_str())) {
         std::filesystem::path folder(path);
         SDL_free(path);
         return folder;
@@ -27,8 +26,9 @@ std::filesystem::path systemFolder() {
 
 } // namespace
 
-std::filesystem::path userDataFolder(const std::optional<std::filesystem::path>& override) {
-    const auto folder = override ? *override : systemFolder();
+std::filesystem::path userDataFolder(std::string_view application,
+                                     const std::optional<std::filesystem::path>& override) {
+    auto folder = override ? *override : systemFolder(std::string(application));
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder))

@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
-struct _SDL_Joystick;
-struct _SDL_GameController;
+// SDL's own names for its handle types.
+struct _SDL_Joystick;       // NOLINT(bugprone-reserved-identifier)
+struct _SDL_GameController; // NOLINT(bugprone-reserved-identifier)
 union SDL_Event;
 
 namespace platform {

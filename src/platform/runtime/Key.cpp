@@ -8,8 +8,8 @@ namespace platform {
 namespace {
 
 struct Mapping {
-    SDL_Keycode sdl;
-    Key key;
+    SDL_Keycode sdl = SDLK_UNKNOWN;
+    Key key{};
     KeyLocation location = KeyLocation::Standard;
 };
 

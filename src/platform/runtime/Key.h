@@ -113,7 +113,7 @@ enum class Key : std::int32_t {
 enum class KeyLocation { Standard = 0, Left = 1, Right = 2, Numpad = 3 };
 
 struct KeyCode {
-    Key key;
+    Key key{};
     KeyLocation location = KeyLocation::Standard;
     constexpr bool operator==(const KeyCode&) const = default;
 };

@@ -11,7 +11,7 @@ std::string sdlError() {
 }
 
 /// With no display at all the system falls back to drawing off screen, where the player would see nothing; that
-/// driver counts only when asked for by name, as tests and the game's own driver do.
+/// driver counts only when asked for by name, as tests do.
 bool drawsOnNoScreen() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver == nullptr)
@@ -21,14 +21,19 @@ bool drawsOnNoScreen() {
     return (name == "offscreen" || name == "dummy") && (asked == nullptr || name != asked);
 }
 
+std::string programName(const WindowOptions& options) {
+    return options.title.empty() ? "This program" : options.title;
+}
+
 } // namespace
 
 Window::Window(const WindowOptions& options) {
+    const std::string program = programName(options);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw WindowError("Marrowick found no display to open its window on (" + sdlError() + ").");
+        throw WindowError(program + " found no display to open its window on (" + sdlError() + ").");
     if (drawsOnNoScreen()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw WindowError("Marrowick found no display to open its window on. Start it from a desktop.");
+        throw WindowError(program + " found no display to open its window on. Start it from a desktop.");
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable)
@@ -46,11 +51,11 @@ Window::Window(const WindowOptions& options) {
     if (_window == nullptr) {
         const auto error = sdlError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw WindowError("Marrowick could not open a window with OpenGL ES 2 (" + error +
+        throw WindowError(program + " could not open a window with OpenGL ES 2 (" + error +
                           "). Please install or update the driver for your video card.");
     }
     try {
-        createContext();
+        createContext(program);
     } catch (...) {
         SDL_DestroyWindow(_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -60,24 +65,25 @@ Window::Window(const WindowOptions& options) {
     SDL_StopTextInput();
 }
 
-void Window::createContext() {
+void Window::createContext(const std::string& program) {
     _context = SDL_GL_CreateContext(_window);
     if (_context == nullptr)
-        throw WindowError("Marrowick needs OpenGL ES 2, which this computer's graphics driver does not offer (" +
+        throw WindowError(program + " needs OpenGL ES 2, which this computer's graphics driver does not offer (" +
                           sdlError() + "). Please install or update the driver for your video card.");
     if (SDL_GL_MakeCurrent(_window, _context) != 0) {
         const auto error = sdlError();
         SDL_GL_DeleteContext(_context);
-        throw WindowError("Marrowick could not use its OpenGL ES 2 context (" + error + ").");
+        throw WindowError(program + " could not use its OpenGL ES 2 context (" + error + ").");
     }
-    // The frame loop paces the game itself; waiting for the display's refresh only keeps the picture whole.
+    // The frame loop paces the frames itself; waiting for the display's refresh only keeps the picture whole.
     if (SDL_GL_SetSwapInterval(1) != 0)
         SDL_GL_SetSwapInterval(0);
     _driverInfo = DriverInfo::fromCurrentContext();
     if (_driverInfo.facts().version.empty()) {
         SDL_GL_DeleteContext(_context);
-        throw WindowError("Marrowick's OpenGL ES 2 context does not answer. Please install or update the driver "
-                          "for your video card.");
+        throw WindowError(program +
+                          "'s OpenGL ES 2 context does not answer. Please install or update the driver for your "
+                          "video card.");
     }
 }
 

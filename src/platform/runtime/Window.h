@@ -10,14 +10,15 @@ struct SDL_Window;
 
 namespace platform {
 
-/// The game cannot show itself: no display, or no usable OpenGL ES 2. The text says which, for the player.
+/// The program cannot show itself: no display, or no usable OpenGL ES 2. The text says which, for the player.
 class WindowError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 struct WindowOptions {
-    std::string title = "Marrowick";
+    /// The program's name: the window's first title, and the subject of the messages of `WindowError`.
+    std::string title;
     int width = 960;
     int height = 540;
     bool resizable = true;
@@ -26,8 +27,8 @@ struct WindowOptions {
     bool hidden = false;
 };
 
-/// The game's one window with its OpenGL ES 2 context, current on the game's thread from construction on.
-/// On high-density screens the drawable has more pixels than the window has screen units; the game draws in
+/// The program's one window with its OpenGL ES 2 context, current on the main thread from construction on.
+/// On high-density screens the drawable has more pixels than the window has screen units; the program draws in
 /// drawable pixels.
 class Window {
 public:
@@ -53,7 +54,7 @@ public:
     SDL_Window* handle() const { return _window; }
 
 private:
-    void createContext();
+    void createContext(const std::string& program);
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;

@@ -1,10 +1,6 @@
 #include "platform/scene/GpuContext.h"
 
-#include <GLES2/gl2.h>
 #include <SDL.h>
-
-#include <algorithm>
-#include <cctype>
 
 namespace platform {
 
@@ -36,44 +32,6 @@ bool GpuContext::available() {
 void GpuContext::require() {
     if (!available())
         throw MissingContextError();
-}
-
-namespace {
-
-std::string glText(GLenum name) {
-    const auto* text = reinterpret_cast<const char*>(glGetString(name));
-    return text == nullptr ? "" : text;
-}
-
-} // namespace
-
-bool GpuContext::isSoftwareRenderer() {
-    if (!available())
-        return false;
-    std::string renderer = glText(GL_RENDERER);
-    std::ranges::transform(renderer, renderer.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    // Mesa's rasterisers on the CPU, and the generic word some drivers use.
-    return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
-           renderer.find("software") != std::string::npos || renderer.find("swiftshader") != std::string::npos;
-}
-
-int GpuContext::maxTextureSize() {
-    if (!available())
-        return 0;
-    GLint size = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
-    return size;
-}
-
-std::string GpuContext::driverDescription() {
-    if (!available())
-        return "";
-    std::string description = glText(GL_VENDOR) + " " + glText(GL_RENDERER) + " " + glText(GL_VERSION);
-    if (isSoftwareRenderer())
-        description += " (software)";
-    if (maxTextureSize() >= 4096)
-        description += " (large textures)";
-    return description;
 }
 
 void GpuContext::registerProgram(const std::string& name, std::shared_ptr<Program> program) {

@@ -39,12 +39,6 @@ public:
     /// Throws `MissingContextError` when no context is current.
     static void require();
 
-    /// The driver's vendor, renderer and version, followed by "(software)" when the GPU is emulated on the CPU and
-    /// "(large textures)" when it takes textures of 4096 pixels. Empty without a context.
-    static std::string driverDescription();
-    static bool isSoftwareRenderer();
-    static int maxTextureSize();
-
     /// Named programs, shared by every object that draws with them.
     static void registerProgram(const std::string& name, std::shared_ptr<Program> program);
     static std::shared_ptr<Program> program(const std::string& name);

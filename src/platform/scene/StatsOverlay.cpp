@@ -19,7 +19,7 @@ namespace {
 
 // Three by five pixels a character, drawn in rows; '#' is ink.
 struct Glyph {
-    char character;
+    char character = 0;
     std::array<std::string_view, 5> rows;
 };
 constexpr Glyph GLYPHS[] = {
@@ -49,7 +49,7 @@ std::shared_ptr<BitmapFont> buildFont() {
         for (int y = 0; y < GLYPH_HEIGHT; ++y)
             for (int x = 0; x < GLYPH_WIDTH; ++x)
                 if (GLYPHS[g].rows[std::size_t(y)][std::size_t(x)] == '#') {
-                    auto* p = bitmap.row(y) + (g * CELL + x) * 4;
+                    auto* p = bitmap.row(y) + std::size_t(g * CELL + x) * 4;
                     p[0] = p[1] = p[2] = p[3] = 255;
                 }
     const auto texture = Texture::fromBitmap(bitmap, {.filter = TextureFilter::Nearest}, [bitmap] { return bitmap; });

@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace platform::audio {
 namespace {
@@ -128,6 +131,32 @@ TEST_F(Playback, PositionFollowsWhatIsHeardAndStopEndsWithoutCompletion) {
     EXPECT_LT(loudness(0, block, 4 * block), silence);
     channel->setVolume(1);
     channel->stop();
+}
+
+TEST(AudioDevice, AHandlerThatThrowsIsLoggedAndTheOtherEndedSoundsStillComplete) {
+    auto device = AudioDevice::openLoopback(rate);
+    if (device->silent())
+        GTEST_SKIP() << "no loopback mixing";
+    std::vector<std::string> log;
+    device->setLog([&](std::string_view line) { log.emplace_back(line); });
+    auto blip = std::make_shared<const Sound>(std::vector<std::int16_t>(100, 1000), 1, rate);
+    std::vector<int> completed;
+    std::vector<std::shared_ptr<Channel>> channels;
+    for (int i = 0; i < 3; ++i) {
+        channels.push_back(device->play(blip));
+        ASSERT_TRUE(channels.back());
+        channels.back()->addEventListener(Channel::completeEvent, [&, i](Event&) {
+            completed.push_back(i);
+            if (i == 0)
+                throw std::runtime_error("broken handler");
+        });
+    }
+    for (int i = 0; i < 8 && completed.size() < 3; ++i) {
+        device->render(block);
+        device->poll();
+    }
+    EXPECT_EQ(completed, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Sound completion handler failed: broken handler"}));
 }
 
 TEST(AudioDevice, WithoutAnOutputTheGameRunsSilent) {

@@ -3,6 +3,7 @@
 #include "platform/clips/Picture.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -109,8 +110,14 @@ TEST(SvgReader, EveryKindOfBadAttributeIsAnErrorNotACrash) {
         {R"svg(<text data-box="1 2 3">x</text>)svg", "data-box"},
         {R"svg(<use href="#nothing"/>)svg", "nothing"},
     };
-    const auto folder = std::filesystem::temp_directory_path() / "clip-errors";
-    std::filesystem::create_directories(folder);
+    // A folder of this process's own, so that runs side by side do not share it; removed however the test ends.
+    struct Folder {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("clip-errors-" + std::to_string(::getpid()));
+        Folder() { std::filesystem::create_directories(path); }
+        ~Folder() { std::filesystem::remove_all(path); }
+    } scratch;
+    const auto& folder = scratch.path;
     int n = 0;
     for (const auto& [body, says] : cases) {
         const std::string symbol = "Bad" + std::to_string(n++);
@@ -121,7 +128,6 @@ TEST(SvgReader, EveryKindOfBadAttributeIsAnErrorNotACrash) {
         EXPECT_NE(error.find(symbol + ".svg"), std::string::npos) << error;
         EXPECT_NE(error.find(says), std::string::npos) << error;
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST(SvgReader, InstancesShareArtButNotState) {

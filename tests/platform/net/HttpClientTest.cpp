@@ -7,8 +7,10 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace std::chrono_literals;
 using nettest::await;
@@ -172,6 +174,30 @@ TEST(HttpClient, CallbackMayDestroyTheClient) {
     client->poll();
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(client);
+}
+
+TEST(HttpClient, ACallbackThatThrowsIsLoggedAndLaterCompletionsStillArrive) {
+    HttpClient client(loopbackHttp());
+    std::vector<std::string> log;
+    client.setLog([&](std::string_view line) { log.emplace_back(line); });
+    std::vector<int> heard;
+    for (int i = 0; i < 3; ++i)
+        client.get("ftp://127.0.0.1/", [&, i](const HttpResponse&) {
+            heard.push_back(i);
+            if (i == 0)
+                throw std::runtime_error("broken handler");
+            if (i == 1)
+                throw 7;
+        });
+    client.poll();
+    EXPECT_EQ(heard, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(log, (std::vector<std::string>{"HTTP callback failed: broken handler",
+                                             "HTTP callback failed with an unknown error"}));
+
+    client.get("ftp://127.0.0.1/", [&](const HttpResponse&) { heard.push_back(3); });
+    client.poll();
+    EXPECT_EQ(heard.back(), 3);
+    EXPECT_EQ(client.pending(), 0u);
 }
 
 TEST(HttpClient, RepliesBeyondTheBoundFailAndStop) {

@@ -68,9 +68,9 @@ TEST(Desktop, SystemFactsHaveTheirExpectedShape) {
 TEST(DataFolder, AFolderHandedInIsCreatedAndUsed) {
     TemporaryFolder temporary;
     const auto wanted = temporary.path / "saves" / "player";
-    EXPECT_EQ(platform::userDataFolder(wanted), wanted);
+    EXPECT_EQ(platform::userDataFolder("Puzzler", wanted), wanted);
     EXPECT_TRUE(fs::is_directory(wanted));
-    EXPECT_EQ(platform::userDataFolder(wanted), wanted) << "an existing folder is fine";
+    EXPECT_EQ(platform::userDataFolder("Puzzler", wanted), wanted) << "an existing folder is fine";
 }
 
 TEST(DataFolder, TheSystemFolderFollowsTheDataHomeAndIsCreated) {
@@ -78,13 +78,13 @@ TEST(DataFolder, TheSystemFolderFollowsTheDataHomeAndIsCreated) {
     const char* before = std::getenv("XDG_DATA_HOME");
     const std::string saved = before != nullptr ? before : "";
     ::setenv("XDG_DATA_HOME", temporary.path.c_str(), 1);
-    const auto folder = platform::userDataFolder();
+    const auto folder = platform::userDataFolder("Puzzler");
     if (before != nullptr)
         ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else
         ::unsetenv("XDG_DATA_HOME");
 
-    EXPECT_EQ(fs::weakly_canonical(folder), fs::weakly_canonical(temporary.path / "Marrowick"));
+    EXPECT_EQ(fs::weakly_canonical(folder), fs::weakly_canonical(temporary.path / "Puzzler"));
     EXPECT_TRUE(fs::is_directory(folder));
 }
 
@@ -97,7 +97,7 @@ TEST(DataFolder, AFolderThatCannotBeMadeIsAnErrorNamingIt) {
         std::fclose(f);
     }
     try {
-        platform::userDataFolder(file / "saves");
+        platform::userDataFolder("Puzzler", file / "saves");
         FAIL() << "no error";
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();

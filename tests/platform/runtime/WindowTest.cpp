@@ -7,6 +7,47 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+/// Opens a window in a fresh copy of this test program, whose graphics libraries have read nothing yet, after
+/// `prepare` has set up its surroundings. The copy exits with 3 and prints the text when it gets `WindowError`.
+[[noreturn]] void openWindowAfter(void (*prepare)()) {
+    prepare();
+    try {
+        platform::Window window({.title = "Puzzler", .width = 64, .height = 64, .hidden = true});
+    } catch (const platform::WindowError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        std::exit(3);
+    }
+    std::exit(0);
+}
+
+} // namespace
+
+TEST(Window, WithoutADisplayOrUsableGlItFailsWithAMessageForThePlayer) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* what;
+        void (*prepare)();
+        const char* message;
+    } cases[] = {
+        {"no X display",
+         [] {
+             ::setenv("SDL_VIDEODRIVER", "x11", 1);
+             ::unsetenv("DISPLAY");
+         },
+         "Puzzler found no display to open its window on"},
+        {"no usable GL driver", [] { ::setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "/nonexistent/vendor.json", 1); },
+         "Puzzler could not open a window with OpenGL ES 2 \\(.+\\)\\. Please install or update the driver"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EXIT(openWindowAfter(c.prepare), testing::ExitedWithCode(3), c.message) << c.what;
+}
+
 TEST(Window, OpensWithOpenGlEs2AndDescribesItsDriver) {
     platform::Window window({.title = "test", .width = 320, .height = 180, .hidden = true});
     EXPECT_EQ(window.size(), (platform::Vec2{320, 180}));

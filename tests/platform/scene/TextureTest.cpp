@@ -9,9 +9,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <string>
 
 using namespace platform;
 
@@ -96,7 +100,6 @@ TEST(LostContext, ATextureMadeBeforeAnyContextShowsItsPixelsOnceDrawn) {
 TEST(LostContext, DrawingWithoutAContextIsAnError) {
     auto stage = create<Stage>();
     EXPECT_THROW(stage->render(), MissingContextError);
-    EXPECT_EQ(GpuContext::driverDescription(), "");
 }
 
 TEST(Pictures, AreMultipliedByTheirAlphaOnUpload) {
@@ -121,12 +124,42 @@ TEST(Pictures, AreMultipliedByTheirAlphaOnUpload) {
 }
 
 TEST(Pictures, AFileThatCannotBeReadIsNamedInTheError) {
+    const auto folder = std::filesystem::temp_directory_path() / ("broken-pictures-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto whole = (folder / "whole.png").string();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 10, 200, 30, 255));
+    ASSERT_EQ(IMG_SavePNG(surface, whole.c_str()), 0);
+    SDL_FreeSurface(surface);
+    std::ifstream in(whole, std::ios::binary);
+    const std::string png{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_GT(png.size(), 60u);
+
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"half.png", png.substr(0, png.size() / 2)}, {"header-only.png", png.substr(0, 40)},
+        {"signature.png", png.substr(0, 8)},         {"empty.png", ""},
+        {"garbage.png", std::string(300, '\x5a')},
+    };
+    for (const auto& c : cases) {
+        const auto path = (folder / c.name).string();
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        try {
+            Texture::fromFile(path);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()).rfind("Cannot read picture " + path + ": ", 0), 0u) << error.what();
+        }
+    }
     try {
         Texture::fromFile("no-such-picture.png");
-        FAIL() << "no error";
+        ADD_FAILURE() << "no error for a missing file";
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("no-such-picture.png"), std::string::npos) << error.what();
     }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
