@@ -2,6 +2,7 @@
 #include "TestBlocks.h"
 #include "platform/physics/Joints.h"
 #include "world/arena/abilities/Ability.h"
+#include "world/blocks/TentaclesMother.h"
 
 #include <gtest/gtest.h>
 
@@ -231,4 +232,45 @@ TEST(TentacleArmSegment, ShrapnelDiesOnBramblesButOnlyBouncesOffTerrain) {
         }
         EXPECT_EQ(segment->isKilled(), brambles) << brambles;
     }
+}
+
+TEST(TentaclesMother, HangsFourArmsOfTwoLinksUnderTheCannonAndFollowsIt) {
+    ArenaLevel level;
+    // Straight up: the cannon's own frame is the world's.
+    level.cannon = cannonAt({100, 200}, 90);
+    ArenaRun run(level);
+    const auto& cannon = ArenaRun::arena().cannon();
+    auto mother = platform::create<TentaclesMother>(cannon);
+    ArenaRun::arena().add(mother);
+    mother->create();
+    ASSERT_TRUE(mother->body());
+    EXPECT_EQ(mother->body()->type(), platform::physics::BodyType::kinematicBody);
+    ASSERT_EQ(mother->arms.size(), 4u);
+    const double xs[] = {-60, -20, 20, 60};
+    for (std::size_t i = 0; i < 4; ++i) {
+        ASSERT_EQ(mother->arms[i].size(), 2u);
+        for (const auto& segment : mother->arms[i]) {
+            EXPECT_EQ(segment->pos(), (Vec2{100 + xs[i], 240})) << i;
+            EXPECT_NEAR(segment->rotation(), -std::numbers::pi / 2, 1e-9);
+            ASSERT_TRUE(segment->joint());
+            EXPECT_TRUE(segment->fixtures().front()->sensor());
+        }
+        EXPECT_EQ(mother->arms[i][0]->armPosition(), TentacleArmSegmentMother::ARM_POSITION_FIRST);
+        EXPECT_EQ(mother->arms[i][1]->armPosition(), TentacleArmSegmentMother::ARM_POSITION_LAST);
+        EXPECT_EQ(mother->arms[i][0]->segmentSpeed(), 1);
+        EXPECT_EQ(mother->arms[i][1]->segmentSpeed(), 10);
+    }
+
+    cannon->setPosition({160, 150});
+    run.tick();
+    EXPECT_NEAR(mother->pos().x, 160, 1e-3);
+    EXPECT_NEAR(mother->pos().y, 150, 1e-3);
+    // The limp links hang below the hub.
+    run.ticks(30);
+    for (const auto& arm : mother->arms)
+        EXPECT_GT(arm.back()->pos().y, mother->pos().y);
+
+    mother->kill();
+    EXPECT_TRUE(mother->arms.empty());
+    EXPECT_EQ(mother->body(), nullptr);
 }
