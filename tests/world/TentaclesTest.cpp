@@ -2,6 +2,7 @@
 #include "TestBlocks.h"
 #include "platform/physics/Joints.h"
 #include "world/arena/abilities/Ability.h"
+#include "world/blocks/TentacleBroadPhase.h"
 #include "world/blocks/TentaclesMother.h"
 
 #include <gtest/gtest.h>
@@ -273,4 +274,56 @@ TEST(TentaclesMother, HangsFourArmsOfTwoLinksUnderTheCannonAndFollowsIt) {
     mother->kill();
     EXPECT_TRUE(mother->arms.empty());
     EXPECT_EQ(mother->body(), nullptr);
+}
+
+TEST(TentacleBroadPhase, PairsOnlyLinksWithOtherFixturesWhoseBoxesOverlap) {
+    ArenaLevel level;
+    level.cannon = cannonAt({0, 0}, 0);
+    ArenaRun run(level);
+    run.launch();
+    const auto& tentacles = *ArenaRun::arena().tentacles();
+    const auto& link = tentacles.arms[0][0];
+    const auto& otherLink = tentacles.arms[0][1];
+    // One crate on the first link, one far away, one touching only the far crate.
+    auto near = platform::create<Crate>(link->pos(), 5, 5, true);
+    auto far = platform::create<Crate>(Vec2{600, 0}, 20, 20, true);
+    auto beside = platform::create<Crate>(Vec2{630, 0}, 20, 20, true);
+    for (const auto& crate : {near, far, beside})
+        crate->create();
+
+    TentacleBroadPhase phase;
+    const auto proxyOf = [&](const std::shared_ptr<platform::physics::Fixture>& fixture) {
+        const auto [lower, upper] = fixture->bounds();
+        return phase.createProxy({lower, upper}, fixture);
+    };
+    const auto linkProxy = proxyOf(link->fixtures().front());
+    proxyOf(otherLink->fixtures().front());
+    const auto nearProxy = proxyOf(near->fixtures().front());
+    const auto farProxy = proxyOf(far->fixtures().front());
+    proxyOf(beside->fixtures().front());
+    EXPECT_EQ(phase.proxyCount(), 5);
+    EXPECT_EQ(phase.userData(nearProxy), near->fixtures().front());
+    EXPECT_NEAR(phase.fatBox(nearProxy).lower.x, near->fixtures().front()->bounds().first.x - 0.1, 1e-9);
+
+    std::vector<std::pair<const void*, const void*>> pairs;
+    const auto collect = [&] {
+        pairs.clear();
+        phase.updatePairs([&](const auto& a, const auto& b) { pairs.emplace_back(a.get(), b.get()); });
+    };
+    collect();
+    // Both links overlap each other and the near crate; the two far crates overlap each other.
+    ASSERT_EQ(pairs.size(), 2u);
+    for (const auto& [a, b] : pairs)
+        EXPECT_EQ(b, near->fixtures().front().get());
+    EXPECT_TRUE(phase.testOverlap(linkProxy, nearProxy));
+
+    // A moved box is taken as given; a destroyed proxy pairs no more.
+    phase.moveProxy(farProxy, phase.fatBox(linkProxy));
+    collect();
+    EXPECT_EQ(pairs.size(), 4u);
+    phase.destroyProxy(nearProxy);
+    phase.destroyProxy(farProxy);
+    collect();
+    EXPECT_TRUE(pairs.empty());
+    EXPECT_EQ(phase.proxyCount(), 3);
 }
