@@ -144,3 +144,15 @@ TEST(WaterLevelPiece, FloatsWhatFallsInAndOnlyRoundBodiesSplash) {
         EXPECT_EQ(surfaceMoved > 0, round) << round;
     }
 }
+
+TEST(LevelPiece, APieceOfNoSizeStillGetsABodyThatTouches) {
+    ArenaRun run;
+    const std::vector<std::shared_ptr<LevelPiece>> pieces = {
+        platform::create<TriggeredDoor>(Vec2{0, 0}, 0, 0), platform::create<MovingBarrier>(Vec2{0, 0}, 0, 0),
+        platform::create<WaterLevelPiece>(Vec2{0, 0}, 0, 0),
+        platform::create<TriggeredDoor>(Vec2{0, 0}, 0, 0, 0, true)};
+    for (const auto& piece : pieces) {
+        placed(piece);
+        EXPECT_EQ(piece->fixtures().size(), 1u) << piece->xmlName();
+    }
+}
