@@ -15,8 +15,6 @@ class Texture;
 class TextureAtlas;
 } // namespace platform
 
-class TextureWrapper;
-
 /// The graphics configuration file as the texture lists read it: the parsed document and the options of each world.
 /// The application hands in the game's reader of that file.
 class GraphicsConfigSource {
@@ -28,17 +26,6 @@ public:
     virtual const pugi::xml_document& configXml() const = 0;
     /// Indexed by world style id - 1.
     virtual const std::vector<WorldOptions>& worldOptions() const = 0;
-};
-
-/// One kind of decal named by the configuration, as the catalogue registers it with the decal registry.
-struct DecalKind {
-    std::string name;
-    std::shared_ptr<TextureWrapper> handle;
-    int width = 0;
-    bool behindGround = false;
-    bool pulses = false;
-    bool dances = false;
-    bool paralaxes = false;
 };
 
 /// One layer of the parallax background as its batch describes it: the atlas region (by texture name, with
@@ -65,8 +52,6 @@ struct GraphicsServices {
     /// The current level's display name; background reloads are skipped during the intro.
     std::function<std::string()> levelName;
 
-    std::function<void()> resetDecals;
-    std::function<void(const DecalKind&)> addDecal;
     std::function<void(std::shared_ptr<platform::TextureAtlas>)> particleAtlas;
     std::function<void(const std::vector<ParalaxLayerSpec>&, std::shared_ptr<platform::TextureAtlas>)> paralaxInit;
     std::function<void(std::shared_ptr<platform::Texture>)> paralaxInitNoParalax;

@@ -143,11 +143,6 @@ std::string syphonPieceKey(int world, int piece) {
     return "decals/syphons/TexW" + std::to_string(world) + "_syphon" + std::to_string(piece);
 }
 
-/// Flags are true only when written exactly "true".
-bool flag(const pugi::xml_node& node, const char* name) {
-    return std::string_view(node.attribute(name).value()) == "true";
-}
-
 template <class Visit>
 void forEachDecal(const pugi::xml_document& config, Visit visit) {
     for (const auto textures : config.child("config").children("textures"))
@@ -178,20 +173,9 @@ std::vector<std::shared_ptr<AssetBatch>> TextureList::getTextureLoadBatches() {
 }
 
 void TextureList::batchDecals() {
-    const auto& services = GraphicsServices::i();
-    if (services.resetDecals)
-        services.resetDecals();
+    // The world registers the kinds themselves from the same configuration; the catalogue only loads their pictures.
     forEachDecal(GraphicsServices::loadedConfig().configXml(), [&](const pugi::xml_node& decal) {
-        DecalKind kind;
-        kind.name = decal.attribute("name").value();
-        kind.width = decal.attribute("width").as_int();
-        kind.behindGround = flag(decal, "behindGround");
-        kind.pulses = flag(decal, "pulses");
-        kind.dances = flag(decal, "dances");
-        kind.paralaxes = flag(decal, "paralaxes");
-        kind.handle = mainAtlasBatch->add("decals/Tex" + kind.name + ".png");
-        if (services.addDecal)
-            services.addDecal(kind);
+        mainAtlasBatch->add(std::string("decals/Tex") + decal.attribute("name").value() + ".png");
     });
 }
 

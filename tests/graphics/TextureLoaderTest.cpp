@@ -42,7 +42,6 @@ class TextureLoaderTest : public GraphicsTest {
 protected:
     std::shared_ptr<graphics_testing::ConfigInMemory> config =
         std::make_shared<graphics_testing::ConfigInMemory>(CONFIG);
-    std::vector<DecalKind> decals;
     std::shared_ptr<platform::TextureAtlas> particleAtlas;
     std::vector<ParalaxLayerSpec> layers;
     std::shared_ptr<platform::Texture> flatBackground;
@@ -54,8 +53,6 @@ protected:
         GraphicsTest::SetUp();
         auto& services = GraphicsServices::i();
         services.config = config;
-        services.resetDecals = [this] { decals.clear(); };
-        services.addDecal = [this](const DecalKind& kind) { decals.push_back(kind); };
         services.particleAtlas = [this](auto atlas) { particleAtlas = atlas, heard.push_back("particles"); };
         services.paralaxInit = [this](const auto& given, auto) { layers = given, heard.push_back("paralax"); };
         services.paralaxInitNoParalax = [this](auto texture) { flatBackground = texture, heard.push_back("flat"); };
@@ -130,19 +127,12 @@ TEST_F(TextureLoaderTest, HandsOutHandlesBeforeLoadingAndFillsThemWhenTheBatches
     EXPECT_EQ(particleAtlas, list.particleBatch->atlas());
 }
 
-TEST_F(TextureLoaderTest, TheCatalogueRegistersEveryDecalKindAndItsFixedEntries) {
+TEST_F(TextureLoaderTest, TheCatalogueBatchesEveryDecalPictureAndItsFixedEntries) {
     TextureLoader::i().loadTextures(1, false);
-    ASSERT_EQ(decals.size(), 2u);
-    EXPECT_EQ(decals[0].name, "Rock");
-    EXPECT_EQ(decals[0].width, 50);
-    EXPECT_TRUE(decals[0].behindGround && decals[0].pulses);
-    EXPECT_EQ(decals[0].handle->name, "decals/TexRock.png");
-    // Only the exact text "true" counts.
-    EXPECT_FALSE(decals[1].behindGround || decals[1].dances);
-
     const auto& main = TextureList::i().mainAtlasBatch->textureWrappers();
-    EXPECT_EQ(main.size(), 2u + 101u);
-    EXPECT_EQ(main.front(), decals[0].handle);
+    ASSERT_EQ(main.size(), 2u + 101u);
+    EXPECT_EQ(main[0]->name, "decals/TexRock.png");
+    EXPECT_EQ(main[1]->name, "decals/TexEye1.png");
     EXPECT_EQ(TextureList::i().particleBatch->textureWrappers().size(), 29u);
     EXPECT_EQ(TextureList::i().looseBatch->textureWrappers().size(), 4u);
     EXPECT_EQ(TextureList::i().syphonPiecesWorld1.at(4)->name, "decals/syphons/TexW1_syphon5.png");

@@ -12,6 +12,7 @@
 #include "world/blocks/decals/DecalFactory.h"
 #include "world/blocks/levelBlocks/TriggeredDoor.h"
 #include "world/blocks/levelBlocks/targets/TargetFactory.h"
+#include "world/levels/ExternalConfig.h"
 
 #include <filesystem>
 #include <fstream>
@@ -61,10 +62,8 @@ protected:
         auto config = std::make_shared<BakedConfig>(game / "textures/Config.xml");
         config->load();
         graphics.config = config;
-        graphics.resetDecals = [] { DecalFactory::reset(); };
-        graphics.addDecal = [](const DecalKind& kind) {
-            DecalFactory::addDecal(kind.name, kind.width, kind.behindGround, kind.pulses, kind.dances, kind.paralaxes);
-        };
+        // The world registers the decal kinds from the configuration it reads.
+        ExternalConfig::i().load(game / "textures/Config.xml");
         // The real pictures replace the test's blank ones.
         SkinPictures::reset();
         for (const auto& batch : TextureList::i().getTextureLoadBatches())
@@ -73,6 +72,8 @@ protected:
     void TearDown() override {
         InputContainer::init(nullptr);
         GraphicsServices::reset();
+        ExternalConfig::i().reset();
+        DecalFactory::reset();
     }
 
     std::shared_ptr<Decal> decal(const std::string& name, Vec2 at, double width = -1) {

@@ -8,6 +8,7 @@
 #include "world/arena/abilities/PlainAbilities.h"
 #include "world/arena/abilities/ReverseGravity.h"
 #include "world/blocks/ShellTouchables.h"
+#include "world/blocks/levelBlocks/TriggeredDoor.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,30 @@ TEST(BallAbility, RollsOnTerrainAndJumpsOffItOnRelease) {
     const double jump = before - shell->body()->linearVelocity().y;
     EXPECT_NEAR(jump, BallAbility::JUMP_IMPULSE / shell->body()->mass(), 1e-6);
     EXPECT_EQ(shell->body()->fixtures().size(), 1u);
+}
+
+TEST(BallAbility, RollsAndJumpsOnAClosedDoorAsOnTerrainAndFallsThroughItOnceOpen) {
+    ArenaRun run;
+    auto& state = ArenaRun::arena();
+    // The door lies where the ground would be; its trigger is where the ball starts, so the fuse burns at once.
+    auto door = platform::create<TriggeredDoor>(Vec2{0, 100}, 600, 20, 0, false, false, 1, Vec2{-300, 40});
+    state.add(door);
+    door->create();
+    auto shell = shellAt({-300, 40}, {8, 4});
+    auto ball = platform::create<BallAbility>();
+    shell->startAbility(ball);
+    run.ticks(20);
+    ASSERT_TRUE(door->isOpen());
+    ASSERT_GT(door->fuseCount(), 0);
+    EXPECT_FALSE(shell->hasHitShomethingSolid);
+    EXPECT_EQ(ball->groundContacts(), 2);
+    ASSERT_TRUE(ball->jumpVec());
+    EXPECT_NEAR(ball->jumpVec()->y, -1, 1e-6);
+
+    run.ticks(60);
+    EXPECT_EQ(door->fuseCount(), -1);
+    EXPECT_FALSE(shell->hasHitShomethingSolid);
+    EXPECT_GT(shell->pos().y, 200);
 }
 
 TEST(BallAbility, AReleaseInTheAirOnlyTurnsTheShellToItsFlight) {

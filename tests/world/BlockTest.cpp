@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 using namespace worldtest;
 using platform::Vec2;
 
@@ -40,6 +42,47 @@ TEST(PhysicsObject, BodyIsABoxOfTheHalfExtentsAndMirrorsIntoTheSharedVector) {
     run.ticks(10);
     EXPECT_GT(held->y, 90.5);
     EXPECT_EQ(*held, crate->pos());
+}
+
+TEST(PhysicsObject, AMergedObjectRidesTheOtherBodyAtItsOffsetUntilItBreaksApart) {
+    ArenaRun run;
+    ArenaRun::arena().world().setGravity({0, 0});
+    auto hub = platform::create<Crate>(Vec2{0, 0}, 20, 20);
+    auto rider = platform::create<Crate>(Vec2{60, 0}, 10, 10);
+    for (const auto& crate : {hub, rider}) {
+        ArenaRun::arena().add(crate);
+        crate->create();
+    }
+    EXPECT_FALSE(rider->mergeInto(*rider));
+    ASSERT_TRUE(rider->mergeInto(*hub));
+    EXPECT_FALSE(rider->mergeInto(*hub));
+    EXPECT_EQ(rider->body(), hub->body());
+    ASSERT_EQ(hub->body()->fixtures().size(), 2u);
+    ASSERT_EQ(rider->fixtures().size(), 1u);
+    EXPECT_EQ(rider->fixtures().front()->owner(), rider);
+    EXPECT_NEAR(rider->fixtureOffsetRot(), 0, 1e-9);
+
+    // A quarter turn of the pair carries the rider round the hub.
+    hub->body()->setAngularVelocity(std::numbers::pi / 2);
+    run.ticks(30);
+    EXPECT_NEAR(hub->rotation(), std::numbers::pi / 2, 1e-6);
+    // The pair turns about its centre of mass; the rider keeps its place in the hub's frame.
+    const Vec2 carried = rider->pos();
+    EXPECT_NEAR(carried.x - hub->pos().x, 0, 1e-3);
+    EXPECT_NEAR(carried.y - hub->pos().y, 60, 1e-3);
+    EXPECT_NEAR(rider->rotation(), std::numbers::pi / 2, 1e-6);
+
+    hub->body()->setAngularVelocity(0);
+    rider->breakApart();
+    ASSERT_TRUE(rider->body());
+    EXPECT_NE(rider->body(), hub->body());
+    EXPECT_EQ(hub->body()->fixtures().size(), 1u);
+    EXPECT_EQ(rider->fixtureOffsetRot(), 0);
+    EXPECT_NEAR(rider->rotation(), std::numbers::pi / 2, 1e-6);
+    hub->body()->setLinearVelocity({});
+    run.tick();
+    EXPECT_NEAR(rider->pos().x, carried.x, 1e-3);
+    EXPECT_NEAR(rider->pos().y, carried.y, 1e-3);
 }
 
 TEST(PhysicsObject, KillEndsContactsAsTerrainForTheOtherSideAndResetForgetsTheBody) {

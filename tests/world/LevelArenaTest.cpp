@@ -1,10 +1,15 @@
 #include "ArenaRun.h"
+#include "world/blocks/decals/DecalFactory.h"
 #include "world/levelProcessor/LevelGeometry.h"
+#include "world/levels/ExternalConfig.h"
 #include "world/levels/Level.h"
 #include "world/levels/LevelList.h"
 #include "world/levels/LevelLoader.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
 
 using namespace worldtest;
 using platform::Vec2;
@@ -71,4 +76,35 @@ TEST(ArenaLevel, AnEmbeddedLevelRunsWithoutAWindow) {
     run.ticks(40);
     EXPECT_EQ(state.tentacles(), nullptr);
     loaded->dispose();
+}
+
+TEST(ArenaLevel, AnEmbeddedLevelLoadedAsTheGameLoadsItHasItsStarsInTheArena) {
+    // The game reads the graphics configuration at start-up and registers no decal kind itself.
+    DecalFactory::reset();
+    ExternalConfig::i().load(std::filesystem::path(MARROWICK_SOURCE_DIR) / "content/textures/Config.xml");
+    std::shared_ptr<Level> loaded;
+    std::size_t stars = 0;
+    for (const int levelId : LevelList::i().getLevelIds(1)) {
+        platform::create<LevelLoader>(levelId, Character::FIREBALL)->load([&](std::shared_ptr<Level> level) {
+            loaded = std::move(level);
+        });
+        ASSERT_TRUE(loaded);
+        stars = static_cast<std::size_t>(std::count_if(loaded->decals.begin(), loaded->decals.end(), [](const auto& d) {
+            return d.name == "CoinLarge" && d.forCharacter != &Character::DART;
+        }));
+        if (stars > 0)
+            break;
+        loaded->dispose();
+        loaded.reset();
+    }
+    ASSERT_GT(stars, 0u);
+    {
+        ArenaRun run{FromCurrentLevel{}};
+        EXPECT_EQ(ArenaRun::arena().stars().size(), stars);
+        for (const auto& star : ArenaRun::arena().stars())
+            EXPECT_EQ(star->fixtures().size(), 1u);
+    }
+    loaded->dispose();
+    ExternalConfig::i().reset();
+    DecalFactory::reset();
 }

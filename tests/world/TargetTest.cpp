@@ -146,3 +146,25 @@ TEST(Shockwave, GrowsOverThirtyUpdatesAndGoesAtTheThirtyFirst) {
     run.tick();
     EXPECT_FALSE(ArenaRun::arena().holds(wave.get()));
 }
+
+TEST(Target, IsDestroyedAgainAfterAnArenaResetGivesItANewBody) {
+    ArenaLevel level;
+    level.cannon = cannonAt({0, 0}, 0);
+    const auto target = TargetFactory::makeTarget({150, 0}, 0, Character::FIREBALL, 4);
+    level.targets = {target};
+    ArenaRun run(level);
+    int kills = 0;
+    WorldServices::i().targetKilled = [&] { ++kills; };
+    auto& state = ArenaRun::arena();
+    for (int round = 1; round <= 2; ++round) {
+        run.launch();
+        for (int k = 0; k < 30 && target->body(); ++k)
+            run.tick();
+        EXPECT_EQ(target->body(), nullptr) << round;
+        EXPECT_EQ(kills, round);
+        EXPECT_FALSE(target->hitByShrapnel()) << round;
+        state.reset();
+        state.blockManager()->create();
+        ASSERT_TRUE(target->body()) << round;
+    }
+}

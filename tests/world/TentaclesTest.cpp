@@ -2,6 +2,8 @@
 #include "TestBlocks.h"
 #include "platform/physics/Joints.h"
 #include "world/arena/abilities/Ability.h"
+#include "world/blocks/TentacleBroadPhase.h"
+#include "world/blocks/TentaclesMother.h"
 
 #include <gtest/gtest.h>
 
@@ -231,4 +233,97 @@ TEST(TentacleArmSegment, ShrapnelDiesOnBramblesButOnlyBouncesOffTerrain) {
         }
         EXPECT_EQ(segment->isKilled(), brambles) << brambles;
     }
+}
+
+TEST(TentaclesMother, HangsFourArmsOfTwoLinksUnderTheCannonAndFollowsIt) {
+    ArenaLevel level;
+    // Straight up: the cannon's own frame is the world's.
+    level.cannon = cannonAt({100, 200}, 90);
+    ArenaRun run(level);
+    const auto& cannon = ArenaRun::arena().cannon();
+    auto mother = platform::create<TentaclesMother>(cannon);
+    ArenaRun::arena().add(mother);
+    mother->create();
+    ASSERT_TRUE(mother->body());
+    EXPECT_EQ(mother->body()->type(), platform::physics::BodyType::kinematicBody);
+    ASSERT_EQ(mother->arms.size(), 4u);
+    const double xs[] = {-60, -20, 20, 60};
+    for (std::size_t i = 0; i < 4; ++i) {
+        ASSERT_EQ(mother->arms[i].size(), 2u);
+        for (const auto& segment : mother->arms[i]) {
+            EXPECT_EQ(segment->pos(), (Vec2{100 + xs[i], 240})) << i;
+            EXPECT_NEAR(segment->rotation(), -std::numbers::pi / 2, 1e-9);
+            ASSERT_TRUE(segment->joint());
+            EXPECT_TRUE(segment->fixtures().front()->sensor());
+        }
+        EXPECT_EQ(mother->arms[i][0]->armPosition(), TentacleArmSegmentMother::ARM_POSITION_FIRST);
+        EXPECT_EQ(mother->arms[i][1]->armPosition(), TentacleArmSegmentMother::ARM_POSITION_LAST);
+        EXPECT_EQ(mother->arms[i][0]->segmentSpeed(), 1);
+        EXPECT_EQ(mother->arms[i][1]->segmentSpeed(), 10);
+    }
+
+    cannon->setPosition({160, 150});
+    run.tick();
+    EXPECT_NEAR(mother->pos().x, 160, 1e-3);
+    EXPECT_NEAR(mother->pos().y, 150, 1e-3);
+    // The limp links hang below the hub.
+    run.ticks(30);
+    for (const auto& arm : mother->arms)
+        EXPECT_GT(arm.back()->pos().y, mother->pos().y);
+
+    mother->kill();
+    EXPECT_TRUE(mother->arms.empty());
+    EXPECT_EQ(mother->body(), nullptr);
+}
+
+TEST(TentacleBroadPhase, PairsOnlyLinksWithOtherFixturesWhoseBoxesOverlap) {
+    ArenaLevel level;
+    level.cannon = cannonAt({0, 0}, 0);
+    ArenaRun run(level);
+    run.launch();
+    const auto& tentacles = *ArenaRun::arena().tentacles();
+    const auto& link = tentacles.arms[0][0];
+    const auto& otherLink = tentacles.arms[0][1];
+    // One crate on the first link, one far away, one touching only the far crate.
+    auto near = platform::create<Crate>(link->pos(), 5, 5, true);
+    auto far = platform::create<Crate>(Vec2{600, 0}, 20, 20, true);
+    auto beside = platform::create<Crate>(Vec2{630, 0}, 20, 20, true);
+    for (const auto& crate : {near, far, beside})
+        crate->create();
+
+    TentacleBroadPhase phase;
+    const auto proxyOf = [&](const std::shared_ptr<platform::physics::Fixture>& fixture) {
+        const auto [lower, upper] = fixture->bounds();
+        return phase.createProxy({lower, upper}, fixture);
+    };
+    const auto linkProxy = proxyOf(link->fixtures().front());
+    proxyOf(otherLink->fixtures().front());
+    const auto nearProxy = proxyOf(near->fixtures().front());
+    const auto farProxy = proxyOf(far->fixtures().front());
+    proxyOf(beside->fixtures().front());
+    EXPECT_EQ(phase.proxyCount(), 5);
+    EXPECT_EQ(phase.userData(nearProxy), near->fixtures().front());
+    EXPECT_NEAR(phase.fatBox(nearProxy).lower.x, near->fixtures().front()->bounds().first.x - 0.1, 1e-9);
+
+    std::vector<std::pair<const void*, const void*>> pairs;
+    const auto collect = [&] {
+        pairs.clear();
+        phase.updatePairs([&](const auto& a, const auto& b) { pairs.emplace_back(a.get(), b.get()); });
+    };
+    collect();
+    // Both links overlap each other and the near crate; the two far crates overlap each other.
+    ASSERT_EQ(pairs.size(), 2u);
+    for (const auto& [a, b] : pairs)
+        EXPECT_EQ(b, near->fixtures().front().get());
+    EXPECT_TRUE(phase.testOverlap(linkProxy, nearProxy));
+
+    // A moved box is taken as given; a destroyed proxy pairs no more.
+    phase.moveProxy(farProxy, phase.fatBox(linkProxy));
+    collect();
+    EXPECT_EQ(pairs.size(), 4u);
+    phase.destroyProxy(nearProxy);
+    phase.destroyProxy(farProxy);
+    collect();
+    EXPECT_TRUE(pairs.empty());
+    EXPECT_EQ(phase.proxyCount(), 3);
 }

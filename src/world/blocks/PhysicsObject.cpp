@@ -3,6 +3,7 @@
 #include "platform/physics/World.h"
 #include "world/arena/ArenaState.h"
 #include "world/blocks/ShellTouchables.h"
+#include "world/levels/LevelObjects.h"
 
 #include <cmath>
 
@@ -48,8 +49,7 @@ void PhysicsObject::setAngle(double radians) {
 void PhysicsObject::create(std::optional<physics::Filter> filter, std::optional<physics::Shape> shape) {
     _fixtures.clear();
     const physics::Filter usedFilter = filter.value_or(physics::Filter{});
-    const physics::Shape usedShape =
-        shape.value_or(physics::BoxShape{width() / PIXELS_PER_METRE, height() / PIXELS_PER_METRE});
+    const physics::Shape usedShape = shape.value_or(bodyBox(width(), height()));
 
     physics::BodyDef bodyDef;
     bodyDef.position = toMetres(*_pos);
@@ -68,6 +68,7 @@ void PhysicsObject::create(std::optional<physics::Filter> filter, std::optional<
     _body = ArenaState::i().world().createBody(bodyDef);
     if (!_body)
         return;
+    bodyMade();
 
     physics::FixtureDef fixtureDef;
     fixtureDef.shape = usedShape;
@@ -83,6 +84,15 @@ void PhysicsObject::create(std::optional<physics::Filter> filter, std::optional<
     _mass = _body->mass();
 }
 
+physics::BoxShape PhysicsObject::bodyBox(double halfWidth, double halfHeight) {
+    const Vec2 extents = LevelObjects::bodyHalfExtents({{}, halfWidth, halfHeight, 0});
+    return physics::BoxShape{extents.x / PIXELS_PER_METRE, extents.y / PIXELS_PER_METRE};
+}
+
+physics::CircleShape PhysicsObject::bodyCircle(double radius) {
+    return physics::CircleShape{LevelObjects::bodyHalfExtents({{}, radius, radius, 0}).x / PIXELS_PER_METRE};
+}
+
 void PhysicsObject::beginContact(const std::shared_ptr<ContactWrapper>&,
                                  const std::shared_ptr<PhysicsObject>& otherBody,
                                  const std::shared_ptr<physics::Fixture>&) {
@@ -94,6 +104,60 @@ void PhysicsObject::endContact(const std::shared_ptr<ContactWrapper>&, const std
                                const std::shared_ptr<physics::Fixture>&) {
     if (auto* water = dynamic_cast<WaterBody*>(otherBody.get()); water && _body)
         water->withdraw(_body);
+}
+
+bool PhysicsObject::mergeInto(PhysicsObject& other) {
+    const std::shared_ptr<physics::Body> target = other.body();
+    if (!_body || !_body->alive() || !target || !target->alive() || target == _body)
+        return false;
+    // Every fixture keeps its place in the world, now in the frame of the other body.
+    std::vector<physics::FixtureDef> moved;
+    for (const auto& fixture : _fixtures) {
+        physics::FixtureDef def;
+        def.density = fixture->density();
+        def.friction = fixture->friction();
+        def.restitution = fixture->restitution();
+        def.sensor = fixture->sensor();
+        def.filter = fixture->filter();
+        def.flags = fixture->flags();
+        def.owner = weak_from_this();
+        if (fixture->kind() == physics::Fixture::Kind::circle) {
+            def.shape = physics::CircleShape{fixture->circleRadius(), target->localPoint(_body->position())};
+        } else if (fixture->kind() == physics::Fixture::Kind::polygon) {
+            physics::PolygonShape polygon;
+            for (const Vec2 vertex : fixture->polygonVertices())
+                polygon.vertices.push_back(target->localPoint(_body->worldPoint(vertex)));
+            def.shape = std::move(polygon);
+        } else {
+            continue;
+        }
+        moved.push_back(std::move(def));
+    }
+    _fixtureOffsetPos = target->localPoint(_body->position());
+    _fixtureOffsetRot = _rotation - other.rotation();
+    for (const auto& fixture : _fixtures)
+        fixture->destroy();
+    _fixtures.clear();
+    _body->destroy();
+    _body = target;
+    for (const auto& def : moved)
+        target->createFixture(def);
+    for (const auto& fixture : target->fixtures())
+        if (fixture->owner().get() == this)
+            _fixtures.push_back(fixture);
+    return true;
+}
+
+void PhysicsObject::breakApart() {
+    if (!_body)
+        return;
+    for (const auto& fixture : _fixtures)
+        fixture->destroy();
+    _fixtures.clear();
+    _body.reset();
+    _fixtureOffsetPos = {};
+    _fixtureOffsetRot = 0;
+    create();
 }
 
 void PhysicsObject::update() {
@@ -122,4 +186,14 @@ void PhysicsObject::kill() {
 void PhysicsObject::reset() {
     _fixtures.clear();
     _body.reset();
+    _fixtureOffsetPos = {};
+    _fixtureOffsetRot = 0;
+    _killed = false;
+}
+
+bool isTerrainLike(const std::shared_ptr<PhysicsObject>& otherBody,
+                   const std::shared_ptr<physics::Fixture>& otherFixture) {
+    if (!otherBody)
+        return true;
+    return otherBody->kind() == ObjectKind::door && otherFixture && !otherFixture->sensor();
 }

@@ -76,14 +76,28 @@ public:
                             const std::shared_ptr<PhysicsObject>& otherBody,
                             const std::shared_ptr<platform::physics::Fixture>& otherFixture);
 
+    /// Moves this object's fixtures onto `other`'s body, which it then shares and follows at its own offset;
+    /// false when either has no body or they already share one.
+    bool mergeInto(PhysicsObject& other);
+    /// Takes this object's fixtures off a shared body and gives it a body of its own again where it now is.
+    void breakApart();
+
     /// Mirrors the body into pixels.
     virtual void update();
     /// Destroys the body; a second call does nothing more.
     virtual void kill();
-    /// Forgets the body before the arena rebuilds its world.
+    /// Forgets the body before the arena rebuilds its world; the object is no longer killed nor merged.
     virtual void reset();
 
 protected:
+    /// A box of these half-extents in pixels, and a circle of this radius, as the engine takes them: a size of 0,
+    /// which a level may give, becomes the smallest body a level object gets, so that it still touches.
+    static platform::physics::BoxShape bodyBox(double halfWidth, double halfHeight);
+    static platform::physics::CircleShape bodyCircle(double radius);
+    /// A new body can be killed like the first: an object that left the last play (a broken rock) is back in the
+    /// next with a body of its own.
+    void bodyMade() { _killed = false; }
+
     std::shared_ptr<platform::Vec2> _pos;
     double _rotation = 0;
     double _width = 0;
@@ -97,3 +111,8 @@ private:
     double _mass = 0;
     bool _killed = false;
 };
+
+/// Whether a contact's other side is ground to roll and hop on: terrain, which has no owner, or a closed door,
+/// whose solid fixture is terrain in all but its owner (the hook must not latch onto it). An open door is a sensor.
+bool isTerrainLike(const std::shared_ptr<PhysicsObject>& otherBody,
+                   const std::shared_ptr<platform::physics::Fixture>& otherFixture);

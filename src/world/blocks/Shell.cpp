@@ -225,7 +225,7 @@ void Shell::beginContact(const std::shared_ptr<ContactWrapper>& contact,
     }
     const bool sensor = otherFixture && otherFixture->sensor();
     const bool arm = other == ObjectKind::tentacleArmSegment;
-    const bool rollingOnTerrain = !otherBody && isBall();
+    const bool rollingOnTerrain = isBall() && isTerrainLike(otherBody, otherFixture);
     if (!sensor && !arm && !rollingOnTerrain)
         hasHitShomethingSolid = true;
 }

@@ -40,7 +40,7 @@ void ExternalConfig::load() {
 }
 
 void ExternalConfig::load(const std::filesystem::path& file) {
-    read(Xml::load(file));
+    read(Xml::load(file), file.parent_path());
 }
 
 void ExternalConfig::loadText(std::string_view text, std::string_view source) {
@@ -54,7 +54,7 @@ void ExternalConfig::reset() {
     _decalKinds.clear();
 }
 
-void ExternalConfig::read(Xml xml) {
+void ExternalConfig::read(Xml xml, const std::optional<std::filesystem::path>& folder) {
     reset();
     const pugi::xml_node textures = xml.root().child("textures");
     const pugi::xml_node ground = textures.child("ground"), grass = textures.child("grass"),
@@ -78,11 +78,41 @@ void ExternalConfig::read(Xml xml) {
                                Xml::boolean(decal, "behindGround"), Xml::boolean(decal, "pulses"),
                                Xml::boolean(decal, "dances"), Xml::boolean(decal, "paralaxes")});
     readWorlds(textures);
+    if (folder)
+        readPictureSizes(*folder);
 
     _configXml = std::move(xml);
     _loaded = true;
+    ++_readings;
     platform::Event complete("complete");
     dispatchEvent(complete);
+}
+
+void ExternalConfig::readPictureSizes(const std::filesystem::path& folder) {
+    for (const char* manifest : MAIN_ATLAS_MANIFESTS) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(folder / manifest, error))
+            continue;
+        // A broken manifest costs only the proportions: every decal of height -1 then follows its width.
+        try {
+            const Xml atlas = Xml::load(folder / manifest);
+            for (pugi::xml_node region : atlas.root().children("SubTexture")) {
+                const std::string name = Xml::text(region, "name");
+                for (auto& kind : _decalKinds) {
+                    if (kind.pictureSize || name != "decals/Tex" + kind.name)
+                        continue;
+                    // A trimmed region keeps its picture's own size in its frame.
+                    const bool trimmed = region.attribute("frameWidth") && region.attribute("frameHeight");
+                    kind.pictureSize =
+                        trimmed ? platform::Vec2{Xml::number(region, "frameWidth"), Xml::number(region, "frameHeight")}
+                                : dims(region);
+                }
+            }
+        } catch (const platform::XmlError& failure) {
+            LogUtils::logError("Unreadable atlas manifest: ", failure.what());
+        }
+        return;
+    }
 }
 
 void ExternalConfig::readWorlds(pugi::xml_node textures) {

@@ -29,17 +29,28 @@ public:
         bool pulses = false;
         bool dances = false;
         bool paralaxes = false;
+        /// The picture's size in pixels as the main atlas lists it, untrimmed; none when no atlas manifest was
+        /// found beside the configuration, or it lacks the picture.
+        std::optional<platform::Vec2> pictureSize;
     };
+
+    /// The manifest of the main atlas, read beside the configuration file for the decals' picture sizes. Its
+    /// regions have the same proportions at every quality, so the first one present serves.
+    static constexpr const char* MAIN_ATLAS_MANIFESTS[] = {"MainAtlas2048.xml", "MainAtlas4096.xml"};
 
     static ExternalConfig& i();
 
-    /// Reads `textures/Config.xml` below the asset folder, then raises "complete".
+    /// Reads `textures/Config.xml` below the asset folder, then raises "complete". The decals' picture sizes come
+    /// from the main atlas's manifest in the same folder, when there is one: a list of regions, no picture.
     void load();
     void load(const std::filesystem::path& file);
     /// The same from text already read, for tests and tools.
     void loadText(std::string_view text, std::string_view source);
 
     bool loaded() const { return _loaded; }
+    /// Counts the readings of any configuration in this process, so that what was built from one can tell that
+    /// another has been read since.
+    static std::uint64_t readings() { return _readings; }
     const platform::Xml& configXml() const { return _configXml; }
 
     /// The options of a world style 1 to 4. Any other id, or a world the file lacks, is logged and gives world 1's,
@@ -61,11 +72,13 @@ public:
     void reset();
 
 private:
-    void read(platform::Xml xml);
+    void read(platform::Xml xml, const std::optional<std::filesystem::path>& folder = std::nullopt);
+    void readPictureSizes(const std::filesystem::path& folder);
     void readWorlds(pugi::xml_node textures);
 
     platform::Xml _configXml;
     bool _loaded = false;
     std::vector<WorldOptions> _worldOptions;
     std::vector<DecalKind> _decalKinds;
+    static inline std::uint64_t _readings = 0;
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 class Character;
+class LevelStyle;
 
 /// The objects of a level as its document places them, before the arena turns them into bodies and skins.
 ///
@@ -61,6 +62,13 @@ struct Decal {
     std::string name;
     Placement placement;
     const Character* forCharacter = nullptr;
+};
+
+/// A cherry as a list of cherries places it; the arena's `Cherry` is made from it.
+struct Cherry {
+    platform::Vec2 pos;
+    int32_t id = 0;
+    const LevelStyle* levelStyle = nullptr;
 };
 
 /// One card of the deck between the launch and the final explosion: the ability's type number and its angle.

@@ -238,6 +238,23 @@ LevelDetails XmlParser::getLevelDetails(const platform::Xml& xml) {
     return details;
 }
 
+std::vector<LevelObjects::Cherry> XmlParser::parseCherriesXml(pugi::xml_node element, const LevelStyle* levelStyle) {
+    // The numbers are element texts here; read them as attributes of a scratch node so they meet the same checks.
+    std::vector<LevelObjects::Cherry> cherries;
+    for (pugi::xml_node child : element.children()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        pugi::xml_document scratch;
+        pugi::xml_node numbers = scratch.append_child(child.name());
+        const pugi::xml_node pos = child.child("pos");
+        numbers.append_attribute("x") = pos.child("x").text().get();
+        numbers.append_attribute("y") = pos.child("y").text().get();
+        numbers.append_attribute("id") = child.child("id").text().get();
+        cherries.push_back({point(numbers, "x", "y"), integer(numbers, "id"), levelStyle});
+    }
+    return cherries;
+}
+
 bool XmlParser::isKnownAbilityType(int type) {
     return type >= 0 && type <= 11 && type != 2;
 }

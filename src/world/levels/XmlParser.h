@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Xml.h"
+#include "world/levels/LevelObjects.h"
 
 #include <stdexcept>
 #include <string>
@@ -47,6 +48,10 @@ bool isEmptyLevel(const platform::Xml* xml);
 bool isEmptyReplay(const platform::Xml* xml);
 
 LevelDetails getLevelDetails(const platform::Xml& xml);
+
+/// One cherry per child of `element`, at its `pos` child's `x` and `y` texts, with its `id` text as id, in the
+/// given style. Throws `CorruptLevel` for a number that is not finite or lies beyond any level.
+std::vector<LevelObjects::Cherry> parseCherriesXml(pugi::xml_node element, const LevelStyle* levelStyle);
 
 /// The ability type numbers that name a kind of ability.
 bool isKnownAbilityType(int type);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 constexpr const char* config = R"(<config><textures>
@@ -30,10 +32,11 @@ protected:
 
 TEST_F(ExternalConfigTest, ReadsValuesDecalKindsAndWorlds) {
     ExternalConfig& loaded = ExternalConfig::i();
-    int completes = 0;
-    loaded.addEventListener("complete", [&completes](platform::Event&) { ++completes; });
+    // The configuration outlives the test, and its listeners with it.
+    const auto completes = std::make_shared<int>(0);
+    loaded.addEventListener("complete", [completes](platform::Event&) { ++*completes; });
     loaded.loadText(config, "config");
-    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(*completes, 1);
     EXPECT_TRUE(loaded.loaded());
     EXPECT_EQ(loaded.TEXTURE_GRASS_CAP_OFFSET, 0);
     EXPECT_EQ(loaded.TEXTURE_GRASS_OFFSET, 19);

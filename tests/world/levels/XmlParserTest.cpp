@@ -188,6 +188,24 @@ TEST_F(XmlParserTest, ReplayIsEmptyUnderFiveSeconds) {
     EXPECT_TRUE(XmlParser::isEmptyReplay(nullptr));
 }
 
+TEST(XmlParser, ReadsCherriesFromTheTextsOfTheirChildren) {
+    const auto xml = platform::Xml::parse(R"(<cherries>
+      <cherry><pos><x>12.5</x><y>-40</y></pos><id>3</id></cherry>
+      <!-- a note -->
+      <cherry><pos><x>7</x></pos></cherry>
+    </cherries>)",
+                                          "cherries");
+    const auto cherries = XmlParser::parseCherriesXml(xml.root(), nullptr);
+    ASSERT_EQ(cherries.size(), 2u);
+    EXPECT_EQ(cherries[0].pos, (platform::Vec2{12.5, -40}));
+    EXPECT_EQ(cherries[0].id, 3);
+    EXPECT_EQ(cherries[1].pos, (platform::Vec2{7, 0}));
+    EXPECT_EQ(cherries[1].id, 0);
+    const auto broken =
+        platform::Xml::parse("<cherries><cherry><pos><x>nan</x><y>0</y></pos></cherry></cherries>", "cherries");
+    EXPECT_THROW(XmlParser::parseCherriesXml(broken.root(), nullptr), CorruptLevel);
+}
+
 TEST(LevelObjects, EveryReadSizeGivesABodyTheEngineAccepts) {
     const struct {
         double width, height, kindWidth;

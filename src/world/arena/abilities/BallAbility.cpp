@@ -64,12 +64,11 @@ void BallAbility::startAbility(Shell& shell) {
 
 void BallAbility::beginContact(const std::shared_ptr<ContactWrapper>& contact,
                                const std::shared_ptr<PhysicsObject>& otherBody,
-                               const std::shared_ptr<platform::physics::Fixture>&) {
-    if (otherBody) {
-        if (otherBody->kind() == ObjectKind::ballSpinner)
-            _ballWasSpun = true;
+                               const std::shared_ptr<platform::physics::Fixture>& otherFixture) {
+    if (otherBody && otherBody->kind() == ObjectKind::ballSpinner)
+        _ballWasSpun = true;
+    if (!isTerrainLike(otherBody, otherFixture))
         return;
-    }
     if (!contact || !contact->contact)
         return;
     const std::optional<Vec2> normal = normalTowardShell(*contact);
@@ -88,10 +87,10 @@ void BallAbility::beginContact(const std::shared_ptr<ContactWrapper>& contact,
         _jumpVec = *normal;
 }
 
-void BallAbility::endContact(const std::shared_ptr<ContactWrapper>& contact,
-                             const std::shared_ptr<PhysicsObject>& otherBody,
+void BallAbility::endContact(const std::shared_ptr<ContactWrapper>& contact, const std::shared_ptr<PhysicsObject>&,
                              const std::shared_ptr<platform::physics::Fixture>&) {
-    if (!otherBody && contact && contact->contact)
+    // Only contacts counted at their begin are in the set, whatever the other side has become since.
+    if (contact && contact->contact)
         _groundContacts.erase(contact->contact->sequence());
 }
 

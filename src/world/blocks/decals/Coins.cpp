@@ -10,8 +10,7 @@ namespace physics = platform::physics;
 using std::numbers::pi;
 
 void LargeCoin::create(std::optional<physics::Filter> filter, std::optional<physics::Shape>) {
-    Decal::create(filter,
-                  physics::BoxShape{BODY_SCALE * width() / PIXELS_PER_METRE, BODY_SCALE * height() / PIXELS_PER_METRE});
+    Decal::create(filter, bodyBox(BODY_SCALE * width(), BODY_SCALE * height()));
 }
 
 void LargeCoin::beginContact(const std::shared_ptr<ContactWrapper>& contact,

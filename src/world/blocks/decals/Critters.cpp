@@ -11,7 +11,7 @@ using platform::Vec2;
 
 void LittleGuy::create(std::optional<physics::Filter> filter, std::optional<physics::Shape>) {
     _prismaticJoint.reset();
-    PhysicalDecal::create(filter, physics::CircleShape{width() / PIXELS_PER_METRE});
+    PhysicalDecal::create(filter, bodyCircle(width()));
     if (!_body)
         return;
     auto& world = ArenaState::i().world();
@@ -42,7 +42,7 @@ void LittleGuy::beginContact(const std::shared_ptr<ContactWrapper>& contact,
                              const std::shared_ptr<PhysicsObject>& otherBody,
                              const std::shared_ptr<physics::Fixture>& otherFixture) {
     PhysicalDecal::beginContact(contact, otherBody, otherFixture);
-    if (!otherBody)
+    if (isTerrainLike(otherBody, otherFixture))
         hop();
 }
 

@@ -15,9 +15,24 @@ using platform::Vec2;
 
 namespace {
 
+std::optional<std::vector<DecalInfo>>& list() {
+    static std::optional<std::vector<DecalInfo>> infos;
+    return infos;
+}
+
+/// The reading of the configuration that the kinds stand for; none after `reset`.
+std::optional<std::uint64_t>& registeredFrom() {
+    static std::optional<std::uint64_t> reading;
+    return reading;
+}
+
+/// The kinds, registered from the configuration whenever it has been read since they were last registered, so
+/// no layer above has to remember to: a level read right after the configuration finds every kind it names.
 std::optional<std::vector<DecalInfo>>& infos() {
-    static std::optional<std::vector<DecalInfo>> list;
-    return list;
+    const ExternalConfig& config = ExternalConfig::i();
+    if (config.loaded() && registeredFrom() != ExternalConfig::readings())
+        DecalFactory::registerKinds(config.decalKinds());
+    return list();
 }
 
 /// What every kind's constructor takes, once the info and the placement have been joined.
@@ -74,16 +89,23 @@ const std::optional<std::vector<DecalInfo>>& DecalFactory::decalInfos() {
 
 void DecalFactory::addDecal(const std::string& name, std::int32_t width, bool behindGround, bool pulses, bool dances,
                             bool paralaxes) {
-    if (!infos())
-        infos().emplace();
-    infos()->push_back({name, DecalPicture{"decals/Tex" + name + ".png", std::nullopt}, width, behindGround, pulses,
-                        dances, paralaxes});
+    // Kinds given by hand stand until the configuration is next read.
+    registeredFrom() = ExternalConfig::readings();
+    if (!list())
+        list().emplace();
+    list()->push_back({name, DecalPicture{"decals/Tex" + name + ".png", std::nullopt}, width, behindGround, pulses,
+                       dances, paralaxes});
 }
 
 void DecalFactory::registerKinds(const std::vector<ExternalConfig::DecalKind>& kinds) {
     reset();
-    for (const auto& kind : kinds)
+    registeredFrom() = ExternalConfig::readings();
+    list().emplace();
+    for (const auto& kind : kinds) {
         addDecal(kind.name, kind.width, kind.behindGround, kind.pulses, kind.dances, kind.paralaxes);
+        if (kind.pictureSize)
+            list()->back().texture.size = kind.pictureSize;
+    }
 }
 
 void DecalFactory::setPictureSize(std::string_view name, Vec2 size) {
@@ -95,7 +117,8 @@ void DecalFactory::setPictureSize(std::string_view name, Vec2 size) {
 }
 
 void DecalFactory::reset() {
-    infos().reset();
+    list().reset();
+    registeredFrom().reset();
 }
 
 const DecalInfo* DecalFactory::info(std::string_view name) {

@@ -24,17 +24,20 @@ struct DecalInfo {
 
 /// The registered decal kinds, and the one place that turns a kind's name into an object of the right class.
 ///
-/// The kinds come from the graphics configuration (`registerKinds`); the texture catalogue then tells each kind its
-/// picture's size (`setPictureSize`), which is all a decal of height -1 needs to keep its picture's proportions.
+/// The kinds come from the graphics configuration: once it has been read, the first look at the kinds registers
+/// its kinds, with the picture sizes it found (all a decal of height -1 needs to keep its picture's proportions),
+/// and a later reading replaces them. Kinds given by hand (`addDecal`, `registerKinds`) stand until the
+/// configuration is next read.
 /// Only stars and rocks keep a character: every other kind is built for both, whatever the level says.
 namespace DecalFactory {
 
-/// The kinds in registration order; none before the first registration and after `reset`.
+/// The kinds in registration order; none before the first registration and after `reset` while no configuration
+/// has been read.
 const std::optional<std::vector<DecalInfo>>& decalInfos();
 
 /// Appends a kind, creating the list on first use. Its picture is "decals/Tex" + name + ".png".
 void addDecal(const std::string& name, std::int32_t width, bool behindGround, bool pulses, bool dances, bool paralaxes);
-/// Forgets every kind, then registers the configuration's kinds in order.
+/// Forgets every kind, then registers the given kinds in order, with their picture sizes.
 void registerKinds(const std::vector<ExternalConfig::DecalKind>& kinds);
 /// Gives every kind of that name its picture's size in pixels.
 void setPictureSize(std::string_view name, platform::Vec2 size);

@@ -12,8 +12,8 @@ LevelPiece::LevelPiece(Vec2 pos, double width, double height, double rotation, b
 
 physics::Shape LevelPiece::fullShape() const {
     if (_round)
-        return physics::CircleShape{width() / PIXELS_PER_METRE};
-    return physics::BoxShape{width() / PIXELS_PER_METRE, height() / PIXELS_PER_METRE};
+        return bodyCircle(width());
+    return bodyBox(width(), height());
 }
 
 void LevelPiece::create(std::optional<physics::Filter>, std::optional<physics::Shape> shape) {
@@ -26,6 +26,7 @@ void LevelPiece::create(std::optional<physics::Filter>, std::optional<physics::S
     _body = ArenaState::i().world().createBody(bodyDef);
     if (!_body)
         return;
+    bodyMade();
     physics::FixtureDef fixtureDef;
     fixtureDef.shape = shape.value_or(fullShape());
     fixtureDef.density = density();
@@ -40,6 +41,6 @@ void LevelPiece::create(std::optional<physics::Filter>, std::optional<physics::S
 
 void StaticLevelPiece::create(std::optional<physics::Filter> filter, std::optional<physics::Shape> shape) {
     if (!shape && !_round)
-        shape = physics::BoxShape{BODY_SCALE * width() / PIXELS_PER_METRE, BODY_SCALE * height() / PIXELS_PER_METRE};
+        shape = bodyBox(BODY_SCALE * width(), BODY_SCALE * height());
     LevelPiece::create(filter, shape);
 }

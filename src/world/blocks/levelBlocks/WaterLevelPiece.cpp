@@ -31,8 +31,7 @@ void WaterLevelPiece::create(std::optional<physics::Filter> filter, std::optiona
     def.density = Config::WATER_BOYANCY;
     _buoyancyController = ArenaState::i().world().createBuoyancy(def);
     if (!shape)
-        shape = physics::BoxShape{(width() + SENSOR_SIDE_MARGIN) / PIXELS_PER_METRE,
-                                  (height() + SENSOR_TOP_MARGIN) / PIXELS_PER_METRE};
+        shape = bodyBox(width() + SENSOR_SIDE_MARGIN, height() + SENSOR_TOP_MARGIN);
     ViscousBlock::create(filter, shape);
     _waterLineY = top - WATER_LINE_RISE;
 }
