@@ -85,7 +85,10 @@ Application::Application(Options options) : _options(std::move(options)) {
 }
 
 Application::~Application() {
-    // The run's singletons and statics go with it, so that a process can start the game again.
+    // The run's singletons and statics go with it, so that a process can start the game again. The screens go
+    // first, while everything they unload from still stands.
+    MenuManager::reset();
+    platform::FrameEndRelease::releaseAll();
     platform::Singletons::destroyAll();
     MusicHandler::reset();
     SoundList::reset();
@@ -93,7 +96,6 @@ Application::~Application() {
     SoundOutput::forgetDecoded();
     InputContainer::init(nullptr);
     ConfigServer::reset();
-    MenuManager::reset();
     MenuHooks::isFullscreen = nullptr;
     MenuHooks::setFullscreen = nullptr;
     MenuHooks::exitApplication = nullptr;

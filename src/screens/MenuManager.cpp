@@ -36,6 +36,19 @@ MenuManager* MenuManager::i() {
 }
 
 void MenuManager::reset() {
+    // Screens hold their parts in both directions until they unload; an ended run unloads what still shows.
+    if (auto manager = instance()) {
+        const auto dialogs = manager->_currentStageMenus;
+        for (const auto& dialog : dialogs)
+            dialog->unload();
+        if (manager->_currentMenu)
+            manager->_currentMenu->unload();
+        if (manager->_outgoingMenu)
+            manager->_outgoingMenu->unload();
+        manager->_currentStageMenus.clear();
+        manager->_currentMenu = nullptr;
+        manager->_outgoingMenu = nullptr;
+    }
     instance() = nullptr;
     Utils::setStageMenuTest({});
     Notices::setHandler({});

@@ -25,7 +25,7 @@ bool settled() {
 
 /// Past the splash onto the world map, with the intro seen.
 void startOnTheMap(testing_support::GameDriver& game) {
-    ASSERT_TRUE(game.stepUntil([] { return MarrowickSplash::i() == nullptr; }, 200));
+    ASSERT_TRUE(game.passTheSplash());
     GameCookie::i().setPlayedIntro(true, Character::FIREBALL);
     ASSERT_TRUE(game.stepUntil([] { return MenuManager::i() && settled(); }, 200));
 }
