@@ -31,6 +31,8 @@ struct State {
     bool serverConfigLoaded = false;
     std::vector<std::string> notices;
     std::optional<platform::EventDispatcher::Key> listening;
+    /// The feedback form was hidden here for want of a server, not by the build or the file.
+    bool contactHiddenForNoServer = false;
 };
 State state;
 
@@ -94,6 +96,7 @@ void forApplicable(pugi::xml_node parent, const char* name, Apply apply) {
 void ConfigServer::useSettings(const platform::SettingsFile& settings) {
     for (const auto& address : ADDRESSES)
         *address.value = settings.get(address.setting);
+    hideContactFormWithoutServer();
 }
 
 void ConfigServer::init(Hooks hooks) {
@@ -177,8 +180,12 @@ void ConfigServer::parse(const platform::Xml& document) {
         throw std::runtime_error("Newest version is 0 / unparseable");
 
     for (const auto& [element, value] : SWITCHES)
-        forApplicable(root.child("settings"), element,
-                      [value = value](const std::string& text) { *value = text == "true"; });
+        forApplicable(root.child("settings"), element, [value = value](const std::string& text) {
+            *value = text == "true";
+            // The file's word on the form holds over the start-up guess.
+            if (value == &Config::HIDE_CONTACT_US)
+                state.contactHiddenForNoServer = false;
+        });
     for (const auto& address : ADDRESSES)
         if (address.element != nullptr)
             forApplicable(root.child("urls"), address.element,
@@ -188,8 +195,24 @@ void ConfigServer::parse(const platform::Xml& document) {
                               else
                                   LogUtils::log("Ignored a server address that is not https: ", name);
                           });
+    hideContactFormWithoutServer();
     forApplicable(root.child("notices"), "notice", [](const std::string& text) { state.notices.push_back(text); });
     state.serverConfigLoaded = true;
+}
+
+bool ConfigServer::splashExists() {
+    return state.hooks.splashExists && state.hooks.splashExists();
+}
+
+void ConfigServer::hideContactFormWithoutServer() {
+    if (SERVER_URL.empty() && !Config::HIDE_CONTACT_US) {
+        LogUtils::log("No game server address set; the feedback form is hidden.");
+        Config::HIDE_CONTACT_US = true;
+        state.contactHiddenForNoServer = true;
+    } else if (!SERVER_URL.empty() && state.contactHiddenForNoServer) {
+        Config::HIDE_CONTACT_US = false;
+        state.contactHiddenForNoServer = false;
+    }
 }
 
 void ConfigServer::showNotices() {
@@ -197,6 +220,6 @@ void ConfigServer::showNotices() {
     for (const auto& notice : state.notices)
         text += notice + "\n\n";
     std::erase(text, '\t');
-    if (!text.empty() && state.hooks.splashExists && state.hooks.splashExists() && state.hooks.splashNotice)
+    if (!text.empty() && splashExists() && state.hooks.splashNotice)
         state.hooks.splashNotice(text);
 }

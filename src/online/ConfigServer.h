@@ -21,7 +21,8 @@ class ServerEvent;
 /// in a `version` attribute: "1.2" that version only, "1.2+" that one and later, "1.2-" up to that one. A fetch
 /// that gets no answer is tried again a minute later, three times in all; nothing of it is saved, so each run
 /// starts from the settings again. An address the file gives is taken only when it is https; with no address to
-/// fetch from, nothing is asked and the game plays offline without a word to the player.
+/// fetch from, nothing is asked and the game plays offline without a word to the player. While no game server
+/// address is set, by the settings or by the file, `Config::HIDE_CONTACT_US` is set.
 class ConfigServer {
 public:
     // Where the configuration comes from; not replaced by it.
@@ -60,6 +61,9 @@ public:
     /// Notices queued during the run, in order.
     static const std::vector<std::string>& notices();
 
+    /// Whether the splash is still up, as the app's hook tells; false before `init`.
+    static bool splashExists();
+
     /// Whether an element carrying this `version` text is meant for this game's version.
     static bool versionApplies(std::string_view versionText);
     /// Applies a configuration document; throws `std::runtime_error` when it must be refused. What a refused
@@ -70,4 +74,6 @@ private:
     static void fetch();
     static void fetched(ServerEvent& event);
     static void showNotices();
+    /// A feedback form with no server to go to would swallow what the player wrote.
+    static void hideContactFormWithoutServer();
 };

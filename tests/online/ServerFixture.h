@@ -111,9 +111,11 @@ protected:
             events.push_back(std::make_shared<ServerEvent>(result));
         });
     }
-    /// Polls until no request is under way, then a few frames more, so that a second report would show.
+    /// Polls until no request is under way, then a few frames more, so that a second report would show. The
+    /// limit is generous: a loaded machine may be slow to answer, and only a hung request should fail here.
     void answer() {
-        ASSERT_TRUE(nettest::pollUntil(*client, [this] { return client->pending() == 0; }));
+        ASSERT_TRUE(nettest::pollUntil(
+            *client, [this] { return client->pending() == 0; }, std::chrono::seconds(30)));
         for (int frame = 0; frame < 3; ++frame)
             client->poll();
     }

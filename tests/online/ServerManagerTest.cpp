@@ -4,9 +4,12 @@
 #include "platform/base/Base64.h"
 #include "platform/base/Zlib.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -44,6 +47,10 @@ TEST_F(ServerManagerTest, EveryActionPostsItsFieldsAndDispatchesUnderItsName) {
         std::map<std::string, std::string> fields;
         const char* reply;
     } cases[] = {
+        {[] { ServerManager::login("al@example.com", "hunter2"); },
+         "USER_LOGIN",
+         {{"email", "al@example.com"}, {"password", hash}, {"source", "desk"}},
+         LOGIN_REPLY},
         {[] { ServerManager::login(); },
          "USER_LOGIN",
          {{"email", "al@example.com"}, {"sessionKey", "KEY-0f1e2d"}, {"source", "desk"}},
@@ -115,49 +122,84 @@ TEST_F(ServerManagerTest, EveryActionPostsItsFieldsAndDispatchesUnderItsName) {
         EXPECT_TRUE(events[0]->success()) << action << " " << events[0]->errorRaw;
         ServerManager::i().removeEventListeners();
     }
-    EXPECT_EQ(seen()[2].fields.count("email"), 0u) << "an update with no new e-mail sends none";
-    EXPECT_EQ(seen()[2].fields.count("newPassword"), 0u);
+    const auto all = seen();
+    const auto update =
+        std::find_if(all.begin(), all.end(), [](const Seen& one) { return one.action == "USER_UPDATE"; });
+    ASSERT_NE(update, all.end());
+    EXPECT_EQ(update->fields.count("email"), 0u) << "an update with no new e-mail sends none";
+    EXPECT_EQ(update->fields.count("newPassword"), 0u);
+    EXPECT_EQ(seen()[0].fields.count("sessionKey"), 0u) << "a login with a password sends no session key";
     EXPECT_EQ(ServerUser::i().userId, 8);
     EXPECT_EQ(log.errorCount(), 0) << log.errors();
 }
 
 TEST_F(ServerManagerTest, StoredFilesAreFetchedFromTheirBucketsAndDecoded) {
-    platform::Xml level = platform::Xml::parse("<level name='Hill'/>", "test");
-    serveFile("marrowick-levels/41.bin", "header from the server[endHeader]" + QuibUtils::compressXml(level));
-    serveFile("marrowick-replays/43.bin", "no marker here");
-    serveFile("marrowick-lists/levels_popular.bin", listFile("1,2,3"));
-    serveFile("marrowick-lists/creatures_41.bin", listFile("9,8"));
+    const auto item = [](const char* name) {
+        return "header from the server[endHeader]" +
+               QuibUtils::compressXml(platform::Xml::parse("<item name='" + std::string(name) + "'/>", "test"));
+    };
+    const struct {
+        std::function<void()> call;
+        const char* type;
+        const char* path;
+        std::string file;
+        /// The stored item's name, or the decoded list text.
+        const char* expected;
+        std::optional<std::int64_t> itemId;
+    } cases[] = {
+        {[] { ServerManager::loadLevel(41); }, "LOAD_LEVEL", "marrowick-levels/41.bin", item("Hill"), "Hill", 41},
+        {[] { ServerManager::loadCreature(42); }, "LOAD_CREATURE", "marrowick-creatures/42.bin", item("Blob"), "Blob",
+         42},
+        {[] { ServerManager::loadReplay(43); }, "LOAD_REPLAY", "marrowick-replays/43.bin", item("Run"), "Run", 43},
+        {[] { ServerManager::getRecentLevels(); }, "GET_RECENT_LEVELS", "marrowick-lists/levels_recent.bin",
+         listFile("7,6"), "7,6", std::nullopt},
+        {[] { ServerManager::getPopularLevels(); }, "GET_POPULAR_LEVELS", "marrowick-lists/levels_popular.bin",
+         listFile("1,2,3"), "1,2,3", std::nullopt},
+        {[] { ServerManager::getPopularCreatures(); }, "GET_POPULAR_CREATURES", "marrowick-lists/creatures_popular.bin",
+         listFile("5"), "5", std::nullopt},
+        {[] { ServerManager::getCreaturesByLevel(41, 3); }, "GET_CREATURES_BY_LEVEL",
+         "marrowick-lists/creatures_41.bin", listFile("9,8"), "9,8", 41},
+    };
+    for (const auto& one : cases)
+        serveFile(one.path, one.file);
     start();
-    for (const char* type : {"LOAD_LEVEL", "LOAD_REPLAY", "GET_POPULAR_LEVELS", "GET_CREATURES_BY_LEVEL"})
+    for (const auto& [call, type, path, file, expected, itemId] : cases) {
+        events.clear();
         listen(type);
-    ServerManager::loadLevel(41);
-    answer();
-    ServerManager::loadReplay(43);
-    answer();
-    ServerManager::getPopularLevels();
-    answer();
-    ServerManager::getCreaturesByLevel(41, 3);
-    answer();
+        call();
+        answer();
+        const auto requests = seen();
+        EXPECT_EQ(requests.back().method, "GET") << type;
+        EXPECT_EQ(requests.back().path, "/files/" + std::string(path));
+        ASSERT_EQ(events.size(), 1u) << type;
+        ASSERT_TRUE(events[0]->success()) << type << " " << events[0]->errorRaw;
+        const auto& output = events[0]->output;
+        if (output.data)
+            EXPECT_EQ(std::string(output.data->root().attribute("name").value()), expected) << type;
+        else
+            EXPECT_EQ(output.text, expected) << type;
+        EXPECT_EQ(output.itemId, itemId) << type;
+        ServerManager::i().removeEventListeners();
+    }
+    EXPECT_EQ(seen().size(), std::size(cases));
 
-    const auto requests = seen();
-    ASSERT_EQ(requests.size(), 4u);
-    EXPECT_EQ(requests[0].method, "GET");
-    EXPECT_EQ(requests[0].path, "/files/marrowick-levels/41.bin");
-    EXPECT_EQ(requests[3].path, "/files/marrowick-lists/creatures_41.bin");
-    ASSERT_EQ(events.size(), 4u);
-    ASSERT_TRUE(events[0]->success());
-    EXPECT_EQ(std::string(events[0]->output.data->root().attribute("name").value()), "Hill");
-    EXPECT_EQ(events[0]->output.itemId, 41);
-    EXPECT_EQ(events[1]->errorCode, "DOWNLOAD_FAILED");
-    EXPECT_EQ(events[2]->output.text, "1,2,3");
-    EXPECT_EQ(events[3]->output.text, "9,8");
-    EXPECT_EQ(events[3]->output.itemId, 41);
+    serveFile("marrowick-replays/44.bin", "no marker here");
+    listen(ServerEvent::LOAD_REPLAY);
+    events.clear();
+    ServerManager::loadReplay(44);
+    answer();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]->errorCode, "DOWNLOAD_FAILED");
     EXPECT_NE(log.takeErrors().find("Failed to decompress item"), std::string::npos);
 }
 
 TEST_F(ServerManagerTest, EachWayOfGettingNoUsableAnswerEndsInOneFailure) {
-    server.routes().Post("/silent", [](const httplib::Request&, httplib::Response& reply) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    // The silent server says nothing until the client has given up, however slow this machine is today.
+    auto released = std::make_shared<std::atomic<bool>>(false);
+    server.routes().Post("/silent", [released](const httplib::Request&, httplib::Response& reply) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!*released && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         reply.set_content("<reply/>", "text/xml");
     });
     server.routes().Post("/broken", [](const httplib::Request&, httplib::Response& reply) {
@@ -169,6 +211,12 @@ TEST_F(ServerManagerTest, EachWayOfGettingNoUsableAnswerEndsInOneFailure) {
     });
     server.routes().Post("/huge", [](const httplib::Request&, httplib::Response& reply) {
         reply.set_content(std::string(platform::HttpClient::maxBodyBytes + 1, 'x'), "text/xml");
+    });
+    // A reply that the transfer itself inflates, from a few kilobytes to far past the bound.
+    server.routes().Post("/deflated", [](const httplib::Request&, httplib::Response& reply) {
+        const auto packed = platform::Zlib::compress(std::string(64u << 20, '<'));
+        reply.set_header("Content-Encoding", "deflate");
+        reply.set_content(std::string(packed.begin(), packed.end()), "text/xml");
     });
     // A few kilobytes that inflate far past what any level could be.
     const std::string bomb = platform::Base64::encode(platform::Zlib::compress(std::string(64u << 20, 'a')));
@@ -195,6 +243,8 @@ TEST_F(ServerManagerTest, EachWayOfGettingNoUsableAnswerEndsInOneFailure) {
          "LOST_PASSWORD_START", "LOADER_ERROR"},
         {"over the bound", server.url("/huge?action=%ACTION%"), [] { ServerManager::resetPassword("a@b.cd"); },
          "LOST_PASSWORD_START", "DOWNLOAD_FAILED"},
+        {"inflated on the wire", server.url("/deflated?action=%ACTION%"),
+         [] { ServerManager::resetPassword("a@b.cd"); }, "LOST_PASSWORD_START", "DOWNLOAD_FAILED"},
         {"garbage", server.url("/op?action=%ACTION%"), [] { ServerManager::rateSomething(1, 2, true); }, "RATE_ITEM",
          nullptr},
         {"cut off", server.url("/op?action=%ACTION%"), [] { ServerManager::login("al@example.com", "pw"); },
@@ -208,12 +258,13 @@ TEST_F(ServerManagerTest, EachWayOfGettingNoUsableAnswerEndsInOneFailure) {
     for (const auto& [name, actionAddress, call, type, code] : cases) {
         if (!actionAddress.empty())
             ConfigServer::SERVER_URL = actionAddress;
-        // Only the silent server gets a short wait; the big reply takes its time to build.
+        // Only the silent server gets a short wait; every other one has the game's own.
         ServerManager::setReplyTimeout(std::string(name) == "silence" ? std::chrono::milliseconds(300)
-                                                                      : std::chrono::milliseconds(5000));
+                                                                      : std::chrono::milliseconds(20000));
         events.clear();
         listen(type);
         call();
+        EXPECT_TRUE(events.empty()) << name << ": a failure is told on a later frame, never from inside the call";
         answer();
         ASSERT_EQ(events.size(), 1u) << name;
         EXPECT_FALSE(events[0]->success()) << name;
@@ -224,6 +275,7 @@ TEST_F(ServerManagerTest, EachWayOfGettingNoUsableAnswerEndsInOneFailure) {
         EXPECT_FALSE(events[0]->output.data) << name;
         ServerManager::i().removeEventListeners();
     }
+    *released = true;
     EXPECT_FALSE(ServerUser::i().isLoggedIn());
     const auto errors = log.takeErrors();
     EXPECT_EQ(errors.find("KEY-cut"), std::string::npos) << "a cut-off reply is logged by its length only";
@@ -344,4 +396,34 @@ TEST_F(ServerManagerTest, ADeveloperBuildAsksPastEveryCache) {
     // The two requests run side by side, so they may arrive in either order.
     EXPECT_TRUE(std::any_of(requests.begin(), requests.end(),
                             [](const auto& request) { return request.path == "/files/marrowick-levels/3.bin"; }));
+}
+
+TEST_F(ServerManagerTest, WhileTheSplashIsUpAFailureIsLoggedAsTheStartUpsOwn) {
+    bool splashUp = true;
+    ConfigServer::init({.splashExists = [&splashUp] { return splashUp; }});
+    const std::string closed = "http://127.0.0.1:" + std::to_string(nettest::closedPort());
+    ConfigServer::SERVER_URL = closed + "/op?action=%ACTION%";
+    ConfigServer::SERVER_BUCKET_URL = closed + "/files/%BUCKET%/%FILE%";
+    ConfigServer::SERVER_SETTINGS_URL = closed + "/serverConfig.xml";
+    const struct {
+        bool splash;
+        std::function<void()> call;
+        /// The start of the error line, or null for none.
+        const char* logged;
+    } cases[] = {
+        {true, [] { ServerManager::resetPassword("a@b.cd"); }, "Failed to load from server.\n\n, LOST_PASSWORD_START"},
+        {true, [] { ServerManager::getServerConfig(); }, nullptr},
+        {false, [] { ServerManager::getServerConfig(); }, "Loader error , GET_SERVER_CONFIG"},
+        {false, [] { ServerManager::getCreaturesByLevel(3); }, nullptr},
+    };
+    for (const auto& [splash, call, logged] : cases) {
+        splashUp = splash;
+        call();
+        answer();
+        const auto errors = log.takeErrors();
+        if (logged)
+            EXPECT_NE(errors.find(logged), std::string::npos) << errors;
+        else
+            EXPECT_EQ(errors, "");
+    }
 }

@@ -145,9 +145,14 @@ void ServerLoader::handleComplete(const std::string& reply) {
 }
 
 void ServerLoader::handleError(const std::string& failure) {
-    // A missing per-level list is routine, and the configuration fetcher words its own failure for the splash.
-    if (action != ServerEvent::GET_CREATURES_BY_LEVEL && action != ServerEvent::GET_SERVER_CONFIG)
+    // A missing per-level list is routine. While the splash is up the configuration fetcher words its own
+    // failure, and every other one is told as the start-up's.
+    if (action == ServerEvent::GET_CREATURES_BY_LEVEL) {
+    } else if (!ConfigServer::splashExists()) {
         LogUtils::logError("Loader error ", action, failure);
+    } else if (action != ServerEvent::GET_SERVER_CONFIG) {
+        LogUtils::logError("Failed to load from server.\n\n", action, failure);
+    }
     fail(std::string(ErrorCodes::LOADER_ERROR) + " " + failure);
 }
 
