@@ -10,6 +10,7 @@
 #include "gui/tweens/UiServices.h"
 #include "gui/widgets/QuibButton.h"
 #include "online/ConfigServer.h"
+#include "online/OnlineServices.h"
 #include "platform/base/Singletons.h"
 #include "platform/clips/ClipEvent.h"
 #include "platform/clips/Fonts.h"
@@ -47,15 +48,23 @@ Application::Application(Options options) : _options(std::move(options)) {
     _driverInfo = _options.driverFacts ? platform::DriverInfo(*_options.driverFacts) : _window->driverInfo();
     // The loop reports only handlers that threw, in any stage or timer; the game logs them and goes on.
     _loop = std::make_unique<platform::FrameLoop>(*_clock, [this](std::string_view line) { uncaught(line); });
+    // The platform's own failures (a missing font, a failing completion) go to the game's log like any other.
+    const auto logError = [](std::string_view line) { LogUtils::logError(std::string(line)); };
     _audio = _options.openAudio ? _options.openAudio() : platform::audio::AudioDevice::open();
     if (_audio && _audio->silent())
         _audio.reset();
+    if (_audio)
+        _audio->setLog(logError);
     SoundOutput::setDevice(_audio.get());
 
     _settings = platform::SettingsFile::load(_options.gameFolder);
     if (_settings.error())
         log("ERROR - " + *_settings.error());
-    _http = std::make_shared<platform::HttpClient>(platform::HttpClientSettings{.userAgent = _options.window.title});
+    auto httpSettings = onlineClientSettings(_settings);
+    httpSettings.userAgent = _options.window.title;
+    _http = std::make_shared<platform::HttpClient>(httpSettings);
+    _http->setLog(logError);
+    platform::clips::Fonts::setLog(logError);
     platform::clips::Fonts::setFolder(_options.gameFolder / "fonts");
 
     _nativeStage = platform::create<platform::clips::NativeStage>();
@@ -95,7 +104,7 @@ Application::~Application() {
     SoundOutput::setDevice(nullptr);
     SoundOutput::forgetDecoded();
     InputContainer::init(nullptr);
-    ConfigServer::reset();
+    disconnectOnlineServices();
     MenuHooks::isFullscreen = nullptr;
     MenuHooks::setFullscreen = nullptr;
     MenuHooks::exitApplication = nullptr;

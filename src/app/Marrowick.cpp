@@ -8,7 +8,7 @@
 #include "core/utils/QuibUtils.h"
 #include "gui/tweens/UiServices.h"
 #include "online/ConfigServer.h"
-#include "online/server/ServerManager.h"
+#include "online/OnlineServices.h"
 #include "platform/runtime/Desktop.h"
 #include "screens/ScreenClips.h"
 
@@ -23,19 +23,22 @@ void Marrowick::setUp() {
     CookieManager::setFolder(_application.dataFolder());
     LogCookie::attachToLog();
     LogUtils::init();
-    ConfigServer::useSettings(_application.settings());
-    ServerManager::setHttpClient(_application.http());
     auto& timers = _application.loop().timers();
-    ConfigServer::init({.startTimer =
-                            [&timers](double ms, std::function<void()> fire) {
-                                timers.start(ms, 1, [fire = std::move(fire)](platform::Timer&) { fire(); });
-                            },
-                        .splashExists = [] { return MarrowickSplash::i() != nullptr; },
-                        .splashNotice =
-                            [](const std::string& text) {
-                                if (auto* splash = MarrowickSplash::i())
-                                    splash->setNotice(text);
-                            }});
+    connectOnlineServices(_application.settings(),
+                          {.http = _application.http(),
+                           .timers = {.startTimer =
+                                          [&timers](double ms, std::function<void()> fire) {
+                                              timers.start(ms, 1,
+                                                           [fire = std::move(fire)](platform::Timer&) { fire(); });
+                                          },
+                                      .splashExists = [] { return MarrowickSplash::i() != nullptr; },
+                                      .splashNotice =
+                                          [](const std::string& text) {
+                                              if (auto* splash = MarrowickSplash::i())
+                                                  splash->setNotice(text);
+                                          }},
+                           .gameServices = nullptr,
+                           .levelIds = {}});
     _menuContainer = platform::create<platform::clips::Clip>();
     addChild(_menuContainer);
     connectInterface();

@@ -97,9 +97,6 @@ void connectMenus(Application& application) {
         else
             MousePointer::setDefault();
     });
-    // Without a game server there is nobody to write to.
-    if (application.settings().get("serverUrl").empty())
-        Config::HIDE_CONTACT_US = true;
 }
 
 std::shared_ptr<platform::DisplayObject> makeScreenManager(Application& application) {
