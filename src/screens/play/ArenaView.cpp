@@ -716,4 +716,6 @@ void ArenaView::unload() {
     if (_endLevelAnimation)
         _endLevelAnimation->cancel();
     _endLevelAnimation.reset();
+    // The view and its controller hold each other while the level plays; an unloaded level lets go.
+    _arenaController.reset();
 }

@@ -133,4 +133,5 @@ void GameView::unload() {
     View::unload();
     GraphicsCookie::i().unlisten<&GameView::showUiChanged>(OptionsEvent::SHOW_UI_CHANGED, self<GameView>());
     removeChildren();
+    _gameController.reset();
 }
