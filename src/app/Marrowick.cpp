@@ -7,6 +7,7 @@
 #include "core/utils/LogUtils.h"
 #include "core/utils/QuibUtils.h"
 #include "gui/tweens/UiServices.h"
+#include "gui/utils/Connectivity.h"
 #include "online/ConfigServer.h"
 #include "online/server/ServerManager.h"
 #include "platform/runtime/Desktop.h"
@@ -25,6 +26,7 @@ void Marrowick::setUp() {
     LogUtils::init();
     ConfigServer::useSettings(_application.settings());
     ServerManager::setHttpClient(_application.http());
+    Utils::setInternetProbe(_application.http(), {.address = _application.settings().get("connectivityAddress")});
     auto& timers = _application.loop().timers();
     ConfigServer::init({.startTimer =
                             [&timers](double ms, std::function<void()> fire) {
