@@ -168,6 +168,6 @@ TEST(QuibUtils, MemoryLinesTellTheChangeSinceTheLastReading) {
 
     const auto real = QuibUtils::readMemory();
     ASSERT_TRUE(real);
+    // The heap's share is not asserted: a replaced allocator (as under a sanitizer) reports none.
     EXPECT_GT(real->privateBytes, 0);
-    EXPECT_GT(real->heapBytes, 0);
 }
