@@ -104,12 +104,12 @@ def swell(frames, seconds, cycles, depth, random):
 
 
 def voice(loop, midi, timbre, amplitude, brightness=None):
-    spec = TIMBRES[timbre]
-    bright = brightness or spec["bright"]
-    for harmonic, level in spec["partials"].items():
+    tone = TIMBRES[timbre]
+    bright = brightness or tone["bright"]
+    for harmonic, level in tone["partials"].items():
         frequency = hertz(midi) * harmonic
         if frequency < RATE / 2 - 500:
-            loop.partial(frequency, amplitude * level / (1 + (frequency / bright) ** 2), spec["spread"])
+            loop.partial(frequency, amplitude * level / (1 + (frequency / bright) ** 2), tone["spread"])
 
 
 # Where each layer sits and what of the chord it plays.
@@ -125,19 +125,19 @@ LAYER_PARTS = {
 def layer(world, chord, part):
     name = f"synth/world{world}/ch{chord}_{part}"
     random = seeded(name)
-    setting, spec = WORLDS[world], LAYER_PARTS[part]
+    setting, placing = WORLDS[world], LAYER_PARTS[part]
     loop = Loop(LAYER_LOOP, random)
-    timbre = spec["timbre"] or setting["timbre"]
-    for note in spec["notes"](setting["chords"][chord - 1]):
-        midi = setting["root"] + spec["octave"] + note
-        voice(loop, midi, timbre, 1.0, spec["bright"])
+    timbre = placing["timbre"] or setting["timbre"]
+    for note in placing["notes"](setting["chords"][chord - 1]):
+        midi = setting["root"] + placing["octave"] + note
+        voice(loop, midi, timbre, 1.0, placing["bright"])
     if part == "bass":
         loop.partial(hertz(setting["root"] - 12 + setting["chords"][chord - 1][0]) / 2, 0.25, 0.3)
     if setting["timbre"] == "choir" and part in ("med", "high"):
         loop.noise(300, 2500, 0.08)
     samples = loop.samples()
     samples *= swell(loop.frames, loop.seconds, (1, 2), 0.35, random)
-    return room(samples, 2.5, 0.7, random, spec["wet"])
+    return room(samples, 2.5, 0.7, random, placing["wet"])
 
 
 def folded(total, events):

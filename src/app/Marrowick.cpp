@@ -7,6 +7,7 @@
 #include "core/utils/LogUtils.h"
 #include "core/utils/QuibUtils.h"
 #include "gui/tweens/UiServices.h"
+#include "gui/utils/Connectivity.h"
 #include "online/ConfigServer.h"
 #include "online/OnlineServices.h"
 #include "platform/runtime/Desktop.h"
@@ -23,6 +24,7 @@ void Marrowick::setUp() {
     CookieManager::setFolder(_application.dataFolder());
     LogCookie::attachToLog();
     LogUtils::init();
+    Utils::setInternetProbe(_application.http(), {.address = _application.settings().get("connectivityAddress")});
     auto& timers = _application.loop().timers();
     connectOnlineServices(_application.settings(),
                           {.http = _application.http(),

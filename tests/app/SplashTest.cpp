@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 
 namespace {
 using platform::clips::Clip;
@@ -116,6 +117,41 @@ TEST_F(SplashTest, ANoticeMakesTheSplashWaitForItsStartButton) {
     advance(5000);
     EXPECT_EQ(closes, 0);
     EXPECT_TRUE(splash->childAt(0)->find("splashLayer.noticeBox.startButton"));
+}
+
+TEST_F(SplashTest, TheNoticeBoxKeepsItsClicksWhileTheRestOfTheSplashCloses) {
+    splash->setNotice("the server is away");
+    splash->doneLoading();
+    auto box = splash->childAt(0)->find("splashLayer.noticeBox");
+    auto button = splash->childAt(0)->find("splashLayer.noticeBox.startButton");
+    ASSERT_TRUE(box && button);
+    const auto within = [](const std::shared_ptr<Clip>& clip, const std::shared_ptr<Clip>& ancestor) {
+        for (auto at = clip; at; at = at->parent())
+            if (at == ancestor)
+                return true;
+        return false;
+    };
+    // A point of the box that reaches the box and not its button, and one of the splash beside the box.
+    const platform::Rect area = box->bounds(nullptr);
+    std::optional<platform::Vec2> onBox, beside;
+    for (double y = area.y + 2; y < area.bottom() && !onBox; y += 4)
+        for (double x = area.x + 2; x < area.right() && !onBox; x += 4)
+            if (auto target = stage->targetAt({x, y}); within(target, box) && !within(target, button))
+                onBox = platform::Vec2{x, y};
+    for (const platform::Vec2 p : {platform::Vec2{20, 20}, platform::Vec2{940, 520}, platform::Vec2{20, 520}})
+        if (auto target = stage->targetAt(p); !beside && within(target, splash) && !within(target, box))
+            beside = p;
+    ASSERT_TRUE(onBox && beside);
+    const auto click = [this](platform::Vec2 p) {
+        stage->pointerMove(p);
+        stage->pointerDown(p);
+        stage->pointerUp(p);
+    };
+
+    click(*onBox);
+    EXPECT_EQ(closes, 0);
+    click(*beside);
+    EXPECT_EQ(closes, 1);
 }
 
 TEST_F(SplashTest, TheFadeTakesThirtyOneFramesToBlack) {

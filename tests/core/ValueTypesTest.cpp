@@ -56,6 +56,11 @@ TEST(Styles, BadIdsLogAndFallBack) {
     EXPECT_EQ(&LevelStyle::fromStyleId(4), &LevelStyle::STYLE_WORLD_3b);
     EXPECT_EQ(LevelStyle::fromStyleId(4).worldId, 3);
     EXPECT_EQ(&MarrowickStyle::fromStyleId(0), &MarrowickStyle::STYLE_DEFAULT);
+    // The level registry starts at style 1, the creature registry at style 0.
+    ASSERT_EQ(LevelStyle::STYLES.size(), 4u);
+    EXPECT_EQ(LevelStyle::STYLES[3], &LevelStyle::STYLE_WORLD_3b);
+    ASSERT_EQ(MarrowickStyle::STYLES.size(), 5u);
+    EXPECT_EQ(MarrowickStyle::STYLES[4], &MarrowickStyle::STYLE_EVIL);
     EXPECT_TRUE(log.errors().empty());
     for (int id : {0, 5})
         EXPECT_EQ(&LevelStyle::fromStyleId(id), &LevelStyle::STYLE_WORLD_1) << id;

@@ -14,6 +14,9 @@ public:
     static const LevelStyle STYLE_WORLD_3;
     static const LevelStyle STYLE_WORLD_3b;
 
+    /// The registered styles, indexed by style id minus 1.
+    static const std::vector<const LevelStyle*>& STYLES;
+
     /// The registered style of that id; any other id logs an error and gives world 1.
     static const LevelStyle& fromStyleId(int32_t styleId);
 

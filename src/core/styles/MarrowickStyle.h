@@ -17,6 +17,9 @@ public:
     static const MarrowickStyle STYLE_SPIKY;
     static const MarrowickStyle STYLE_EVIL;
 
+    /// The registered styles, indexed by style id.
+    static const std::vector<const MarrowickStyle*>& STYLES;
+
     /// The registered style of that id; any other id logs an error and gives the default style.
     static const MarrowickStyle& fromStyleId(int32_t styleId);
 

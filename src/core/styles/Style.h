@@ -18,6 +18,9 @@ public:
     }
 
 protected:
+    /// Every registered style, by id less the first id; a gap holds null.
+    static const std::vector<const Derived*>& all() { return registry(); }
+
     void enter(const Derived* style, int32_t styleId, int32_t firstId) {
         auto& list = registry();
         const auto index = static_cast<std::size_t>(styleId - firstId);

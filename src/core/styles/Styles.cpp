@@ -14,6 +14,9 @@ const MarrowickStyle MarrowickStyle::STYLE_ORANGE{2, 2};
 const MarrowickStyle MarrowickStyle::STYLE_SPIKY{3, 3};
 const MarrowickStyle MarrowickStyle::STYLE_EVIL{4, 4};
 
+const std::vector<const LevelStyle*>& LevelStyle::STYLES = StyleRegistry<LevelStyle>::all();
+const std::vector<const MarrowickStyle*>& MarrowickStyle::STYLES = StyleRegistry<MarrowickStyle>::all();
+
 namespace {
 constexpr int32_t FIRST_LEVEL_STYLE = 1;
 constexpr int32_t FIRST_CREATURE_STYLE = 0;

@@ -5,11 +5,15 @@
 #include "platform/base/RandomSource.h"
 #include "platform/base/Zlib.h"
 
+#include <malloc.h>
+
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <stdexcept>
 
 namespace QuibUtils {
@@ -368,6 +372,49 @@ std::optional<platform::Bytes> decompress(std::string_view text) {
         LogUtils::logError("Couldn't decode object", error);
         return std::nullopt;
     }
+}
+
+namespace {
+double lastPrivateMiB = 0;
+constexpr double MIB = 1024.0 * 1024.0;
+} // namespace
+
+std::optional<MemoryReading> readMemory() {
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    double privateKiB = 0;
+    bool found = false;
+    for (std::string line; std::getline(rollup, line);) {
+        if (line.starts_with("Private_Clean:") || line.starts_with("Private_Dirty:")) {
+            privateKiB += std::strtod(line.c_str() + line.find(':') + 1, nullptr);
+            found = true;
+        }
+    }
+    if (!found)
+        return std::nullopt;
+    return MemoryReading{privateKiB * 1024, static_cast<double>(mallinfo2().uordblks)};
+}
+
+std::string logMemory(const std::string& message, std::optional<MemoryReading> reading) {
+    if (!reading) {
+        LogUtils::log("Failed to log memory.");
+        return "Failed to log memory.";
+    }
+    const double privateMiB = reading->privateBytes / MIB;
+    const double heapMiB = std::floor(reading->heapBytes / MIB);
+    const double restMiB = std::floor(privateMiB - reading->heapBytes / MIB);
+    std::string delta = roundNumber(privateMiB - lastPrivateMiB, 2) + "mb";
+    if (!delta.starts_with("-"))
+        delta = "+" + delta;
+    const std::string line = delta + " " + message + " " + roundNumber(privateMiB, 2) + "mb (" +
+                             logText::of(static_cast<long>(heapMiB)) + " + " + logText::of(static_cast<long>(restMiB)) +
+                             ")";
+    lastPrivateMiB = privateMiB;
+    LogUtils::log(line);
+    return line;
+}
+
+double lastMemory() {
+    return lastPrivateMiB;
 }
 
 std::string logTimeMark(const std::string& name, int64_t epochMilliseconds, bool forceStart) {

@@ -232,4 +232,20 @@ std::optional<platform::Bytes> decompress(std::string_view text);
 /// Starts or ends a named time mark against the given epoch milliseconds and returns the line it logged.
 std::string logTimeMark(const std::string& name, int64_t epochMilliseconds, bool forceStart = false);
 
+// Debug memory.
+/// The process's private memory and the part of it that the heap hands out, in bytes.
+struct MemoryReading {
+    double privateBytes = 0;
+    double heapBytes = 0;
+};
+/// Nothing where the system does not tell.
+std::optional<MemoryReading> readMemory();
+/// Logs the memory against the last reading and keeps this one as the last: the change, the message, the private
+/// memory, then the heap and the rest of it: "+1.50mb Current memory 12.25mb (10 + 2)". Without a reading it logs
+/// "Failed to log memory." and keeps the last. Returns the line.
+std::string logMemory(const std::string& message = "Current memory",
+                      std::optional<MemoryReading> reading = readMemory());
+/// The private memory of the last reading logged, in MiB; 0 before the first.
+double lastMemory();
+
 } // namespace QuibUtils

@@ -1,8 +1,10 @@
 #include "core/utils/Utils.h"
 
 #include "core/utils/QuibUtils.h"
+#include "platform/physics/Body.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace Utils {
@@ -234,6 +236,120 @@ int wrapIndexI(int index, int length) {
     while (index < 0)
         index += length;
     return index % length;
+}
+
+namespace {
+using platform::physics::Body;
+using platform::physics::Fixture;
+
+/// A fixture's core in world metres (a polygon's vertices, a circle's centre) and the radius around it.
+struct WorldShape {
+    std::vector<Vec2> points;
+    double radius = 0;
+};
+
+std::optional<WorldShape> worldShapeOf(const Body& body) {
+    if (body.fixtures().empty())
+        return std::nullopt;
+    const Fixture& fixture = *body.fixtures().front();
+    switch (fixture.kind()) {
+    case Fixture::Kind::polygon: {
+        WorldShape shape;
+        for (const Vec2 vertex : fixture.polygonVertices())
+            shape.points.push_back(localAtoGlobalB(vertex, body.position(), body.angle()));
+        return shape;
+    }
+    case Fixture::Kind::circle: {
+        // A circle's bounds are its centre give or take its radius.
+        const auto [lower, upper] = fixture.bounds();
+        return WorldShape{{midPoint(lower, upper)}, fixture.circleRadius()};
+    }
+    case Fixture::Kind::edge: break;
+    }
+    return std::nullopt;
+}
+
+/// Whether p lies inside the convex outline, wound either way.
+bool insideConvex(const std::vector<Vec2>& outline, Vec2 p) {
+    if (outline.size() < 3)
+        return false;
+    int sign = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i];
+        const Vec2 b = outline[(i + 1) % outline.size()];
+        const double side = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        const int own = side > 0 ? 1 : (side < 0 ? -1 : 0);
+        if (own != 0 && sign != 0 && own != sign)
+            return false;
+        if (own != 0)
+            sign = own;
+    }
+    return true;
+}
+
+struct Approach {
+    double distanceSquared;
+    Vec2 onA;
+    Vec2 onB;
+};
+
+/// The nearest approach of each point of `from` to the outline `to` (its edges, or its one point).
+void approachFrom(const std::vector<Vec2>& from, const std::vector<Vec2>& to, bool fromIsA, Approach& best) {
+    for (const Vec2 p : from) {
+        for (std::size_t i = 0; i < to.size(); ++i) {
+            const Vec2 q = to.size() == 1 ? to[0] : closestPointOnLine(p, to[i], to[(i + 1) % to.size()]);
+            const double gap = (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
+            if (gap < best.distanceSquared)
+                best = fromIsA ? Approach{gap, p, q} : Approach{gap, q, p};
+        }
+    }
+}
+} // namespace
+
+std::optional<BodyDistance> distBetweenBodies(const Body& bodyA, const Body& bodyB) {
+    const auto a = worldShapeOf(bodyA);
+    const auto b = worldShapeOf(bodyB);
+    if (!a || !b)
+        return std::nullopt;
+    // Convex cores that do not overlap are nearest at a vertex of one against an edge of the other.
+    for (const Vec2 p : a->points)
+        if (insideConvex(b->points, p))
+            return BodyDistance{0, p, p};
+    for (const Vec2 p : b->points)
+        if (insideConvex(a->points, p))
+            return BodyDistance{0, p, p};
+    Approach best{std::numeric_limits<double>::infinity(), {}, {}};
+    approachFrom(a->points, b->points, true, best);
+    approachFrom(b->points, a->points, false, best);
+    const double between = std::sqrt(best.distanceSquared);
+    // The radii pull each point towards the other along the line between them; radii that overlap meet halfway.
+    const Vec2 along = between > 0 ? (best.onB - best.onA) * (1 / between) : Vec2{};
+    const Vec2 onA = best.onA + along * a->radius;
+    const Vec2 onB = best.onB - along * b->radius;
+    const double gap = between - a->radius - b->radius;
+    if (gap <= 0)
+        return BodyDistance{0, midPoint(onA, onB), midPoint(onA, onB)};
+    return BodyDistance{gap, onA, onB};
+}
+
+std::optional<Vec2> vecOutOfPoly(const Body& body, Vec2 pos) {
+    if (body.fixtures().empty() || body.fixtures().front()->kind() != Fixture::Kind::polygon)
+        return std::nullopt;
+    const Fixture& fixture = *body.fixtures().front();
+    const std::vector<Vec2> vertices = fixture.polygonVertices();
+    const std::vector<Vec2> normals = fixture.polygonNormals();
+    std::optional<Vec2> foot;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < vertices.size() && i < normals.size(); ++i) {
+        const Vec2 vertex = localAtoGlobalB(vertices[i], body.position(), body.angle());
+        const Vec2 normal = rotateVec(normals[i], body.angle());
+        const double inward = dot(normal, vertex - pos);
+        if (std::abs(inward) < nearest) {
+            nearest = std::abs(inward);
+            foot = pos + normal * inward;
+        }
+    }
+    return foot;
 }
 
 double minMax(double value, double min, double max) {

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace platform::physics {
+class Body;
+}
+
 /// Vector and angle arithmetic, frames, the outline and circle computations of the terrain, clamps, a duration
 /// text, and the program-wide entry points `log`, `logError` and `localize`.
 ///
@@ -94,12 +98,38 @@ template <class T>
 const T& wrapIndex(const std::vector<T>& list, int index) {
     return wrapIndex(std::span<const T>(list), index);
 }
+/// `wrapIndex` on an outline of display points.
+inline Vec2 wrapIndexP(const std::vector<Vec2>& points, int index) {
+    return wrapIndex(points, index);
+}
+/// `wrapIndex` on a list of any element type.
+template <class T>
+const T& wrapIndexA(const std::vector<T>& list, int index) {
+    return wrapIndex(list, index);
+}
+
+// Bodies, in the engine's metres.
+/// The closest approach of two bodies: the gap between them, radii counted, and the nearest point of each. Shapes
+/// that overlap are 0 apart and share one point.
+struct BodyDistance {
+    double distance = 0;
+    Vec2 pointA;
+    Vec2 pointB;
+};
+/// The closest approach of the first fixtures of the two bodies where they stand now; nothing when either body has
+/// no fixture, or its first is an edge, which nothing in the game measures.
+std::optional<BodyDistance> distBetweenBodies(const platform::physics::Body& bodyA,
+                                              const platform::physics::Body& bodyB);
+/// The foot of `pos` on the line of the nearest edge of the body's polygon (its first fixture), whether `pos` lies
+/// inside or outside; the first edge wins a tie. Nothing when that fixture is not a polygon.
+std::optional<Vec2> vecOutOfPoly(const platform::physics::Body& body, Vec2 pos);
 
 // Numbers.
 /// max when value > max, else min when value < min, else value; NaN passes through.
 double minMax(double value, double min, double max);
 double smaller(double a, double b);
 double bigger(double a, double b);
+/// Exclusive or (`xor` itself is a word of the language).
 bool exclusiveOr(bool a, bool b);
 /// One of `somePrimes`, drawn from the seeded generator that the arena resets.
 int randomPrime(platform::RandomSource& seeded);

@@ -15,7 +15,7 @@ void InputDevices::setUp() {
     _stage->listen<&InputDevices::onTouch>(platform::TouchEvent::TOUCH, me);
     _stage->listen<&InputDevices::onKeyDown>(platform::KeyboardEvent::KEY_DOWN, me);
     _stage->listen<&InputDevices::onKeyUp>(platform::KeyboardEvent::KEY_UP, me);
-    platform::GpuContext::notices().listen<&InputDevices::onContextCreated>(platform::GpuContext::CONTEXT_CREATED, me);
+    platform::GpuContext::notices().listen<&InputDevices::lostContext>(platform::GpuContext::CONTEXT_CREATED, me);
 }
 
 platform::Vec2 InputDevices::localMousePos(const platform::DisplayObject& object) const {
@@ -121,7 +121,7 @@ void InputDevices::onKeyUp(platform::KeyboardEvent& event) {
     dispatchEvent(event);
 }
 
-void InputDevices::onContextCreated(platform::Event&) {
+void InputDevices::lostContext(platform::Event&) {
     // The keys released while the context was away were never heard; these three would otherwise stick.
     _keysDown.erase(CTRL);
     _keysDown.erase(DELETE);

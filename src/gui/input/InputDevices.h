@@ -73,7 +73,7 @@ private:
     void onTouch(platform::TouchEvent& event);
     void onKeyDown(platform::KeyboardEvent& event);
     void onKeyUp(platform::KeyboardEvent& event);
-    void onContextCreated(platform::Event& event);
+    void lostContext(platform::Event& event);
     void handleMouseOverMouseOut(platform::Vec2 pos);
     void dispatchMouse(const char* type);
     void replayMouse(int type);

@@ -65,4 +65,8 @@ void addMouseListener(std::string_view type, platform::DisplayObject& node, std:
                           });
 }
 
+void greyOut(platform::clips::Clip& object, bool doOrUndo) {
+    object.setAlpha(doOrUndo ? 0.25 : 1);
+}
+
 } // namespace Utils

@@ -2,6 +2,7 @@
 
 #include "gui/input/MouseEvent.h"
 #include "platform/base/Geometry.h"
+#include "platform/clips/Clip.h"
 #include "platform/scene/DisplayObjectContainer.h"
 
 #include <functional>
@@ -42,6 +43,9 @@ std::vector<std::shared_ptr<T>> getAllSpriteChildrenOfType(const platform::Displ
 /// long as the node.
 void addMouseListener(std::string_view type, platform::DisplayObject& node, std::function<void(MouseEvent&)> callback,
                       bool stopProp = false);
+
+/// Fades a native object to a quarter to show it cannot be used now, or with `doOrUndo` false brings it back.
+void greyOut(platform::clips::Clip& object, bool doOrUndo = true);
 
 /// Tells `addMouseListener` whether a menu of the native layer is showing; the screen manager plugs this in.
 void setStageMenuTest(std::function<bool()> isShowingStageMenu);

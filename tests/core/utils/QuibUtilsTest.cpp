@@ -154,3 +154,20 @@ TEST(QuibUtils, WeightedChoiceNeverPicksWeightZero) {
     const std::function<std::optional<double>(const int&)> unknown = [](const int&) { return std::nullopt; };
     EXPECT_FALSE(QuibUtils::weightedRandom<int>({7}, unknown));
 }
+
+TEST(QuibUtils, MemoryLinesTellTheChangeSinceTheLastReading) {
+    testing_support::LogCapture log;
+    constexpr double MIB = 1024.0 * 1024.0;
+    QuibUtils::logMemory("first", QuibUtils::MemoryReading{12.25 * MIB, 10.5 * MIB});
+    EXPECT_EQ(QuibUtils::logMemory("\tOld mem", QuibUtils::MemoryReading{10.75 * MIB, 8.2 * MIB}),
+              "-1.50mb \tOld mem 10.75mb (8 + 2)");
+    EXPECT_EQ(QuibUtils::logMemory("grown", QuibUtils::MemoryReading{11 * MIB, 0}), "+0.25mb grown 11.00mb (0 + 11)");
+    EXPECT_EQ(QuibUtils::logMemory("lost", std::nullopt), "Failed to log memory.");
+    EXPECT_EQ(QuibUtils::lastMemory(), 11) << "a failed reading keeps the last";
+    EXPECT_EQ(log.errorCount(), 0);
+
+    const auto real = QuibUtils::readMemory();
+    ASSERT_TRUE(real);
+    // The heap's share is not asserted: a replaced allocator (as under a sanitizer) reports none.
+    EXPECT_GT(real->privateBytes, 0);
+}

@@ -1,5 +1,7 @@
 #include "core/utils/Utils.h"
 
+#include "platform/physics/World.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,6 +52,9 @@ TEST(Utils, ClampTestsTheMaximumFirst) {
     const struct { int index, length, wrapped; } wraps[] = {{-1, 5, 4}, {5, 5, 0}, {-11, 5, 4}, {13, 5, 3}};
     for (const auto& [index, length, wrapped] : wraps)
         EXPECT_EQ(Utils::wrapIndexI(index, length), wrapped) << index;
+    const std::vector<Vec2> outline{{0, 0}, {1, 0}, {1, 1}};
+    EXPECT_EQ(Utils::wrapIndexP(outline, -1), (Vec2{1, 1}));
+    EXPECT_EQ(Utils::wrapIndexA(std::vector<int>{7, 8}, 3), 8);
 }
 
 TEST(Utils, SegmentsAgainstACircle) {
@@ -91,4 +96,53 @@ TEST(Utils, DurationsReadAsHoursMinutesAndSeconds) {
                  {30 * 3600, "1 hr 0.0 seconds"}};
     for (const auto& [ticks, text] : cases)
         EXPECT_EQ(Utils::formatTicksToTime(ticks), text) << ticks;
+}
+
+namespace {
+using namespace platform::physics;
+} // namespace
+
+TEST(Utils, APositionIsPushedOntoTheNearestEdgeOfATurnedBox) {
+    World world;
+    // A 2 x 1 box at (10, 0) turned a quarter: its long sides run along y at x = 9.5 and x = 10.5.
+    auto box = world.createBody({.position = {10, 0}, .angle = PI / 2});
+    box->createFixture({.shape = BoxShape{1, 0.5}});
+    expectNear(*Utils::vecOutOfPoly(*box, {10.2, 0.3}), {10.5, 0.3});
+    expectNear(*Utils::vecOutOfPoly(*box, {9, -0.2}), {9.5, -0.2});
+    expectNear(*Utils::vecOutOfPoly(*box, {10.1, 1.3}), {10.1, 1});
+
+    auto ball = world.createBody({});
+    ball->createFixture({.shape = CircleShape{1}});
+    EXPECT_FALSE(Utils::vecOutOfPoly(*ball, {0, 0}));
+    EXPECT_FALSE(Utils::vecOutOfPoly(*world.createBody({}), {0, 0}));
+}
+
+TEST(Utils, BodiesAreMeasuredBetweenTheirOutlinesRadiiCounted) {
+    World world;
+    auto box = world.createBody({.position = {0, 0}});
+    box->createFixture({.shape = BoxShape{1, 1}});
+    auto ball = world.createBody({.position = {4, 0.5}});
+    ball->createFixture({.shape = CircleShape{0.5}});
+    auto apart = Utils::distBetweenBodies(*box, *ball);
+    ASSERT_TRUE(apart);
+    EXPECT_NEAR(apart->distance, 2.5, 1e-9);
+    expectNear(apart->pointA, {1, 0.5});
+    expectNear(apart->pointB, {3.5, 0.5});
+    // The ball's circle seen from the other side: the points swap with the bodies.
+    auto back = Utils::distBetweenBodies(*ball, *box);
+    EXPECT_NEAR(back->distance, 2.5, 1e-9);
+    expectNear(back->pointA, {3.5, 0.5});
+
+    // A corner against a corner, then an overlap.
+    auto tilted = world.createBody({.position = {3, 3}});
+    tilted->createFixture({.shape = BoxShape{1, 1}});
+    EXPECT_NEAR(Utils::distBetweenBodies(*box, *tilted)->distance, std::sqrt(2.0), 1e-9);
+    auto touching = world.createBody({.position = {1.2, 0}});
+    touching->createFixture({.shape = CircleShape{0.5}});
+    EXPECT_EQ(Utils::distBetweenBodies(*box, *touching)->distance, 0);
+    auto inside = world.createBody({.position = {0.2, 0.1}});
+    inside->createFixture({.shape = BoxShape{0.1, 0.1}});
+    EXPECT_EQ(Utils::distBetweenBodies(*box, *inside)->distance, 0);
+
+    EXPECT_FALSE(Utils::distBetweenBodies(*box, *world.createBody({})));
 }

@@ -1,9 +1,14 @@
 #include "WidgetFixture.h"
 #include "gui/QuibUtils.h"
+#include "gui/utils/DisplayUtils.h"
+#include "gui/utils/FruitIcon.h"
 #include "gui/widgets/QuibButton.h"
 #include "platform/scene/Quad.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 using gui_test::drawnButton;
 using platform::create;
@@ -115,4 +120,34 @@ TEST(DisplayToolbox, ChildrenVisibilityAncestryAndPlaces) {
         field->dispatchEvent(up);
     }
     EXPECT_EQ(submitted, 2);
+}
+
+TEST(DisplayToolbox, GreysOutAndBack) {
+    auto button = create<Clip>();
+    Utils::greyOut(*button);
+    EXPECT_EQ(button->alpha(), 0.25);
+    Utils::greyOut(*button, false);
+    EXPECT_EQ(button->alpha(), 1);
+}
+
+TEST(DisplayToolbox, FruitIconsComeFromTheLibraryByLevelStyle) {
+    testing_support::LogCapture log;
+    const auto folder = std::filesystem::temp_directory_path() / "fruit-icons";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "TexFruitCrystalSkull.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg"><rect data-name="skull" width="4" height="4"/></svg>)";
+    platform::clips::ClipLibrary clips(folder);
+
+    auto skull = newIcon(FruitEnum::APPLE, 2, clips);
+    ASSERT_TRUE(skull);
+    EXPECT_TRUE(skull->childByName("skull"));
+    EXPECT_NE(newIcon(FruitEnum::APPLE, 2, clips), skull) << "every call makes a new instance";
+    for (int style : {0, 5})
+        EXPECT_EQ(newIcon(FruitEnum::APPLE, style, clips)->numChildren(), 0) << style;
+    EXPECT_EQ(log.errorCount(), 0);
+
+    // Art that is missing is an empty icon and an error, not a crash.
+    EXPECT_EQ(newIcon(FruitEnum::CHERRY, 1, clips)->numChildren(), 0);
+    EXPECT_EQ(log.errorCount(), 1);
+    std::filesystem::remove_all(folder);
 }
