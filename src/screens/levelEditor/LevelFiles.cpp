@@ -1,6 +1,9 @@
 #include "screens/levelEditor/LevelFiles.h"
 
+#include "GenLevelList.h"
+#include "online/server/ServerUser.h"
 #include "platform/base/AtomicFile.h"
+#include "platform/storage/SettingsFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -65,4 +68,34 @@ void DesktopLevelEditorModel::saveLevel(const EditedLevel& level) {
         throw std::invalid_argument(*problem);
     const platform::Xml xml = generateLevelXml(level);
     LevelFiles::writeIfChanged(workingDirectory() / (level.levelFileName + ".xml"), xml.toText());
+    if (_config.levelListLocation)
+        GenLevelList::generate(LevelFiles::levelFiles(_config.levelDirectory), *_config.levelListLocation);
+}
+
+LevelToolsConfig LevelToolsConfig::fromSettings(const platform::SettingsFile& settings,
+                                                const fs::path& userDataFolder) {
+    LevelToolsConfig config;
+    const std::string directory = settings.get("levelDirectory");
+    config.levelDirectory = directory.empty() ? userDataFolder / "levels" : fs::path(directory);
+    const std::string list = settings.get("levelListLocation");
+    if (!list.empty())
+        config.levelListLocation = fs::path(list);
+    return config;
+}
+
+std::optional<fs::path> LevelFiles::nextWorkingLevel(const fs::path& workingDirectory,
+                                                     const std::optional<std::string>& previousFileName) {
+    std::optional<std::string> before;
+    for (const auto& file : levelFiles(workingDirectory)) {
+        if (before == previousFileName)
+            return file;
+        before = baseName(file);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> LevelFiles::saveProblem(std::string_view levelName, std::string_view fileName) {
+    if (auto problem = ServerUser::validateName(levelName))
+        return problem;
+    return fileNameProblem(fileName);
 }

@@ -29,18 +29,47 @@ WriteResult writeIfChanged(const std::filesystem::path& file, std::string_view t
 
 } // namespace LevelFiles
 
-/// The level editor model of the desktop: saving writes the level as "<fileName>.xml" into the working folder.
+namespace platform {
+class SettingsFile;
+}
+
+/// Where the desktop level tools work, from the settings "levelDirectory" (by default "levels" in the user's data
+/// folder) and "levelListLocation" (the folder the registry source is generated into; unset, saving leaves it).
+struct LevelToolsConfig {
+    std::filesystem::path levelDirectory;
+    std::optional<std::filesystem::path> levelListLocation;
+
+    static LevelToolsConfig fromSettings(const platform::SettingsFile& settings,
+                                         const std::filesystem::path& userDataFolder);
+    std::filesystem::path workingDirectory() const { return levelDirectory / "working"; }
+};
+
+namespace LevelFiles {
+
+/// The working level that follows `previousFileName` (the first one when none is given), or none after the last
+/// one or after a name that is not there.
+std::optional<std::filesystem::path> nextWorkingLevel(const std::filesystem::path& workingDirectory,
+                                                      const std::optional<std::string>& previousFileName);
+
+/// Why Save cannot go ahead with this display name and file name, or none: the name rules of player names, then
+/// the file name rules.
+std::optional<std::string> saveProblem(std::string_view levelName, std::string_view fileName);
+
+} // namespace LevelFiles
+
+/// The level editor model of the desktop: saving writes the level as "<fileName>.xml" into the working folder and,
+/// when the registry location is set, regenerates the registry from the levels folder.
 class DesktopLevelEditorModel : public LevelEditorModel {
 public:
-    explicit DesktopLevelEditorModel(std::filesystem::path levelDirectory)
-        : _levelDirectory(std::move(levelDirectory)) {}
+    explicit DesktopLevelEditorModel(LevelToolsConfig config) : _config(std::move(config)) {}
 
-    std::filesystem::path workingDirectory() const { return _levelDirectory / "working"; }
+    const LevelToolsConfig& config() const { return _config; }
+    std::filesystem::path workingDirectory() const { return _config.workingDirectory(); }
 
     /// Throws `std::invalid_argument` with the reason for a file name that is not allowed, and whatever the write
     /// throws; writes nothing when the file already holds this level.
     void saveLevel(const EditedLevel& level) override;
 
 private:
-    std::filesystem::path _levelDirectory;
+    LevelToolsConfig _config;
 };

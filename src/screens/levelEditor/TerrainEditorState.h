@@ -2,11 +2,11 @@
 
 #include "core/mvc/StateContainer.h"
 #include "platform/base/Geometry.h"
+#include "screens/levelEditor/EditorObject.h"
 
 #include <functional>
 #include <memory>
 
-class EditorObject;
 class Skinnable;
 
 /// The registry of every object the terrain editor holds, in order of addition: the drawing order within a layer,

@@ -1,5 +1,6 @@
 #include "screens/levelEditor/LevelFiles.h"
 
+#include "GenLevelList.h"
 #include "platform/base/AtomicFile.h"
 #include "platform/base/Singletons.h"
 #include "screens/levelEditor/EditorObject.h"
@@ -58,19 +59,53 @@ TEST_F(LevelFilesTest, WritesOnlyWhatChangedIntoAFolderItMakes) {
 }
 
 TEST_F(LevelFilesTest, SavesIntoTheWorkingFolderAndRefusesBadNames) {
-    DesktopLevelEditorModel model(folder);
+    DesktopLevelEditorModel model(LevelToolsConfig{folder, folder / "generated"});
     EditedLevel level;
     level.levelName = "First";
     level.levelFileName = "first";
     level.objects.push_back(platform::create<EditorObject>(EditorKind::Cannon, platform::Vec2{1, 2}, 60, 60));
     model.saveLevel(level);
     EXPECT_TRUE(fs::exists(folder / "working" / "first.xml"));
+    // The registry lists the levels folder only, not the working levels.
+    EXPECT_TRUE(fs::exists(folder / "generated" / "world" / "levels" / "EmbeddedLevels.cpp"));
+    EXPECT_EQ(
+        platform::AtomicFile::read(folder / "generated" / "world" / "levels" / "EmbeddedLevels.h").find("levfirst"),
+        std::string::npos);
 
     level.levelFileName = "../first";
     EXPECT_THROW(model.saveLevel(level), std::invalid_argument);
     EXPECT_FALSE(fs::exists(folder / "first.xml"));
     level.levelFileName = "";
     EXPECT_THROW(model.saveLevel(level), std::invalid_argument);
+}
+
+TEST_F(LevelFilesTest, WorkingLevelsFollowOneAnother) {
+    fs::create_directories(folder);
+    for (const char* name : {"b.xml", "a.xml", "c.xml"})
+        platform::AtomicFile::write(folder / name, std::string_view("<level/>"));
+    EXPECT_EQ(LevelFiles::nextWorkingLevel(folder, std::nullopt), folder / "a.xml");
+    EXPECT_EQ(LevelFiles::nextWorkingLevel(folder, "b"), folder / "c.xml");
+    EXPECT_EQ(LevelFiles::nextWorkingLevel(folder, "c"), std::nullopt);
+    EXPECT_EQ(LevelFiles::nextWorkingLevel(folder, "zzz"), std::nullopt);
+}
+
+TEST_F(LevelFilesTest, SaveNeedsAGoodNameAndFileName) {
+    EXPECT_EQ(LevelFiles::saveProblem("abc", "abc"), "Name's too short.");
+    EXPECT_TRUE(LevelFiles::saveProblem("Good name", ""));
+    EXPECT_TRUE(LevelFiles::saveProblem("Good name", "../x"));
+    EXPECT_FALSE(LevelFiles::saveProblem("Good name", "good_name"));
+}
+
+TEST_F(LevelFilesTest, TheRegistryEscapesDisplayNames) {
+    const std::string name = "Quote\" \\ back\nline ?\?= caf\xc3\xa9";
+    fs::create_directories(folder);
+    pugi::xml_document document;
+    document.append_child("level").append_attribute("name").set_value(name.c_str());
+    document.save_file((folder / "odd.xml").c_str());
+
+    GenLevelList::generate({folder / "odd.xml"}, folder / "out");
+    const std::string source = platform::AtomicFile::read(folder / "out" / "world" / "levels" / "EmbeddedLevels.cpp");
+    EXPECT_NE(source.find(R"("Quote\" \\ back\012line \077\077= caf\303\251")"), std::string::npos);
 }
 
 } // namespace
