@@ -101,6 +101,16 @@ std::vector<std::string> LevelEditorModel::lostOnReading(const EditedLevel& leve
     return lost;
 }
 
+std::string LevelEditorModel::lostOnReadingNotice(const EditedLevel& level) {
+    const auto lost = lostOnReading(level);
+    if (lost.empty())
+        return {};
+    std::string notice = "Saved, but the level file does not keep ";
+    for (std::size_t k = 0; k < lost.size(); ++k)
+        notice += (k == 0 ? "" : k + 1 == lost.size() ? " or " : ", ") + lost[k];
+    return notice + ": they will be missing when the level is opened again.";
+}
+
 void LevelEditorModel::saveLevel(const EditedLevel&) {
     throw std::runtime_error("This build keeps no level folder: levels are saved by the desktop editor.");
 }

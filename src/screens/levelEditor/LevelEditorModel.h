@@ -43,6 +43,9 @@ public:
     /// comes back whole.
     static std::vector<std::string> lostOnReading(const EditedLevel& level);
 
+    /// What Save tells the user before writing, or nothing when the level comes back whole.
+    static std::string lostOnReadingNotice(const EditedLevel& level);
+
     /// Writes the level where levels are kept; the base editor keeps none and throws.
     virtual void saveLevel(const EditedLevel& level);
 };

@@ -69,6 +69,10 @@ void TerrainEditorModel::setUp() {
     registerObject(platform::create<EditorObject>(EditorKind::Cannon, cannonPos, 60, 60, cannonRotation));
 }
 
+std::vector<std::shared_ptr<EditorObject>> TerrainEditorModel::getLevelBlocks() const {
+    return _state.editorObjects();
+}
+
 void TerrainEditorModel::relay(platform::Event& event) {
     dispatchEvent(event);
 }

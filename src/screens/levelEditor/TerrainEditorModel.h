@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class Character;
 class EditorObject;
@@ -46,6 +47,9 @@ public:
     TerrainEditorModel(TerrainEditorState& state, std::shared_ptr<const Level> levelToEdit);
 
     const std::shared_ptr<EditorObject>& selectedPiece() const { return _selectedPiece; }
+
+    /// Every object being edited, in registry order.
+    std::vector<std::shared_ptr<EditorObject>> getLevelBlocks() const;
 
     std::shared_ptr<EditorObject> addTerrain(TerrainKind kind, bool round, platform::Vec2 pos);
     std::shared_ptr<EditorObject> addTarget(platform::Vec2 pos, const Character& character);

@@ -3,7 +3,10 @@
 #include "core/Character.h"
 #include "platform/base/Singletons.h"
 #include "screens/levelEditor/EditorObject.h"
+#include "screens/levelEditor/TerrainEditorModel.h"
+#include "screens/levelEditor/TerrainEditorState.h"
 #include "world/levels/Level.h"
+#include "world/levels/XmlParser.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +100,30 @@ TEST_F(LevelEditorModelTest, NamesWhatTheDocumentWillNotGiveBack) {
     ASSERT_EQ(lost.size(), 4u);
     EXPECT_EQ(lost[0], "movable rocks");
     EXPECT_EQ(lost[1], "fruit");
+}
+
+TEST_F(LevelEditorModelTest, ALevelOpenedSavedAndReopenedKeepsItsObjectsAndDeck) {
+    auto saved = platform::create<Level>(-1, Character::FIREBALL);
+    LevelEditorModel::testXML(sampleLevel(), *saved);
+    const platform::Xml first = LevelEditorModel::generateLevelXml(sampleLevel());
+
+    TerrainEditorState::i().clear();
+    auto model = platform::create<TerrainEditorModel>(TerrainEditorState::i(), saved);
+    EditedLevel reopened{saved->levelName, saved->levelFileName, saved->levelStyleId,
+                         saved->abilities, saved->islandSkins,   model->getLevelBlocks()};
+    EXPECT_FALSE(XmlParser::xmlHasChanged(first, LevelEditorModel::generateLevelXml(reopened)));
+    model->unload();
+    TerrainEditorState::i().clear();
+}
+
+TEST_F(LevelEditorModelTest, SaveNoticeListsWhatWillBeMissing) {
+    EditedLevel level = sampleLevel();
+    EXPECT_EQ(LevelEditorModel::lostOnReadingNotice(level), "");
+    level.objects.push_back(object(EditorKind::DynamicPiece, {0, 0}));
+    level.objects.push_back(object(EditorKind::Cherry, {0, 0}, 20, 20));
+    EXPECT_EQ(LevelEditorModel::lostOnReadingNotice(level),
+              "Saved, but the level file does not keep movable rocks or fruit: they will be missing when the level "
+              "is opened again.");
 }
 
 TEST_F(LevelEditorModelTest, TheBaseModelRefusesToSave) {
