@@ -4,6 +4,7 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/Singletons.h"
 #include "screens/levelEditor/EditorObject.h"
+#include "screens/levelEditor/LevelSaveForm.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,46 @@ TEST_F(LevelFilesTest, SaveNeedsAGoodNameAndFileName) {
     EXPECT_TRUE(LevelFiles::saveProblem("Good name", ""));
     EXPECT_TRUE(LevelFiles::saveProblem("Good name", "../x"));
     EXPECT_FALSE(LevelFiles::saveProblem("Good name", "good_name"));
+}
+
+TEST_F(LevelFilesTest, TheSaveFormStaysOpenUntilBothNamesAreGoodAndSavesACopy) {
+    DesktopLevelEditorModel model(LevelToolsConfig{folder, std::nullopt});
+    auto rock = platform::create<EditorObject>(EditorKind::DynamicPiece, platform::Vec2{5, 5}, 60, 60);
+    EditedLevel edited;
+    edited.objects = {platform::create<EditorObject>(EditorKind::Cannon, platform::Vec2{1, 2}, 60, 60), rock};
+    LevelSaveForm form(model, [&](const std::string& fileName, const std::string& levelName) {
+        EditedLevel copy = edited;
+        copy.levelFileName = fileName;
+        copy.levelName = levelName;
+        return copy;
+    });
+
+    const auto empty = form.save("Good name", "");
+    EXPECT_FALSE(empty.close);
+    EXPECT_EQ(empty.error, "Give the level a file name.");
+    const auto escape = form.save("Good name", "../../etc");
+    EXPECT_FALSE(escape.close);
+    EXPECT_FALSE(escape.error.empty());
+    EXPECT_FALSE(form.save("abc", "fine").close);
+    EXPECT_FALSE(fs::exists(folder / "working"));
+
+    const auto saved = form.save("Good name", "good");
+    EXPECT_TRUE(saved.close);
+    EXPECT_NE(saved.notice.find("movable rocks"), std::string::npos);
+    EXPECT_TRUE(fs::exists(folder / "working" / "good.xml"));
+    EXPECT_TRUE(edited.levelFileName.empty());
+
+    // A folder that cannot be made keeps the dialog open with the reason.
+    platform::AtomicFile::write(folder / "blocked", std::string_view("x"));
+    DesktopLevelEditorModel blocked(LevelToolsConfig{folder / "blocked", std::nullopt});
+    LevelSaveForm failing(blocked, [&](const std::string& fileName, const std::string&) {
+        EditedLevel copy = edited;
+        copy.levelFileName = fileName;
+        return copy;
+    });
+    const auto failed = failing.save("Good name", "good");
+    EXPECT_FALSE(failed.close);
+    EXPECT_EQ(failed.error.rfind("Could not save: ", 0), 0u);
 }
 
 TEST_F(LevelFilesTest, TheRegistryEscapesDisplayNames) {
