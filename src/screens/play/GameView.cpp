@@ -6,13 +6,17 @@
 #include "core/events/OptionsEvent.h"
 #include "gui/input/InputContainer.h"
 #include "gui/input/InputDevices.h"
+#include "gui/tweens/UiServices.h"
 #include "gui/utils/DisplayUtils.h"
 #include "gui/widgets/QuibSceneButton.h"
 #include "platform/clips/SimpleButton.h"
 #include "screens/MenuManager.h"
 #include "screens/ScreenClips.h"
+#include "screens/levelEditor/VariableTweaker.h"
 #include "screens/play/GameModel.h"
 #include "world/levels/Level.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +69,10 @@ void GameView::setUp() {
     if (_skipButton)
         _uiCanvas->addChild(_skipButton);
     GraphicsCookie::i().listen<&GameView::showUiChanged>(OptionsEvent::SHOW_UI_CHANGED, self<GameView>());
+    _variableTweaker = platform::create<VariableTweaker>();
+    _variableTweaker->setVisible(false);
+    if (const auto layer = UiServices::menuLayer())
+        layer->addChild(_variableTweaker);
 }
 
 void GameView::addView(const std::shared_ptr<View>& view, bool isIntro) {
@@ -109,10 +117,11 @@ int GameView::getLevelId() const {
 void GameView::keyDown(platform::KeyboardEvent& event) {
     if (!_gameModel->active || MenuManager::isShowingStageMenu() || InputContainer::inputt().isShiftDown())
         return;
-    // The tuning panel belongs to the developer tools; its key only ends the overview here.
+    const auto& toggle = Config::KEYS_TOGGLE_VARIABLE_TWEAKER;
+    if (_variableTweaker && std::find(toggle.begin(), toggle.end(), static_cast<int>(event.keyCode)) != toggle.end())
+        _variableTweaker->setVisible(!_variableTweaker->visible());
     GameEvent overview(GameEvent::END_OVERVIEW);
     dispatchEvent(overview);
-    (void)event;
 }
 
 void GameView::showUiChanged(platform::Event& event) {
@@ -132,6 +141,8 @@ void GameView::unload() {
     _unloaded = true;
     View::unload();
     GraphicsCookie::i().unlisten<&GameView::showUiChanged>(OptionsEvent::SHOW_UI_CHANGED, self<GameView>());
+    if (_variableTweaker)
+        _variableTweaker->removeFromParent();
     removeChildren();
     _gameController.reset();
 }

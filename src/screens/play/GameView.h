@@ -9,6 +9,7 @@
 class GameController;
 class GameModel;
 class QuibSceneButton;
+class VariableTweaker;
 
 /// The display of the level-play screen: the arena view on a view layer and, over it, an interface layer with
 /// one corner button: the system menu in levels, the skip button in the intro. It follows the option "showUi" off
@@ -40,6 +41,8 @@ public:
     const std::shared_ptr<QuibSceneButton>& systemButton() const { return _systemButton; }
     const std::shared_ptr<QuibSceneButton>& skipButton() const { return _skipButton; }
     const std::vector<std::shared_ptr<View>>& views() const { return _views; }
+    /// The tuning panel, hidden until V shows it.
+    const std::shared_ptr<VariableTweaker>& variableTweaker() const { return _variableTweaker; }
 
 protected:
     void setUp() override;
@@ -55,5 +58,6 @@ private:
     std::shared_ptr<platform::Sprite> _viewCanvas;
     std::shared_ptr<platform::Sprite> _uiCanvas;
     std::shared_ptr<QuibSceneButton> _systemButton, _skipButton;
+    std::shared_ptr<VariableTweaker> _variableTweaker;
     bool _unloaded = false;
 };
