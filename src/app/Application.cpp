@@ -18,6 +18,7 @@
 #include "sounds/MusicHandler.h"
 #include "sounds/SoundList.h"
 #include "sounds/SoundOutput.h"
+#include "world/arena/ArenaState.h"
 
 #include <fmt/format.h>
 
@@ -84,6 +85,7 @@ Application::Application(Options options) : _options(std::move(options)) {
 
 Application::~Application() {
     // The run's singletons and statics go with it, so that a process can start the game again.
+    ArenaState::endRun();
     platform::Singletons::destroyAll();
     MusicHandler::reset();
     SoundList::reset();
