@@ -17,6 +17,8 @@
 #include "screens/play/ArenaPlayModel.h"
 #include "screens/play/ArenaView.h"
 #include "screens/play/LevelProgressDisplay.h"
+#include "sounds/LevelMusicHandler.h"
+#include "sounds/MusicHandler.h"
 #include "world/arena/ArenaState.h"
 #include "world/blocks/levelBlocks/Cannon.h"
 #include "world/levels/Level.h"
@@ -215,6 +217,8 @@ void EndLevelAnimation::fillStar(const std::shared_ptr<platform::Image>& star) {
     star->setWidth(150);
     star->setHeight(150);
     ParticleManager::i().getStar({star->x + 75, star->y + 75});
+    // Every star earned turns the level music to a new chord.
+    MusicHandler::levelMusicHandler().randomNewChord();
 }
 
 void EndLevelAnimation::fillStar1() {

@@ -7,11 +7,13 @@
 #include "gui/tweens/UiServices.h"
 #include "platform/scene/DisplayEvents.h"
 #include "screens/MenuManager.h"
+#include "screens/menus/Dialogs.h"
 #include "screens/play/ArenaController.h"
 #include "screens/play/ArenaPlayModel.h"
 #include "screens/play/GameModel.h"
 #include "screens/play/GameView.h"
 #include "world/arena/ArenaEvent.h"
+#include "world/arena/ArenaState.h"
 #include "world/levels/Level.h"
 
 void GameController::start() {
@@ -134,6 +136,10 @@ void GameController::finishedLevel(platform::Event&) {
     const auto level = Level::i();
     LogUtils::logLevelWon(level->levelId, UiServices::now());
     _arena->saveLevelFinishStats();
+    // The level-complete dialog shows the time of this win: the ticks from the first shot to the last target.
+    LevelCompleteHooks::finishTime = [time = std::int32_t(ArenaState::i().roundTimer)] {
+        return std::optional<std::int32_t>(time);
+    };
     _arenaController->finishedLevel();
     _gameModel->finishedLevel(getCollectedFruit());
 }
@@ -182,6 +188,7 @@ void GameController::unload() {
     MoveZoomController::unload();
     disableSelfUpdate();
     _arena->clearPlayState();
+    LevelCompleteHooks::finishTime = {};
     if (_gameView)
         _gameView->unload();
     if (_arenaController)

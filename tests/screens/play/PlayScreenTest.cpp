@@ -1,7 +1,9 @@
 #include "PlayFixture.h"
+#include "screens/menus/Dialogs.h"
 #include "screens/play/GameModel.h"
 #include "screens/play/NextActionHint.h"
 #include "screens/play/PlayScreens.h"
+#include "world/blocks/decals/DecalFactory.h"
 #include "world/blocks/levelBlocks/Cannon.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +70,8 @@ TEST(PlayScreen, ALevelIsPlayedFromItsFirstPressToTheNextLevel) {
     EXPECT_EQ(s.model->saves, 1);
     EXPECT_EQ(view->deck(), view->cannonDeck());
     EXPECT_TRUE(view->deck()->cannonMode());
+    ASSERT_TRUE(LevelCompleteHooks::finishTime);
+    EXPECT_EQ(LevelCompleteHooks::finishTime(), ArenaState::i().roundTimer) << "the dialog reads this win's time";
 
     const double startY = ArenaState::i().cannon()->pos().y;
     auto flight = view->endLevelAnimation();
@@ -93,6 +97,7 @@ TEST(PlayScreen, ALevelIsPlayedFromItsFirstPressToTheNextLevel) {
     EXPECT_EQ(s.levels->loads, std::vector<int>{102});
     EXPECT_TRUE(game->unloaded());
     EXPECT_EQ(played->clears, 1) << "the play state is cleared with the screen";
+    EXPECT_FALSE(LevelCompleteHooks::finishTime) << "and so is the time of its win";
 
     // A late second unload of the old screen leaves the new level alone.
     const auto next = Level::i();
@@ -232,4 +237,15 @@ TEST(PlayScreen, AnAutostartLevelRestartsWhenStopped) {
     EXPECT_TRUE(s.model->running());
     EXPECT_EQ(s.model->stops, 1);
     EXPECT_EQ(s.model->starts, 2);
+}
+
+TEST(PlayScreen, DecalKindsAlreadyRegisteredAreKept) {
+    DecalFactory::reset();
+    DecalFactory::addDecal("Pebble", 30, false, false, false, false);
+    PlayFixture s;
+    s.play();
+    ASSERT_TRUE(DecalFactory::decalInfos());
+    ASSERT_EQ(DecalFactory::decalInfos()->size(), 1u);
+    EXPECT_EQ(DecalFactory::decalInfos()->front().name, "Pebble");
+    DecalFactory::reset();
 }
