@@ -1,9 +1,9 @@
 #include "screens/play/ArenaController.h"
 
 #include "core/events/GameEvent.h"
-#include "screens/play/ArenaPlayModel.h"
 #include "screens/play/ArenaView.h"
 #include "world/arena/ArenaEvent.h"
+#include "world/arena/ArenaModel.h"
 #include "world/arena/ArenaState.h"
 #include "world/levels/Level.h"
 
@@ -12,7 +12,7 @@ platform::Event& ArenaController::none() {
     return event;
 }
 
-void ArenaController::setArenaModel(const std::shared_ptr<ArenaPlayModel>& model) {
+void ArenaController::setArenaModel(const std::shared_ptr<ArenaModel>& model) {
     _arenaModel = model;
     const auto me = self<ArenaController>();
     model->listen<&ArenaController::drawLevel>(ArenaEvent::DRAW_LEVEL, me);
@@ -98,7 +98,7 @@ void ArenaController::unload() {
     }
 }
 
-std::vector<int> ArenaController::getCollectedFruit() const {
+const std::vector<CollectedFruit>& ArenaController::getCollectedFruit() const {
     return _arenaModel->getCollectedFruit();
 }
 

@@ -14,12 +14,14 @@
 #include "platform/scene/TextField.h"
 #include "screens/MenuManager.h"
 #include "screens/play/AbilityDeckInterface.h"
-#include "screens/play/ArenaPlayModel.h"
 #include "screens/play/ArenaView.h"
 #include "screens/play/LevelProgressDisplay.h"
 #include "sounds/LevelMusicHandler.h"
 #include "sounds/MusicHandler.h"
+#include "world/GameState.h"
+#include "world/arena/ArenaModel.h"
 #include "world/arena/ArenaState.h"
+#include "world/arena/replays/Replay.h"
 #include "world/blocks/levelBlocks/Cannon.h"
 #include "world/levels/Level.h"
 
@@ -56,7 +58,7 @@ platform::Vec2 cannonPos() {
 
 } // namespace
 
-EndLevelAnimation::EndLevelAnimation(std::shared_ptr<ArenaView> arenaView, std::shared_ptr<ArenaPlayModel> arenaModel,
+EndLevelAnimation::EndLevelAnimation(std::shared_ptr<ArenaView> arenaView, std::shared_ptr<ArenaModel> arenaModel,
                                      bool trailer)
     : _arenaView(arenaView), _arenaModel(std::move(arenaModel)), _trailer(trailer) {}
 
@@ -71,7 +73,7 @@ void EndLevelAnimation::setUp() {
     const auto level = Level::i();
     const Character& character = *level->character;
     _worldId = GameCookie::i().getCurrentWorldId(GameCookie::i().currentCharacter());
-    _arenaModel->startCannonMoving();
+    _arenaModel->startCannonMoving(false);
 
     _cannonStartY = cannonPos().y;
     if (view && arena.cannon()) {
@@ -126,8 +128,9 @@ void EndLevelAnimation::setValues() {
     _levelProgression = platform::create<LevelProgressDisplay>(_worldId, level->levelId, *level->character);
     _levelProgressionCanvas->addChild(_levelProgression);
     auto& arena = ArenaState::i();
-    std::string text = std::to_string(arena.numShots) + " shots in " + _arenaModel->levelTime().value_or("");
-    const std::string best = _arenaModel->formatTime(_arenaModel->previousBestTime());
+    const auto replay = arena.replay();
+    std::string text = std::to_string(arena.numShots) + " shots in " + (replay ? replay->timeFormatted() : "");
+    const std::string best = Replay::formatTime(GameState::i().previousBestTime);
     if (!best.empty())
         text += "\nbest: " + best;
     _scoreText->text = text;
@@ -204,11 +207,11 @@ void EndLevelAnimation::startFadeOut() {
     auto view = _arenaView.lock();
     if (!view)
         return;
-    _arenaModel->saveLevelFinishStats();
+    GameState::i().saveLevelFinishStats();
     setValues();
     view->canvas()->addChild(_textCanvas);
     EasingUtils::fadeIn(_textCanvas, 500);
-    _arenaModel->startCannonMoving();
+    _arenaModel->startCannonMoving(false);
     _counter = 0;
 }
 
@@ -254,7 +257,7 @@ void EndLevelAnimation::endAnimation(bool restart) {
         return;
     _animationEnded = true;
     // A star taken after the panel's save is stored before the level is left.
-    _arenaModel->saveLevelFinishStats();
+    GameState::i().saveLevelFinishStats();
     std::weak_ptr<EndLevelAnimation> weak = self<EndLevelAnimation>();
     EasingUtils::fadeOut(_textCanvas, 1000, true, false, [weak, restart] {
         if (auto flight = weak.lock())

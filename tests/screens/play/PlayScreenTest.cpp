@@ -1,4 +1,5 @@
 #include "PlayFixture.h"
+#include "core/cookies/GameCookie.h"
 #include "screens/menus/Dialogs.h"
 #include "screens/play/GameModel.h"
 #include "screens/play/NextActionHint.h"
@@ -37,7 +38,7 @@ TEST(PlayScreen, ALevelIsPlayedFromItsFirstPressToTheNextLevel) {
     auto game = s.play();
     ASSERT_NE(game, nullptr);
     auto view = game->arenaView();
-    EXPECT_TRUE(s.model->running());
+    EXPECT_TRUE(GameState::i().running);
     EXPECT_EQ(s.model->starts, 1);
 
     // The opening fade clears over 30 frames and leaves the view in the 31st.
@@ -67,7 +68,8 @@ TEST(PlayScreen, ALevelIsPlayedFromItsFirstPressToTheNextLevel) {
     s.model->winNow = true;
     s.gameFrame();
     ASSERT_NE(view->endLevelAnimation(), nullptr);
-    EXPECT_EQ(s.model->saves, 1);
+    auto& cookie = GameCookie::i();
+    EXPECT_EQ(cookie.getFinishedTime(101, Character::FIREBALL), ArenaState::i().roundTimer) << "the win is saved";
     EXPECT_EQ(view->deck(), view->cannonDeck());
     EXPECT_TRUE(view->deck()->cannonMode());
     ASSERT_TRUE(LevelCompleteHooks::finishTime);
@@ -77,18 +79,18 @@ TEST(PlayScreen, ALevelIsPlayedFromItsFirstPressToTheNextLevel) {
     auto flight = view->endLevelAnimation();
     s.tap(SPACE); // the first press after the win shows the panel
     EXPECT_EQ(flight->counter(), 0);
-    EXPECT_EQ(s.model->saves, 2);
+    // A better time than the one saved stands for whatever changes after the panel's save.
+    ArenaState::i().roundTimer = 3;
     for (int i = 0; i < 20 && !flight->animationEnded(); ++i) {
         s.tap(SPACE);
         s.gameFrame();
     }
     ASSERT_TRUE(flight->animationEnded());
     EXPECT_LT(ArenaState::i().cannon()->pos().y, startY - 1100);
-    EXPECT_EQ(s.model->saves, 3) << "the end of the flight saves once more";
+    EXPECT_EQ(cookie.getFinishedTime(101, Character::FIREBALL), 3) << "the end of the flight saves once more";
     EXPECT_TRUE(flight->starFilled(1));
     EXPECT_TRUE(flight->starFilled(2));
 
-    const auto played = s.model;
     s.levels->loads.clear();
     s.gameFrames(29);
     EXPECT_TRUE(s.levels->loads.empty()) << "the panel fades out first";
@@ -96,7 +98,7 @@ TEST(PlayScreen, ALevelIsPlayedFromItsFirstPressToTheNextLevel) {
     s.settle();
     EXPECT_EQ(s.levels->loads, std::vector<int>{102});
     EXPECT_TRUE(game->unloaded());
-    EXPECT_EQ(played->clears, 1) << "the play state is cleared with the screen";
+    EXPECT_TRUE(game->gameController()->unloaded());
     EXPECT_FALSE(LevelCompleteHooks::finishTime) << "and so is the time of its win";
 
     // A late second unload of the old screen leaves the new level alone.
@@ -158,35 +160,35 @@ TEST(PlayScreen, PressesInTheCornerInDialogsAndLateInAPauseAreDropped) {
     s.model->edges.clear();
 
     for (double factor : {0.3, 0.49}) {
-        s.model->pausedFactor = factor;
+        GameState::i().paused = factor;
         s.key(SPACE, true);
         s.key(SPACE, false);
         EXPECT_EQ(pendingPresses(*s.model), 0) << factor;
     }
     for (double factor : {0.0, 0.6}) {
         s.model->edges.clear();
-        s.model->pausedFactor = factor;
+        GameState::i().paused = factor;
         s.tap(SPACE);
         EXPECT_EQ(pendingPresses(*s.model), 1) << factor;
     }
     s.model->edges.clear();
-    s.model->pausedFactor = 1;
+    GameState::i().paused = 1;
 
     // A tutorial pause ends with any key, even while the play is stopped.
     view->tutorialPaused = true;
-    s.model->pausedFactor = 0.99;
-    s.model->setRunning(false);
+    GameState::i().paused = 0.99;
+    GameState::i().running = false;
     s.key('A', true);
     EXPECT_FALSE(view->tutorialPaused);
-    EXPECT_EQ(s.model->pausedFactor, 1);
-    s.model->setRunning(true);
+    EXPECT_EQ(GameState::i().paused, 1);
+    GameState::i().running = true;
 
     // A tutorial's call for the button pauses and highlights; the press that answers it resumes and acts.
     s.model->raise(ArenaEvent::SHOW_BUTTON_ARROWS);
-    EXPECT_EQ(s.model->pausedFactor, 0.99);
+    EXPECT_EQ(GameState::i().paused, 0.99);
     EXPECT_TRUE(view->deck()->highlightAbility());
     s.tap(SPACE);
-    EXPECT_EQ(s.model->pausedFactor, 1);
+    EXPECT_EQ(GameState::i().paused, 1);
     EXPECT_FALSE(view->deck()->highlightAbility());
     EXPECT_EQ(pendingPresses(*s.model), 1);
     s.model->edges.clear();
@@ -234,7 +236,7 @@ TEST(PlayScreen, AnAutostartLevelRestartsWhenStopped) {
     auto model = game->gameModel();
     model->level->levelOptions = LevelOptions(false, false);
     model->stopArenaPressed();
-    EXPECT_TRUE(s.model->running());
+    EXPECT_TRUE(GameState::i().running);
     EXPECT_EQ(s.model->stops, 1);
     EXPECT_EQ(s.model->starts, 2);
 }
