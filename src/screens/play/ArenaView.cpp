@@ -25,6 +25,8 @@
 #include "screens/play/ArenaController.h"
 #include "screens/play/EndLevelAnimation.h"
 #include "screens/play/NextActionHint.h"
+#include "sounds/LevelMusicHandler.h"
+#include "sounds/MusicHandler.h"
 #include "world/GameState.h"
 #include "world/arena/ArenaEvent.h"
 #include "world/arena/ArenaModel.h"
@@ -445,12 +447,20 @@ void ArenaView::keyDown(platform::KeyboardEvent& event) {
         startAction();
     if (!Config::DEBUG_MODE)
         return;
-    if (key == 'C')
+    auto& music = MusicHandler::levelMusicHandler();
+    if (key == 'C') {
         _arenaModel->startCannonMoving(false);
-    else if (key == 'F')
+    } else if (key == 'F') {
         finishedLevel(true);
-    else if (key == 'R')
+    } else if (key == 'R') {
+        ParticleManager::i().killAllParticles();
+        clearTrails();
         MenuManager::playLevel(15, Character::FIREBALL);
+    } else if (key >= '1' && key <= '4') {
+        music.changeChord(key - '1');
+    } else if (key == 'N') {
+        music.startNewTrack();
+    }
 }
 
 void ArenaView::keyUp(platform::KeyboardEvent& event) {
