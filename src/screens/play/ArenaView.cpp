@@ -402,14 +402,22 @@ void ArenaView::setGroundFade(double amount, bool fadeLevelElements) {
     }
 }
 
+// The backdrop follows every move and zoom of the camera, each of its layers at its own depth.
+
 void ArenaView::moveScreen(Vec2 delta) {
     SkinsView::moveScreen(delta);
+    if (_background)
+        _background->move(delta);
 }
 void ArenaView::moveScreenTo(Vec2 pos) {
     SkinsView::moveScreenTo(pos);
+    if (_background)
+        _background->moveTo(pos);
 }
 void ArenaView::zoomScreen(double factor) {
     SkinsView::zoomScreen(factor);
+    if (_background)
+        _background->zoom(factor);
 }
 
 // Input.

@@ -9,6 +9,7 @@
 #include "world/levels/LevelList.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -75,9 +76,13 @@ void LevelProgressDisplay::setUp() {
     double x = 0;
     bool afterCurrent = false;
     const auto& ids = LevelList::i().getLevelIds(_worldId);
+    // Each state's drawing is looked for once, even when it is missing.
+    std::map<std::string, std::shared_ptr<platform::Texture>> pictures;
     for (std::size_t j = 0; j < ids.size(); ++j) {
         const std::string state = GameCookie::i().getFinishedState(ids[j], *_character);
-        auto pip = centredPicture(markerPicture(state, PIP_SIZE), PIP_SIZE, stateColour(state));
+        if (!pictures.contains(state))
+            pictures[state] = markerPicture(state, PIP_SIZE);
+        auto pip = centredPicture(pictures[state], PIP_SIZE, stateColour(state));
         pip->x = x;
         pip->y = j % 2 == 0 ? 70 : 50;
         addChild(pip);

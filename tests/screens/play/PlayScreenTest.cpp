@@ -1,5 +1,6 @@
 #include "PlayFixture.h"
 #include "core/cookies/GameCookie.h"
+#include "graphics/background/ParalaxBackground.h"
 #include "screens/menus/Dialogs.h"
 #include "screens/play/GameModel.h"
 #include "screens/play/NextActionHint.h"
@@ -250,4 +251,16 @@ TEST(PlayScreen, DecalKindsAlreadyRegisteredAreKept) {
     ASSERT_EQ(DecalFactory::decalInfos()->size(), 1u);
     EXPECT_EQ(DecalFactory::decalInfos()->front().name, "Pebble");
     DecalFactory::reset();
+}
+
+TEST(PlayScreen, TheBackdropFollowsTheCamera) {
+    PlayFixture s;
+    auto view = s.play()->arenaView();
+    auto& backdrop = ParalaxBackground::i();
+    view->moveScreenTo({-300, -120});
+    view->moveScreen({-20, 10});
+    EXPECT_EQ(backdrop.basePosition(), (Vec2{-320, -110}));
+    const double zoom = backdrop.baseZoom();
+    view->zoomScreen(0.8);
+    EXPECT_DOUBLE_EQ(backdrop.baseZoom(), zoom * 0.8);
 }
