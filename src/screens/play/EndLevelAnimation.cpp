@@ -3,7 +3,9 @@
 #include "core/Config.h"
 #include "core/cookies/GameCookie.h"
 #include "core/events/GameEvent.h"
+#include "graphics/AssetBatch.h"
 #include "graphics/TextureList.h"
+#include "graphics/TextureWrapper.h"
 #include "graphics/particles/ParticleManager.h"
 #include "gui/skins/Skin.h"
 #include "gui/tweens/EasingUtils.h"
@@ -22,6 +24,7 @@
 #include "world/arena/ArenaModel.h"
 #include "world/arena/ArenaState.h"
 #include "world/arena/replays/Replay.h"
+#include "world/blocks/decals/DecalFactory.h"
 #include "world/blocks/levelBlocks/Cannon.h"
 #include "world/levels/Level.h"
 
@@ -49,6 +52,16 @@ std::shared_ptr<platform::TextField> panelText(platform::Vec2 at, double size, s
     text->x = at.x;
     text->y = at.y;
     return text;
+}
+
+/// A won star in the panel is the picture of the stars in the level; the panel's own icon while the atlas lacks it.
+std::shared_ptr<platform::Texture> wonStarPicture() {
+    auto& list = TextureList::i();
+    if (const auto* star = DecalFactory::info("CoinLarge"); star && list.mainAtlasBatch)
+        for (const auto& wrapper : list.mainAtlasBatch->textureWrappers())
+            if (wrapper && wrapper->name == star->texture.name && wrapper->texture)
+                return wrapper->texture;
+    return textureOf(list.coinCollectedIcon);
 }
 
 platform::Vec2 cannonPos() {
@@ -216,7 +229,7 @@ void EndLevelAnimation::startFadeOut() {
 }
 
 void EndLevelAnimation::fillStar(const std::shared_ptr<platform::Image>& star) {
-    star->setTexture(textureOf(TextureList::i().coinCollectedIcon));
+    star->setTexture(wonStarPicture());
     star->setWidth(150);
     star->setHeight(150);
     ParticleManager::i().getStar({star->x + 75, star->y + 75});
