@@ -96,6 +96,8 @@ void ArenaController::unload() {
         _arenaView->removeEventListeners();
         _arenaView->unload();
     }
+    // The view holds this controller; letting go of it lets both go with the screen.
+    _arenaView.reset();
 }
 
 const std::vector<CollectedFruit>& ArenaController::getCollectedFruit() const {
@@ -103,16 +105,19 @@ const std::vector<CollectedFruit>& ArenaController::getCollectedFruit() const {
 }
 
 platform::Vec2 ArenaController::hackPos() const {
-    return _arenaView->hackPos();
+    return _arenaView ? _arenaView->hackPos() : platform::Vec2{};
 }
 void ArenaController::moveScreen(platform::Vec2 delta) {
-    _arenaView->moveScreen(delta);
+    if (_arenaView)
+        _arenaView->moveScreen(delta);
 }
 void ArenaController::moveScreenTo(platform::Vec2 pos) {
-    _arenaView->moveScreenTo(pos);
+    if (_arenaView)
+        _arenaView->moveScreenTo(pos);
 }
 void ArenaController::zoomScreen(double factor) {
-    _arenaView->zoomScreen(factor);
+    if (_arenaView)
+        _arenaView->zoomScreen(factor);
 }
 
 void ArenaController::startAction(platform::Event&) {

@@ -195,4 +195,9 @@ void GameController::unload() {
         _arenaController->unload();
     if (_gameModel)
         _gameModel->unload();
+    // The view and the arena's controller hold this controller in turn: letting go of them lets the screen's
+    // parts go with the screen.
+    _subControllers.clear();
+    _gameView.reset();
+    _arenaController.reset();
 }

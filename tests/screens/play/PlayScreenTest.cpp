@@ -264,3 +264,25 @@ TEST(PlayScreen, TheBackdropFollowsTheCamera) {
     view->zoomScreen(0.8);
     EXPECT_DOUBLE_EQ(backdrop.baseZoom(), zoom * 0.8);
 }
+
+TEST(PlayScreen, ALeftScreenLetsGoOfItsParts) {
+    std::vector<std::weak_ptr<const void>> parts;
+    {
+        PlayFixture s;
+        auto game = s.play();
+        s.gameFrames(31);
+        s.model->winNow = true;
+        s.gameFrame();
+        const auto view = game->arenaView();
+        for (const std::shared_ptr<const void>& part :
+             {std::shared_ptr<const void>(view), std::shared_ptr<const void>(game->gameView()),
+              std::shared_ptr<const void>(game->gameController()), std::shared_ptr<const void>(view->cannonDeck()),
+              std::shared_ptr<const void>(s.model)})
+            parts.push_back(part);
+        MenuManager::loadOvermap(1);
+        s.settle();
+    }
+    platform::FrameEndRelease::releaseAll();
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        EXPECT_TRUE(parts[i].expired()) << i;
+}
