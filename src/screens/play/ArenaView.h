@@ -134,7 +134,8 @@ protected:
     int BOUNCE_CAMERA_LINGER_TIME = 10;
     double BOUNCE_CAMERA_LINGER_AMOUNT = 2;
     std::shared_ptr<ArenaModel> _arenaModel;
-    std::shared_ptr<ArenaController> _arenaController;
+    /// Weak: the controller holds its view.
+    std::weak_ptr<ArenaController> _arenaController;
     std::shared_ptr<platform::Quad> _fadeScreenGraphic;
     int _fadeCount = FADE_IN_LENGTH;
     int _cameraLingerTimer = 0;
