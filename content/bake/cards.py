@@ -126,8 +126,26 @@ def card(kind, colour, pressed, seed):
 def hint(kind, colour, seed):
     """The mark ahead of the shell (150 square, pointing along the ability): light, so it never hides play."""
     svg = canvas(256, seed)
+    if kind == "explode":
+        return _burst_ring(svg, colour)
     svg.add(svg.glow(50, 50, 46, colour, 0.45),
             f'<g opacity=".85">{glyph(svg, kind, mix(colour, "#ffffff", 0.35))}</g>')
+    return svg.text()
+
+
+def _burst_ring(svg, colour):
+    """The explosion's mark sits on the shell itself: sparks round an open middle, so the creature stays in sight
+    inside the burst that waits for it."""
+    light = mix(colour, "#ffffff", 0.35)
+    rays = ""
+    for k in range(12):
+        a = k * math.pi / 6
+        inner, outer = (31, 47) if k % 2 == 0 else (34, 42)
+        rays += (f"M{num(50 + math.cos(a) * inner)} {num(50 + math.sin(a) * inner)}"
+                 f"L{num(50 + math.cos(a) * outer)} {num(50 + math.sin(a) * outer)}")
+    svg.add(f'<circle cx="50" cy="50" r="29" fill="none" stroke="{colour}" stroke-width="2.5" opacity=".55" '
+            f'stroke-dasharray="5 4"/>',
+            f'<g opacity=".85">{_stroke(rays, light, 4.5)}</g>')
     return svg.text()
 
 

@@ -21,6 +21,7 @@
 #include "sounds/MusicHandler.h"
 #include "sounds/SoundList.h"
 #include "sounds/SoundOutput.h"
+#include "world/arena/ArenaState.h"
 
 #include <fmt/format.h>
 
@@ -98,6 +99,7 @@ Application::~Application() {
     // first, while everything they unload from still stands.
     MenuManager::reset();
     platform::FrameEndRelease::releaseAll();
+    ArenaState::endRun();
     platform::Singletons::destroyAll();
     MusicHandler::reset();
     SoundList::reset();

@@ -101,3 +101,19 @@ TEST(Play, TheFirstLevelIsPlayedWithTheActionKeyIntoTheNextLevel) {
     game.step(40);
     keepShot(game, "play-5-next-level");
 }
+
+TEST(Play, ALevelPlayedAgainInANewRunStartsWithEveryTarget) {
+    for (int run = 0; run < 2; ++run) {
+        testing_support::GameDriver game;
+        game.expectError("No screen to make of kind IntroGame");
+        ASSERT_TRUE(game.passTheSplash());
+        MenuManager::playLevel(14, Character::FIREBALL);
+        ASSERT_TRUE(game.stepUntil([] { return playing() && playing()->takesInput(); }, 300));
+        game.step(40);
+        auto& arena = ArenaState::i();
+        ASSERT_EQ(arena.numTargetsRemaining(), 2) << "run " << run;
+        shoot(game, 30);
+        game.step(30);
+        EXPECT_EQ(arena.numTargetsRemaining(), 1) << "run " << run;
+    }
+}

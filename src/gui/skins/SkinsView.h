@@ -56,7 +56,8 @@ protected:
     void updateSkins();
 
     std::shared_ptr<Model> _model;
-    std::shared_ptr<Controller> _controller;
+    /// Weak: the controller holds its view.
+    std::weak_ptr<Controller> _controller;
     std::shared_ptr<StateContainer> _stateContainer;
     std::map<const Skinnable*, std::shared_ptr<Skin>> _skins;
     std::shared_ptr<platform::Sprite> _skinCanvas;

@@ -1,9 +1,9 @@
 #include "screens/play/ArenaController.h"
 
 #include "core/events/GameEvent.h"
-#include "screens/play/ArenaPlayModel.h"
 #include "screens/play/ArenaView.h"
 #include "world/arena/ArenaEvent.h"
+#include "world/arena/ArenaModel.h"
 #include "world/arena/ArenaState.h"
 #include "world/levels/Level.h"
 
@@ -12,7 +12,7 @@ platform::Event& ArenaController::none() {
     return event;
 }
 
-void ArenaController::setArenaModel(const std::shared_ptr<ArenaPlayModel>& model) {
+void ArenaController::setArenaModel(const std::shared_ptr<ArenaModel>& model) {
     _arenaModel = model;
     const auto me = self<ArenaController>();
     model->listen<&ArenaController::drawLevel>(ArenaEvent::DRAW_LEVEL, me);
@@ -96,23 +96,28 @@ void ArenaController::unload() {
         _arenaView->removeEventListeners();
         _arenaView->unload();
     }
+    // The view holds this controller; letting go of it lets both go with the screen.
+    _arenaView.reset();
 }
 
-std::vector<int> ArenaController::getCollectedFruit() const {
+const std::vector<CollectedFruit>& ArenaController::getCollectedFruit() const {
     return _arenaModel->getCollectedFruit();
 }
 
 platform::Vec2 ArenaController::hackPos() const {
-    return _arenaView->hackPos();
+    return _arenaView ? _arenaView->hackPos() : platform::Vec2{};
 }
 void ArenaController::moveScreen(platform::Vec2 delta) {
-    _arenaView->moveScreen(delta);
+    if (_arenaView)
+        _arenaView->moveScreen(delta);
 }
 void ArenaController::moveScreenTo(platform::Vec2 pos) {
-    _arenaView->moveScreenTo(pos);
+    if (_arenaView)
+        _arenaView->moveScreenTo(pos);
 }
 void ArenaController::zoomScreen(double factor) {
-    _arenaView->zoomScreen(factor);
+    if (_arenaView)
+        _arenaView->zoomScreen(factor);
 }
 
 void ArenaController::startAction(platform::Event&) {

@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
-class ArenaPlayModel;
+struct CollectedFruit;
+
+class ArenaModel;
 class ArenaView;
 
 /// The controller of the arena triple: it turns the view's presses into the model's actions, the model's and the
@@ -15,7 +17,7 @@ class ArenaView;
 /// hands camera moves to the arena view.
 class ArenaController : public Controller, public MoveZoomable {
 public:
-    void setArenaModel(const std::shared_ptr<ArenaPlayModel>& model);
+    void setArenaModel(const std::shared_ptr<ArenaModel>& model);
     void setArenaView(const std::shared_ptr<ArenaView>& view);
 
     void start();
@@ -27,7 +29,7 @@ public:
     void reset();
     /// Ends the arena with the screen; harmless the second time.
     void unload() override;
-    std::vector<int> getCollectedFruit() const;
+    const std::vector<CollectedFruit>& getCollectedFruit() const;
 
     platform::Vec2 hackPos() const override;
     void moveScreen(platform::Vec2 delta) override;
@@ -35,7 +37,7 @@ public:
     void zoomScreen(double factor) override;
     platform::EventDispatcher& dispatcher() override { return *this; }
 
-    const std::shared_ptr<ArenaPlayModel>& arenaModel() const { return _arenaModel; }
+    const std::shared_ptr<ArenaModel>& arenaModel() const { return _arenaModel; }
     const std::shared_ptr<ArenaView>& arenaView() const { return _arenaView; }
 
 protected:
@@ -57,7 +59,7 @@ protected:
 private:
     static platform::Event& none();
 
-    std::shared_ptr<ArenaPlayModel> _arenaModel;
+    std::shared_ptr<ArenaModel> _arenaModel;
     std::shared_ptr<ArenaView> _arenaView;
     bool _unloaded = false;
 };

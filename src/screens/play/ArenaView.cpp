@@ -23,13 +23,17 @@
 #include "screens/MenuManager.h"
 #include "screens/play/AbilityDeckInterface.h"
 #include "screens/play/ArenaController.h"
-#include "screens/play/ArenaPlayModel.h"
 #include "screens/play/EndLevelAnimation.h"
 #include "screens/play/NextActionHint.h"
+#include "sounds/LevelMusicHandler.h"
+#include "sounds/MusicHandler.h"
+#include "world/GameState.h"
 #include "world/arena/ArenaEvent.h"
+#include "world/arena/ArenaModel.h"
 #include "world/arena/ArenaState.h"
 #include "world/arena/abilities/Ability.h"
 #include "world/arena/abilities/AbilityDeck.h"
+#include "world/arena/replays/Replay.h"
 #include "world/blocks/Block.h"
 #include "world/blocks/Shell.h"
 #include "world/blocks/Shockwave.h"
@@ -120,7 +124,7 @@ bool isFadeFreeLevel(const Level& level) {
 
 } // namespace
 
-ArenaView::ArenaView(std::shared_ptr<ArenaPlayModel> arenaModel, std::shared_ptr<ArenaController> arenaController)
+ArenaView::ArenaView(std::shared_ptr<ArenaModel> arenaModel, std::shared_ptr<ArenaController> arenaController)
     : SkinsView(arenaModel, arenaController, ArenaState::shared()), _arenaModel(std::move(arenaModel)),
       _arenaController(std::move(arenaController)) {}
 
@@ -205,10 +209,7 @@ void ArenaView::setUp() {
     const Vec2 stage = stageSize();
     _uiScale = stage.x / 960 / 2;
     const auto level = Level::i();
-    const auto isOutro = [model = std::weak_ptr<ArenaPlayModel>(_arenaModel)] {
-        auto locked = model.lock();
-        return locked && locked->isOutro();
-    };
+    const auto isOutro = [] { return GameState::i().isOutro(); };
     const auto placeDeck = [&](const std::shared_ptr<AbilityDeckInterface>& deck) {
         deck->setScale(_uiScale);
         deck->x = -5;
@@ -239,7 +240,7 @@ void ArenaView::setUp() {
 
     _fadeScreenGraphic = platform::create<platform::Quad>(stage.x, stage.y * 1.3, 0x000000);
     _fadeScreenGraphic->y = -stage.y * 0.15;
-    if (!_arenaModel->editingLevel())
+    if (!GameState::i().editingLevel)
         addChild(_fadeScreenGraphic);
 
     setBackgroundFade(1);
@@ -261,7 +262,7 @@ void ArenaView::drawLevel() {
     const auto* terrain = ArenaState::i().terrain();
     if (!terrain)
         return;
-    _levelGraphics = platform::create<LevelGraphics>(*terrain, Level::i()->islandSkins, _arenaModel->editingLevel());
+    _levelGraphics = platform::create<LevelGraphics>(*terrain, Level::i()->islandSkins, GameState::i().editingLevel);
     _terrainCanvas->addChild(_levelGraphics->levelForeground);
     _terrainCanvasBackground->addChild(_levelGraphics->levelBackground);
     collectMeshes<TriangleMesh>(*_levelGraphics->levelBackground, _groundGraphics);
@@ -297,8 +298,8 @@ void ArenaView::update() {
         _endLevelAnimation->update();
     if (_unloaded)
         return;
-    if (auto time = _arenaModel->levelTime())
-        _gameTime->text = *time;
+    if (const auto replay = ArenaState::i().replay())
+        _gameTime->text = replay->timeFormatted();
 }
 
 // Camera, shake and brightness.
@@ -401,20 +402,28 @@ void ArenaView::setGroundFade(double amount, bool fadeLevelElements) {
     }
 }
 
+// The backdrop follows every move and zoom of the camera, each of its layers at its own depth.
+
 void ArenaView::moveScreen(Vec2 delta) {
     SkinsView::moveScreen(delta);
+    if (_background)
+        _background->move(delta);
 }
 void ArenaView::moveScreenTo(Vec2 pos) {
     SkinsView::moveScreenTo(pos);
+    if (_background)
+        _background->moveTo(pos);
 }
 void ArenaView::zoomScreen(double factor) {
     SkinsView::zoomScreen(factor);
+    if (_background)
+        _background->zoom(factor);
 }
 
 // Input.
 
 void ArenaView::mouseDown(MouseEvent& event) {
-    if (!_arenaModel->running() || !Level::i()->levelOptions.startStop || !event.pos)
+    if (!GameState::i().running || !Level::i()->levelOptions.startStop || !event.pos)
         return;
     if (tutorialPaused)
         unPause();
@@ -431,7 +440,7 @@ void ArenaView::mouseDown(MouseEvent& event) {
 }
 
 void ArenaView::mouseUp(MouseEvent&) {
-    if (!_arenaModel->running() || !Level::i()->levelOptions.startStop)
+    if (!GameState::i().running || !Level::i()->levelOptions.startStop)
         return;
     endAction();
 }
@@ -439,30 +448,38 @@ void ArenaView::mouseUp(MouseEvent&) {
 void ArenaView::keyDown(platform::KeyboardEvent& event) {
     if (tutorialPaused)
         unPause();
-    if (!_arenaModel->running())
+    if (!GameState::i().running)
         return;
     const int key = int(event.keyCode);
     if (InputDevices::compareKeys(key, Config::KEYS_DO_ACTION))
         startAction();
     if (!Config::DEBUG_MODE)
         return;
-    if (key == 'C')
-        _arenaModel->startCannonMoving();
-    else if (key == 'F')
+    auto& music = MusicHandler::levelMusicHandler();
+    if (key == 'C') {
+        _arenaModel->startCannonMoving(false);
+    } else if (key == 'F') {
         finishedLevel(true);
-    else if (key == 'R')
+    } else if (key == 'R') {
+        ParticleManager::i().killAllParticles();
+        clearTrails();
         MenuManager::playLevel(15, Character::FIREBALL);
+    } else if (key >= '1' && key <= '4') {
+        music.changeChord(key - '1');
+    } else if (key == 'N') {
+        music.startNewTrack();
+    }
 }
 
 void ArenaView::keyUp(platform::KeyboardEvent& event) {
-    if (!_arenaModel->running())
+    if (!GameState::i().running)
         return;
     if (InputDevices::compareKeys(int(event.keyCode), Config::KEYS_DO_ACTION))
         endAction();
 }
 
 void ArenaView::startAction() {
-    const double paused = _arenaModel->paused();
+    const double paused = GameState::i().paused;
     if (_inputDisabled || (paused > 0 && paused < 0.5) || MenuManager::isShowingStageMenu())
         return;
     _actionButtonDown = true;

@@ -15,7 +15,7 @@ class TextField;
 class AbilityDeckInterface;
 class Ability;
 class ArenaController;
-class ArenaPlayModel;
+class ArenaModel;
 class ArenaState;
 class EndLevelAnimation;
 class ForegroundAnimation;
@@ -42,13 +42,13 @@ public:
     static constexpr double EXPLOSION_LOOK_AHEAD_CAP = 300;
     static constexpr double CORNER = 60;
 
-    ArenaView(std::shared_ptr<ArenaPlayModel> arenaModel, std::shared_ptr<ArenaController> arenaController);
+    ArenaView(std::shared_ptr<ArenaModel> arenaModel, std::shared_ptr<ArenaController> arenaController);
 
     const std::shared_ptr<AbilityDeckInterface>& deck() const { return _deck; }
     const std::shared_ptr<AbilityDeckInterface>& cannonDeck() const { return _cannonDeck; }
     const std::shared_ptr<NextActionHint>& nextActionHint() const { return _nextActionHint; }
     const std::shared_ptr<EndLevelAnimation>& endLevelAnimation() const { return _endLevelAnimation; }
-    const std::shared_ptr<ArenaPlayModel>& arenaModel() const { return _arenaModel; }
+    const std::shared_ptr<ArenaModel>& arenaModel() const { return _arenaModel; }
     const std::shared_ptr<platform::Quad>& fadeScreenGraphic() const { return _fadeScreenGraphic; }
     const std::shared_ptr<platform::Sprite>& overlayCanvas() const { return _overlayCanvas; }
     const std::shared_ptr<platform::Sprite>& hintArrows() const { return _hintArrows; }
@@ -133,8 +133,9 @@ protected:
 
     int BOUNCE_CAMERA_LINGER_TIME = 10;
     double BOUNCE_CAMERA_LINGER_AMOUNT = 2;
-    std::shared_ptr<ArenaPlayModel> _arenaModel;
-    std::shared_ptr<ArenaController> _arenaController;
+    std::shared_ptr<ArenaModel> _arenaModel;
+    /// Weak: the controller holds its view.
+    std::weak_ptr<ArenaController> _arenaController;
     std::shared_ptr<platform::Quad> _fadeScreenGraphic;
     int _fadeCount = FADE_IN_LENGTH;
     int _cameraLingerTimer = 0;

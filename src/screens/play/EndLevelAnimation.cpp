@@ -3,7 +3,9 @@
 #include "core/Config.h"
 #include "core/cookies/GameCookie.h"
 #include "core/events/GameEvent.h"
+#include "graphics/AssetBatch.h"
 #include "graphics/TextureList.h"
+#include "graphics/TextureWrapper.h"
 #include "graphics/particles/ParticleManager.h"
 #include "gui/skins/Skin.h"
 #include "gui/tweens/EasingUtils.h"
@@ -14,10 +16,15 @@
 #include "platform/scene/TextField.h"
 #include "screens/MenuManager.h"
 #include "screens/play/AbilityDeckInterface.h"
-#include "screens/play/ArenaPlayModel.h"
 #include "screens/play/ArenaView.h"
 #include "screens/play/LevelProgressDisplay.h"
+#include "sounds/LevelMusicHandler.h"
+#include "sounds/MusicHandler.h"
+#include "world/GameState.h"
+#include "world/arena/ArenaModel.h"
 #include "world/arena/ArenaState.h"
+#include "world/arena/replays/Replay.h"
+#include "world/blocks/decals/DecalFactory.h"
 #include "world/blocks/levelBlocks/Cannon.h"
 #include "world/levels/Level.h"
 
@@ -47,6 +54,16 @@ std::shared_ptr<platform::TextField> panelText(platform::Vec2 at, double size, s
     return text;
 }
 
+/// A won star in the panel is the picture of the stars in the level; the panel's own icon while the atlas lacks it.
+std::shared_ptr<platform::Texture> wonStarPicture() {
+    auto& list = TextureList::i();
+    if (const auto* star = DecalFactory::info("CoinLarge"); star && list.mainAtlasBatch)
+        for (const auto& wrapper : list.mainAtlasBatch->textureWrappers())
+            if (wrapper && wrapper->name == star->texture.name && wrapper->texture)
+                return wrapper->texture;
+    return textureOf(list.coinCollectedIcon);
+}
+
 platform::Vec2 cannonPos() {
     const auto& cannon = ArenaState::i().cannon();
     return cannon ? cannon->pos() : platform::Vec2{};
@@ -54,7 +71,7 @@ platform::Vec2 cannonPos() {
 
 } // namespace
 
-EndLevelAnimation::EndLevelAnimation(std::shared_ptr<ArenaView> arenaView, std::shared_ptr<ArenaPlayModel> arenaModel,
+EndLevelAnimation::EndLevelAnimation(std::shared_ptr<ArenaView> arenaView, std::shared_ptr<ArenaModel> arenaModel,
                                      bool trailer)
     : _arenaView(arenaView), _arenaModel(std::move(arenaModel)), _trailer(trailer) {}
 
@@ -69,7 +86,7 @@ void EndLevelAnimation::setUp() {
     const auto level = Level::i();
     const Character& character = *level->character;
     _worldId = GameCookie::i().getCurrentWorldId(GameCookie::i().currentCharacter());
-    _arenaModel->startCannonMoving();
+    _arenaModel->startCannonMoving(false);
 
     _cannonStartY = cannonPos().y;
     if (view && arena.cannon()) {
@@ -124,8 +141,9 @@ void EndLevelAnimation::setValues() {
     _levelProgression = platform::create<LevelProgressDisplay>(_worldId, level->levelId, *level->character);
     _levelProgressionCanvas->addChild(_levelProgression);
     auto& arena = ArenaState::i();
-    std::string text = std::to_string(arena.numShots) + " shots in " + _arenaModel->levelTime().value_or("");
-    const std::string best = _arenaModel->formatTime(_arenaModel->previousBestTime());
+    const auto replay = arena.replay();
+    std::string text = std::to_string(arena.numShots) + " shots in " + (replay ? replay->timeFormatted() : "");
+    const std::string best = Replay::formatTime(GameState::i().previousBestTime);
     if (!best.empty())
         text += "\nbest: " + best;
     _scoreText->text = text;
@@ -202,19 +220,21 @@ void EndLevelAnimation::startFadeOut() {
     auto view = _arenaView.lock();
     if (!view)
         return;
-    _arenaModel->saveLevelFinishStats();
+    GameState::i().saveLevelFinishStats();
     setValues();
     view->canvas()->addChild(_textCanvas);
     EasingUtils::fadeIn(_textCanvas, 500);
-    _arenaModel->startCannonMoving();
+    _arenaModel->startCannonMoving(false);
     _counter = 0;
 }
 
 void EndLevelAnimation::fillStar(const std::shared_ptr<platform::Image>& star) {
-    star->setTexture(textureOf(TextureList::i().coinCollectedIcon));
+    star->setTexture(wonStarPicture());
     star->setWidth(150);
     star->setHeight(150);
     ParticleManager::i().getStar({star->x + 75, star->y + 75});
+    // Every star earned turns the level music to a new chord.
+    MusicHandler::levelMusicHandler().randomNewChord();
 }
 
 void EndLevelAnimation::fillStar1() {
@@ -250,7 +270,7 @@ void EndLevelAnimation::endAnimation(bool restart) {
         return;
     _animationEnded = true;
     // A star taken after the panel's save is stored before the level is left.
-    _arenaModel->saveLevelFinishStats();
+    GameState::i().saveLevelFinishStats();
     std::weak_ptr<EndLevelAnimation> weak = self<EndLevelAnimation>();
     EasingUtils::fadeOut(_textCanvas, 1000, true, false, [weak, restart] {
         if (auto flight = weak.lock())

@@ -10,7 +10,7 @@ class Image;
 class Sprite;
 class TextField;
 } // namespace platform
-class ArenaPlayModel;
+class ArenaModel;
 class ArenaView;
 class LevelProgressDisplay;
 
@@ -28,7 +28,7 @@ public:
     static constexpr platform::Vec2 PANEL_OFFSET{200, -900};
     static constexpr double NEXT_LEVEL_ABOVE_ANCHOR = 100;
 
-    EndLevelAnimation(std::shared_ptr<ArenaView> arenaView, std::shared_ptr<ArenaPlayModel> arenaModel,
+    EndLevelAnimation(std::shared_ptr<ArenaView> arenaView, std::shared_ptr<ArenaModel> arenaModel,
                       bool trailer = false);
     ~EndLevelAnimation() override;
 
@@ -63,7 +63,7 @@ private:
     double startAltitude() const;
 
     std::weak_ptr<ArenaView> _arenaView;
-    std::shared_ptr<ArenaPlayModel> _arenaModel;
+    std::shared_ptr<ArenaModel> _arenaModel;
     bool _trailer;
     std::shared_ptr<platform::Sprite> _levelProgressionCanvas;
     std::shared_ptr<LevelProgressDisplay> _levelProgression;

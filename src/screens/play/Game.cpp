@@ -7,8 +7,6 @@
 #include "graphics/TextureManager.h"
 #include "screens/MenuManager.h"
 #include "screens/play/ArenaController.h"
-#include "screens/play/ArenaModelLink.h"
-#include "screens/play/ArenaPlayModel.h"
 #include "screens/play/ArenaView.h"
 #include "screens/play/EndLevelAnimation.h"
 #include "screens/play/GameController.h"
@@ -27,13 +25,13 @@ Game::ArenaModelMaker& Game::arenaModels() {
     return maker;
 }
 
-std::shared_ptr<ArenaPlayModel> Game::arenaModelClass() {
+std::shared_ptr<ArenaModel> Game::arenaModelClass() {
     if (arenaModels())
         return arenaModels()(Level::i()->levelFileName);
-    return platform::create<ArenaModelLink>(platform::create<ArenaModel>());
+    return platform::create<ArenaModel>();
 }
 
-std::shared_ptr<ArenaView> Game::arenaViewClass(std::shared_ptr<ArenaPlayModel> model,
+std::shared_ptr<ArenaView> Game::arenaViewClass(std::shared_ptr<ArenaModel> model,
                                                 std::shared_ptr<ArenaController> controller) {
     return platform::create<ArenaView>(std::move(model), std::move(controller));
 }
@@ -79,8 +77,8 @@ void Game::buildTriples() {
     if (!_arenaModel)
         return;
     const auto level = Level::i();
-    _gameController = platform::create<GameController>(_arenaModel);
-    _gameModel = platform::create<GameModel>(level, _arenaModel);
+    _gameController = platform::create<GameController>();
+    _gameModel = platform::create<GameModel>(level);
     _gameView = platform::create<GameView>(_gameModel, _gameController);
     addChild(_gameView);
     _gameController->setGameModel(_gameModel);
@@ -100,7 +98,7 @@ void Game::start() {
     try {
         Menu::start();
         _gameController->start();
-        _arenaModel->setRunning(true);
+        GameState::i().running = true;
     } catch (const std::exception& error) {
         Utils::log("Error during Game.start ", error.what());
     }

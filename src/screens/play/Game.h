@@ -6,7 +6,7 @@
 #include <memory>
 
 class ArenaController;
-class ArenaPlayModel;
+class ArenaModel;
 class ArenaView;
 class GameController;
 class GameModel;
@@ -21,9 +21,9 @@ class Level;
 /// it only there; the level editor embeds a plain one while editing.
 class Game : public Menu {
 public:
-    using ArenaModelMaker = std::function<std::shared_ptr<ArenaPlayModel>(const std::string& levelFileName)>;
+    using ArenaModelMaker = std::function<std::shared_ptr<ArenaModel>(const std::string& levelFileName)>;
     using ArenaViewMaker =
-        std::function<std::shared_ptr<ArenaView>(std::shared_ptr<ArenaPlayModel>, std::shared_ptr<ArenaController>)>;
+        std::function<std::shared_ptr<ArenaView>(std::shared_ptr<ArenaModel>, std::shared_ptr<ArenaController>)>;
 
     /// A maker of the arena model by the level's file name, in place of the arena's own model (a test's).
     static ArenaModelMaker& arenaModels();
@@ -41,7 +41,7 @@ public:
     const std::shared_ptr<GameController>& gameController() const { return _gameController; }
     const std::shared_ptr<GameModel>& gameModel() const { return _gameModel; }
     const std::shared_ptr<GameView>& gameView() const { return _gameView; }
-    const std::shared_ptr<ArenaPlayModel>& arenaModel() const { return _arenaModel; }
+    const std::shared_ptr<ArenaModel>& arenaModel() const { return _arenaModel; }
     const std::shared_ptr<ArenaView>& arenaView() const { return _arenaView; }
 
 protected:
@@ -49,8 +49,8 @@ protected:
     void initFinish(platform::Event&);
     void buildTriples();
 
-    virtual std::shared_ptr<ArenaPlayModel> arenaModelClass();
-    virtual std::shared_ptr<ArenaView> arenaViewClass(std::shared_ptr<ArenaPlayModel> model,
+    virtual std::shared_ptr<ArenaModel> arenaModelClass();
+    virtual std::shared_ptr<ArenaView> arenaViewClass(std::shared_ptr<ArenaModel> model,
                                                       std::shared_ptr<ArenaController> controller);
     /// Whether the corner shows the skip button (the intro) instead of the system menu.
     virtual bool showsSkipButton() const { return false; }
@@ -60,7 +60,7 @@ protected:
     std::shared_ptr<GameController> _gameController;
     std::shared_ptr<GameModel> _gameModel;
     std::shared_ptr<GameView> _gameView;
-    std::shared_ptr<ArenaPlayModel> _arenaModel;
+    std::shared_ptr<ArenaModel> _arenaModel;
     std::shared_ptr<ArenaView> _arenaView;
     bool _listeningForTextures = false;
     bool _unloadedGame = false;

@@ -7,11 +7,13 @@
 #include "gui/tweens/UiServices.h"
 #include "platform/scene/DisplayEvents.h"
 #include "screens/MenuManager.h"
+#include "screens/menus/Dialogs.h"
 #include "screens/play/ArenaController.h"
-#include "screens/play/ArenaPlayModel.h"
 #include "screens/play/GameModel.h"
 #include "screens/play/GameView.h"
+#include "world/GameState.h"
 #include "world/arena/ArenaEvent.h"
+#include "world/arena/ArenaState.h"
 #include "world/levels/Level.h"
 
 void GameController::start() {
@@ -87,17 +89,17 @@ void GameController::deactivateUi() {
 }
 
 void GameController::pause(platform::Event&) {
-    _arena->setPaused(0.99);
+    GameState::i().paused = 0.99;
 }
 void GameController::unPause(platform::Event&) {
-    _arena->setPaused(1);
+    GameState::i().paused = 1;
 }
 
 void GameController::refreshLevelPieces() {
     _arenaController->loadLevel();
 }
 
-std::vector<int> GameController::getCollectedFruit() const {
+const std::vector<CollectedFruit>& GameController::getCollectedFruit() const {
     return _arenaController->getCollectedFruit();
 }
 
@@ -127,13 +129,17 @@ void GameController::endAnimationFinished(platform::Event&) {
 }
 
 void GameController::finishedLevel(platform::Event&) {
-    if (_arena->editingLevel()) {
+    if (GameState::i().editingLevel) {
         stopArenaPressed();
         return;
     }
     const auto level = Level::i();
     LogUtils::logLevelWon(level->levelId, UiServices::now());
-    _arena->saveLevelFinishStats();
+    GameState::i().saveLevelFinishStats();
+    // The level-complete dialog shows the time of this win: the ticks from the first shot to the last target.
+    LevelCompleteHooks::finishTime = [time = std::int32_t(ArenaState::i().roundTimer)] {
+        return std::optional<std::int32_t>(time);
+    };
     _arenaController->finishedLevel();
     _gameModel->finishedLevel(getCollectedFruit());
 }
@@ -181,11 +187,17 @@ void GameController::unload() {
     _unloaded = true;
     MoveZoomController::unload();
     disableSelfUpdate();
-    _arena->clearPlayState();
+    GameState::i().clear();
+    LevelCompleteHooks::finishTime = {};
     if (_gameView)
         _gameView->unload();
     if (_arenaController)
         _arenaController->unload();
     if (_gameModel)
         _gameModel->unload();
+    // The view and the arena's controller hold this controller in turn: letting go of them lets the screen's
+    // parts go with the screen.
+    _subControllers.clear();
+    _gameView.reset();
+    _arenaController.reset();
 }

@@ -6,8 +6,9 @@
 #include <memory>
 #include <vector>
 
+struct CollectedFruit;
+
 class ArenaController;
-class ArenaPlayModel;
 class GameModel;
 class GameView;
 
@@ -19,8 +20,6 @@ class GameView;
 /// start from the second one's position.
 class GameController : public MoveZoomController {
 public:
-    explicit GameController(std::shared_ptr<ArenaPlayModel> arena) : _arena(std::move(arena)) {}
-
     void start();
     void setGameModel(const std::shared_ptr<GameModel>& model);
     void setGameView(const std::shared_ptr<GameView>& view);
@@ -31,7 +30,7 @@ public:
     void activateUi();
     void deactivateUi();
     void refreshLevelPieces();
-    std::vector<int> getCollectedFruit() const;
+    const std::vector<CollectedFruit>& getCollectedFruit() const;
     void retryLevel();
     void update() override;
     /// An outer screen drives `update` itself.
@@ -61,7 +60,6 @@ protected:
     void enterFrame(platform::Event&) { update(); }
 
 private:
-    std::shared_ptr<ArenaPlayModel> _arena;
     std::shared_ptr<GameModel> _gameModel;
     std::shared_ptr<GameView> _gameView;
     std::shared_ptr<ArenaController> _arenaController;

@@ -2,7 +2,7 @@
 
 #include "core/events/GameEvent.h"
 #include "core/utils/Utils.h"
-#include "screens/play/ArenaPlayModel.h"
+#include "world/GameState.h"
 #include "world/levels/Level.h"
 
 #include <algorithm>
@@ -24,7 +24,7 @@ void GameModel::init() {
 void GameModel::startArenaPressed() {
     if (isOverviewPlaying())
         return;
-    if (_arena->running())
+    if (GameState::i().running)
         Utils::log("GameModel.startArenaPressed while already running");
     startArena();
 }
@@ -32,7 +32,7 @@ void GameModel::startArenaPressed() {
 void GameModel::stopArenaPressed() {
     if (isOverviewPlaying())
         return;
-    if (!_arena->running())
+    if (!GameState::i().running)
         Utils::log("GameModel.stopArenaPressed while not running");
     stopArena();
     if (level && level->levelOptions.autostart()) {
@@ -42,18 +42,20 @@ void GameModel::stopArenaPressed() {
 }
 
 void GameModel::startArena() {
-    if (_arena->running())
+    auto& state = GameState::i();
+    if (state.running)
         return;
-    _arena->setRunning(true);
+    state.running = true;
     GameEvent event(GameEvent::START_ARENA);
     dispatchEvent(event);
     _finishedCounter = -1;
 }
 
 void GameModel::stopArena() {
-    if (!_arena->running())
+    auto& state = GameState::i();
+    if (!state.running)
         return;
-    _arena->setRunning(false);
+    state.running = false;
     GameEvent event(GameEvent::STOP_ARENA);
     dispatchEvent(event);
     _finishedCounter = -1;
@@ -76,7 +78,7 @@ void GameModel::endFinishAnimation() {
 }
 
 void GameModel::update() {
-    if (!active || _arena->paused() == 0)
+    if (!active || GameState::i().paused == 0)
         return;
     if (_overViewCounter > 100) {
         --_overViewCounter;

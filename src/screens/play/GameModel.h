@@ -4,8 +4,10 @@
 #include "platform/base/Geometry.h"
 
 #include <memory>
+#include <vector>
 
-class ArenaPlayModel;
+struct CollectedFruit;
+
 class Level;
 
 /// The model of the level-play screen's outer triple: whether the screen runs its frames, when the arena may start
@@ -14,8 +16,7 @@ class GameModel : public Model {
 public:
     static constexpr int OVERVIEW_LENGTH = 200;
 
-    GameModel(std::shared_ptr<Level> level, std::shared_ptr<ArenaPlayModel> arena)
-        : level(std::move(level)), _arena(std::move(arena)) {}
+    explicit GameModel(std::shared_ptr<Level> level) : level(std::move(level)) {}
 
     std::shared_ptr<Level> level;
     bool active = false;
@@ -31,7 +32,7 @@ public:
     void stopArena();
     void endOverview();
     void endFinishAnimation();
-    void finishedLevel(const std::vector<int>&) {}
+    void finishedLevel(const std::vector<CollectedFruit>&) {}
     void retryLevel() {}
     void update() override;
 
@@ -41,7 +42,6 @@ public:
     void moveTo(platform::Vec2 pos, double easing);
 
 private:
-    std::shared_ptr<ArenaPlayModel> _arena;
     int _overViewCounter = OVERVIEW_LENGTH;
     int _finishedCounter = -1;
     bool _finishedAnimationEnded = false;

@@ -53,7 +53,8 @@ private:
     std::shared_ptr<QuibSceneButton> cornerButton(const char* symbol, std::function<void()> click);
 
     std::shared_ptr<GameModel> _gameModel;
-    std::shared_ptr<GameController> _gameController;
+    /// Weak: the controller holds its view.
+    std::weak_ptr<GameController> _gameController;
     std::vector<std::shared_ptr<View>> _views;
     std::shared_ptr<platform::Sprite> _viewCanvas;
     std::shared_ptr<platform::Sprite> _uiCanvas;

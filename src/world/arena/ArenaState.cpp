@@ -67,6 +67,12 @@ void ArenaState::unload() {
     ending->_dynamicGeometry.reset();
 }
 
+void ArenaState::endRun() {
+    unload();
+    if (Level::isSet())
+        Level::i()->dispose();
+}
+
 void ArenaState::setUp() {
     StateContainer::setUp();
     init();

@@ -51,6 +51,9 @@ public:
     static std::shared_ptr<ArenaState> shared();
     /// Ends the state with its screen; the next `i` builds a fresh one.
     static void unload();
+    /// The end of the application: the state goes, and so does the current level, so that a process that starts
+    /// the game again builds its first arena from nothing. A screen still showing at the end never unloads.
+    static void endRun();
 
     const Character* character = &Character::FIREBALL;
     bool hasFinishedLevel = false;

@@ -11,12 +11,13 @@
 #include "platform/scene/Quad.h"
 #include "platform/scene/Stage.h"
 #include "screens/play/AbilityDeckInterface.h"
-#include "screens/play/ArenaPlayModel.h"
 #include "screens/play/ArenaView.h"
 #include "screens/play/EndLevelAnimation.h"
 #include "screens/play/Game.h"
 #include "screens/play/GameController.h"
+#include "world/GameState.h"
 #include "world/arena/ArenaEvent.h"
+#include "world/arena/ArenaModel.h"
 #include "world/arena/abilities/Ability.h"
 #include "world/levels/Level.h"
 
@@ -27,45 +28,29 @@ namespace play_test {
 using platform::Vec2;
 
 /// Plays recorded edges in its next tick: the launch card fires a shell, the explosion card ends it, a flap lifts
-/// the cannon by `flapHeight`. It keeps the play state the screen reads.
-class FakeArenaModel : public ArenaPlayModel {
+/// the cannon by `flapHeight`. The play state it runs under is the run's own.
+class FakeArenaModel : public ArenaModel {
 public:
     explicit FakeArenaModel(worldtest::ArenaRun& run) : _run(run) {}
 
     void start() override { ++starts; }
     void stop() override { ++stops; }
-    void clear() override {}
-    void loadLevel() override {}
     void finishedLevel() override { ArenaState::i().hasFinishedLevel = true; }
     void startAction() override { edges.push_back(true); }
     void endAction() override { edges.push_back(false); }
-    void registerDeck(const std::shared_ptr<AbilityDeckInterface>& d) override { deck = d; }
-    void startCannonMoving() override { cannonMoving = true; }
-    double cannonMinAltitude() const override { return minAltitude; }
-    std::optional<std::string> levelTime() const override { return std::to_string(ArenaState::i().roundTimer); }
-    std::string formatTime(int ticks) const override { return ticks == 0 ? "" : std::to_string(ticks); }
-    bool running() const override { return _running; }
-    void setRunning(bool running) override { _running = running; }
-    double paused() const override { return pausedFactor; }
-    void setPaused(double factor) override { pausedFactor = factor; }
-    bool editingLevel() const override { return false; }
-    bool isOutro() const override { return false; }
-    void saveLevelFinishStats() override { ++saves; }
-    int previousBestTime() const override { return 0; }
-    void clearPlayState() override { ++clears; }
 
     void update() override {
         auto& arena = ArenaState::i();
         while (!edges.empty()) {
             const bool press = edges.front();
             edges.pop_front();
-            const auto card = deck ? deck->doAction(press) : nullptr;
+            const auto card = _deck ? _deck->doAction(press) : nullptr;
             if (!press || !card)
                 continue;
-            if (cannonMoving) {
+            if (isCannonMoving()) {
                 auto cannon = arena.cannon();
-                if (minAltitude == 0)
-                    minAltitude = std::floor(cannon->pos().y);
+                if (!_cannonMinAltitude)
+                    _cannonMinAltitude = std::floor(cannon->pos().y) / worldtest::PX;
                 cannon->setPosition(cannon->pos() - Vec2{0, flapHeight});
             } else if (card->id() == Ability::LAUNCH_ROCKET && !arena.shell()) {
                 _run.launch();
@@ -73,11 +58,12 @@ public:
             } else if (card->id() == Ability::EXPLODE && arena.shell()) {
                 raise(ArenaEvent::SHELL_EXPLODED);
                 _run.explodeShell();
-                deck->reset();
+                _deck->reset();
             }
         }
         _run.tick();
-        ++arena.roundTimer;
+        if (!arena.hasFinishedLevel)
+            ++arena.roundTimer;
         if (winNow && !arena.hasFinishedLevel) {
             winNow = false;
             raise(ArenaEvent::LEVEL_FINISHED);
@@ -90,17 +76,12 @@ public:
     }
 
     std::deque<bool> edges;
-    std::shared_ptr<AbilityDeckInterface> deck;
-    bool cannonMoving = false;
-    double minAltitude = 0;
     double flapHeight = 150;
-    double pausedFactor = 1;
     bool winNow = false;
-    int starts = 0, stops = 0, saves = 0, clears = 0;
+    int starts = 0, stops = 0;
 
 private:
     worldtest::ArenaRun& _run;
-    bool _running = false;
 };
 
 inline ArenaLevel twoTargets() {
@@ -119,6 +100,8 @@ struct PlayFixture : screens_test::ScreenFixture {
     std::shared_ptr<FakeArenaModel> model;
 
     PlayFixture() {
+        // The play state outlives screens; each test starts from rest.
+        GameState::i().clear();
         InputContainer::init(input);
         GraphicsCookie::i().setUserOverride(GraphicsCookie::SHOW_UI, GraphicsCookie::OVERRIDE_ON);
         Game::arenaModels() = [this](const std::string&) {

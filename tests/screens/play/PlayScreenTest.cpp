@@ -1,7 +1,11 @@
 #include "PlayFixture.h"
+#include "core/cookies/GameCookie.h"
+#include "graphics/background/ParalaxBackground.h"
+#include "screens/menus/Dialogs.h"
 #include "screens/play/GameModel.h"
 #include "screens/play/NextActionHint.h"
 #include "screens/play/PlayScreens.h"
+#include "world/blocks/decals/DecalFactory.h"
 #include "world/blocks/levelBlocks/Cannon.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +39,7 @@ TEST(PlayScreen, ALevelIsPlayedFromItsFirstPressToTheNextLevel) {
     auto game = s.play();
     ASSERT_NE(game, nullptr);
     auto view = game->arenaView();
-    EXPECT_TRUE(s.model->running());
+    EXPECT_TRUE(GameState::i().running);
     EXPECT_EQ(s.model->starts, 1);
 
     // The opening fade clears over 30 frames and leaves the view in the 31st.
@@ -65,26 +69,29 @@ TEST(PlayScreen, ALevelIsPlayedFromItsFirstPressToTheNextLevel) {
     s.model->winNow = true;
     s.gameFrame();
     ASSERT_NE(view->endLevelAnimation(), nullptr);
-    EXPECT_EQ(s.model->saves, 1);
+    auto& cookie = GameCookie::i();
+    EXPECT_EQ(cookie.getFinishedTime(101, Character::FIREBALL), ArenaState::i().roundTimer) << "the win is saved";
     EXPECT_EQ(view->deck(), view->cannonDeck());
     EXPECT_TRUE(view->deck()->cannonMode());
+    ASSERT_TRUE(LevelCompleteHooks::finishTime);
+    EXPECT_EQ(LevelCompleteHooks::finishTime(), ArenaState::i().roundTimer) << "the dialog reads this win's time";
 
     const double startY = ArenaState::i().cannon()->pos().y;
     auto flight = view->endLevelAnimation();
     s.tap(SPACE); // the first press after the win shows the panel
     EXPECT_EQ(flight->counter(), 0);
-    EXPECT_EQ(s.model->saves, 2);
+    // A better time than the one saved stands for whatever changes after the panel's save.
+    ArenaState::i().roundTimer = 3;
     for (int i = 0; i < 20 && !flight->animationEnded(); ++i) {
         s.tap(SPACE);
         s.gameFrame();
     }
     ASSERT_TRUE(flight->animationEnded());
     EXPECT_LT(ArenaState::i().cannon()->pos().y, startY - 1100);
-    EXPECT_EQ(s.model->saves, 3) << "the end of the flight saves once more";
+    EXPECT_EQ(cookie.getFinishedTime(101, Character::FIREBALL), 3) << "the end of the flight saves once more";
     EXPECT_TRUE(flight->starFilled(1));
     EXPECT_TRUE(flight->starFilled(2));
 
-    const auto played = s.model;
     s.levels->loads.clear();
     s.gameFrames(29);
     EXPECT_TRUE(s.levels->loads.empty()) << "the panel fades out first";
@@ -92,7 +99,8 @@ TEST(PlayScreen, ALevelIsPlayedFromItsFirstPressToTheNextLevel) {
     s.settle();
     EXPECT_EQ(s.levels->loads, std::vector<int>{102});
     EXPECT_TRUE(game->unloaded());
-    EXPECT_EQ(played->clears, 1) << "the play state is cleared with the screen";
+    EXPECT_TRUE(game->gameController()->unloaded());
+    EXPECT_FALSE(LevelCompleteHooks::finishTime) << "and so is the time of its win";
 
     // A late second unload of the old screen leaves the new level alone.
     const auto next = Level::i();
@@ -153,35 +161,35 @@ TEST(PlayScreen, PressesInTheCornerInDialogsAndLateInAPauseAreDropped) {
     s.model->edges.clear();
 
     for (double factor : {0.3, 0.49}) {
-        s.model->pausedFactor = factor;
+        GameState::i().paused = factor;
         s.key(SPACE, true);
         s.key(SPACE, false);
         EXPECT_EQ(pendingPresses(*s.model), 0) << factor;
     }
     for (double factor : {0.0, 0.6}) {
         s.model->edges.clear();
-        s.model->pausedFactor = factor;
+        GameState::i().paused = factor;
         s.tap(SPACE);
         EXPECT_EQ(pendingPresses(*s.model), 1) << factor;
     }
     s.model->edges.clear();
-    s.model->pausedFactor = 1;
+    GameState::i().paused = 1;
 
     // A tutorial pause ends with any key, even while the play is stopped.
     view->tutorialPaused = true;
-    s.model->pausedFactor = 0.99;
-    s.model->setRunning(false);
+    GameState::i().paused = 0.99;
+    GameState::i().running = false;
     s.key('A', true);
     EXPECT_FALSE(view->tutorialPaused);
-    EXPECT_EQ(s.model->pausedFactor, 1);
-    s.model->setRunning(true);
+    EXPECT_EQ(GameState::i().paused, 1);
+    GameState::i().running = true;
 
     // A tutorial's call for the button pauses and highlights; the press that answers it resumes and acts.
     s.model->raise(ArenaEvent::SHOW_BUTTON_ARROWS);
-    EXPECT_EQ(s.model->pausedFactor, 0.99);
+    EXPECT_EQ(GameState::i().paused, 0.99);
     EXPECT_TRUE(view->deck()->highlightAbility());
     s.tap(SPACE);
-    EXPECT_EQ(s.model->pausedFactor, 1);
+    EXPECT_EQ(GameState::i().paused, 1);
     EXPECT_FALSE(view->deck()->highlightAbility());
     EXPECT_EQ(pendingPresses(*s.model), 1);
     s.model->edges.clear();
@@ -229,7 +237,52 @@ TEST(PlayScreen, AnAutostartLevelRestartsWhenStopped) {
     auto model = game->gameModel();
     model->level->levelOptions = LevelOptions(false, false);
     model->stopArenaPressed();
-    EXPECT_TRUE(s.model->running());
+    EXPECT_TRUE(GameState::i().running);
     EXPECT_EQ(s.model->stops, 1);
     EXPECT_EQ(s.model->starts, 2);
+}
+
+TEST(PlayScreen, DecalKindsAlreadyRegisteredAreKept) {
+    DecalFactory::reset();
+    DecalFactory::addDecal("Pebble", 30, false, false, false, false);
+    PlayFixture s;
+    s.play();
+    ASSERT_TRUE(DecalFactory::decalInfos());
+    ASSERT_EQ(DecalFactory::decalInfos()->size(), 1u);
+    EXPECT_EQ(DecalFactory::decalInfos()->front().name, "Pebble");
+    DecalFactory::reset();
+}
+
+TEST(PlayScreen, TheBackdropFollowsTheCamera) {
+    PlayFixture s;
+    auto view = s.play()->arenaView();
+    auto& backdrop = ParalaxBackground::i();
+    view->moveScreenTo({-300, -120});
+    view->moveScreen({-20, 10});
+    EXPECT_EQ(backdrop.basePosition(), (Vec2{-320, -110}));
+    const double zoom = backdrop.baseZoom();
+    view->zoomScreen(0.8);
+    EXPECT_DOUBLE_EQ(backdrop.baseZoom(), zoom * 0.8);
+}
+
+TEST(PlayScreen, ALeftScreenLetsGoOfItsParts) {
+    std::vector<std::weak_ptr<const void>> parts;
+    {
+        PlayFixture s;
+        auto game = s.play();
+        s.gameFrames(31);
+        s.model->winNow = true;
+        s.gameFrame();
+        const auto view = game->arenaView();
+        for (const std::shared_ptr<const void>& part :
+             {std::shared_ptr<const void>(view), std::shared_ptr<const void>(game->gameView()),
+              std::shared_ptr<const void>(game->gameController()), std::shared_ptr<const void>(view->cannonDeck()),
+              std::shared_ptr<const void>(s.model)})
+            parts.push_back(part);
+        MenuManager::loadOvermap(1);
+        s.settle();
+    }
+    platform::FrameEndRelease::releaseAll();
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        EXPECT_TRUE(parts[i].expired()) << i;
 }
