@@ -23,7 +23,7 @@ class SkinsView : public View {
 public:
     SkinsView(std::shared_ptr<Model> model, std::shared_ptr<Controller> controller,
               std::shared_ptr<StateContainer> stateContainer)
-        : _model(std::move(model)), _controller(std::move(controller)), _stateContainer(std::move(stateContainer)) {}
+        : _model(std::move(model)), _controller(controller), _stateContainer(std::move(stateContainer)) {}
 
     /// The world point at the stage centre.
     platform::Vec2 hackPos2() const;
@@ -56,7 +56,8 @@ protected:
     void updateSkins();
 
     std::shared_ptr<Model> _model;
-    std::shared_ptr<Controller> _controller;
+    // The controller holds its view: the view only knows of it.
+    std::weak_ptr<Controller> _controller;
     std::shared_ptr<StateContainer> _stateContainer;
     std::map<const Skinnable*, std::shared_ptr<Skin>> _skins;
     std::shared_ptr<platform::Sprite> _skinCanvas;
