@@ -184,4 +184,19 @@ TEST_F(SkinsViewTest, CentreOfTheStageInWorldPoints) {
     EXPECT_NEAR(view->hackPos2().y, 500, 1e-9);
 }
 
+/// A controller that holds its view, as the arena's does.
+struct HoldingController : Controller {
+    std::shared_ptr<SkinsView> view;
+};
+
+TEST_F(SkinsViewTest, AControllerHoldingItsViewIsNotKeptAliveByIt) {
+    auto controller = create<HoldingController>();
+    controller->view = create<SkinsView>(model, controller, registry);
+    const std::weak_ptr<SkinsView> view = controller->view;
+    const std::weak_ptr<HoldingController> weak = controller;
+    controller.reset();
+    EXPECT_TRUE(weak.expired());
+    EXPECT_TRUE(view.expired());
+}
+
 } // namespace
