@@ -50,7 +50,6 @@ void shoot(testing_support::GameDriver& game, int burstFrame) {
 
 TEST(Play, TheFirstLevelIsPlayedWithTheActionKeyIntoTheNextLevel) {
     testing_support::GameDriver game;
-    game.expectError("No screen to make of kind IntroGame");
     ASSERT_TRUE(game.passTheSplash());
     MenuManager::playLevel(14, Character::FIREBALL);
     ASSERT_TRUE(game.stepUntil([] { return playing() && playing()->takesInput(); }, 300));

@@ -14,9 +14,11 @@
 #include "screens/play/GameController.h"
 #include "screens/play/GameModel.h"
 #include "screens/play/GameView.h"
+#include "screens/tutorials/TutorialView.h"
 #include "sounds/MusicHandler.h"
 #include "world/GameState.h"
 #include "world/arena/ArenaModel.h"
+#include "world/arena/tutorials/TutorialModel.h"
 #include "world/blocks/decals/DecalFactory.h"
 #include "world/levels/ExternalConfig.h"
 #include "world/levels/Level.h"
@@ -30,12 +32,12 @@ Game::ArenaModelMaker& Game::arenaModels() {
 std::shared_ptr<ArenaPlayModel> Game::arenaModelClass() {
     if (arenaModels())
         return arenaModels()(Level::i()->levelFileName);
-    return platform::create<ArenaModelLink>(platform::create<ArenaModel>());
+    return platform::create<ArenaModelLink>(makeTutorialModel(Level::i()->levelFileName));
 }
 
 std::shared_ptr<ArenaView> Game::arenaViewClass(std::shared_ptr<ArenaPlayModel> model,
                                                 std::shared_ptr<ArenaController> controller) {
-    return platform::create<ArenaView>(std::move(model), std::move(controller));
+    return platform::create<TutorialView>(std::move(model), std::move(controller));
 }
 
 void Game::init() {

@@ -1,0 +1,190 @@
+#include "GameDriver.h"
+#include "core/Character.h"
+#include "core/cookies/GameCookie.h"
+#include "screens/MenuManager.h"
+#include "screens/cutScenes/CutSceneViews.h"
+#include "screens/play/AbilityDeckInterface.h"
+#include "screens/play/Game.h"
+#include "world/GameState.h"
+#include "world/arena/ArenaState.h"
+#include "world/levels/Level.h"
+#include "world/levels/LevelList.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+constexpr int SPACE = 32;
+
+std::shared_ptr<Game> current() {
+    auto* manager = MenuManager::i();
+    return manager ? std::dynamic_pointer_cast<Game>(manager->currentMenu()) : nullptr;
+}
+
+bool showing(ScreenKind kind) {
+    auto* manager = MenuManager::i();
+    return manager && manager->currentMenu() && manager->currentMenu()->kind() == kind &&
+           manager->currentMenu()->takesInput();
+}
+
+void keepShot(testing_support::GameDriver& game, const std::string& name) {
+    if (const char* folder = std::getenv("MARROWICK_SHOTS"))
+        game.saveScreenshot(std::filesystem::path(folder) / (name + ".png"));
+}
+
+void tap(testing_support::GameDriver& game) {
+    game.keyDown(SPACE);
+    game.step();
+    game.keyUp(SPACE);
+}
+
+bool playingLevel(int levelId) {
+    const auto game = current();
+    return game && game->kind() == ScreenKind::Game && game->takesInput() && Level::isSet() &&
+           Level::i()->levelId == levelId;
+}
+
+/// Answers every prompt of a tutorial level with the action key, `reaction` frames after it appears, and flaps
+/// the cannon after the win, until the next level is playing.
+bool playTutorial(testing_support::GameDriver& game, int reaction, int nextLevelId, const std::string& name) {
+    bool shotPrompt = false;
+    for (int frame = 0; frame < 6000; ++frame) {
+        if (playingLevel(nextLevelId))
+            return true;
+        const auto screen = current();
+        const auto view = screen ? screen->arenaView() : nullptr;
+        if (!view || !screen->takesInput()) {
+            game.step();
+            continue;
+        }
+        const bool prompted = view->deck()->highlightAbility() || view->tutorialPaused;
+        if (std::getenv("JOURNEY_TRACE") && frame % 20 == 0)
+            fprintf(stderr, "f%d tick %d dis %d hl %d tp %d shell %d left %d end %d paused %.2f\n", frame,
+                    ArenaState::i().tick, view->inputDisabled(), view->deck()->highlightAbility(), view->tutorialPaused,
+                    ArenaState::i().shell() != nullptr, ArenaState::i().numTargetsRemaining(),
+                    view->endLevelAnimation() != nullptr, GameState::i().paused);
+        if (view->endLevelAnimation()) {
+            tap(game);
+            game.step(3);
+        } else if (view->tutorialPaused || (prompted && !view->inputDisabled())) {
+            if (!shotPrompt) {
+                keepShot(game, name + "-prompt");
+                shotPrompt = true;
+            }
+            game.step(reaction);
+            tap(game);
+        } else {
+            game.step();
+        }
+    }
+    return false;
+}
+
+std::filesystem::path freshFolder(const std::string& name) {
+    const auto folder = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+} // namespace
+
+class Journey : public testing::TestWithParam<int> {};
+
+TEST_P(Journey, ANewPlayerFlapsThroughTheIntroAndBothTutorialsIntoTheThirdLevel) {
+    const int reaction = GetParam();
+    const std::string name = "journey-" + std::to_string(reaction);
+    const auto folder = freshFolder("marrowick-" + name);
+    int first = 0, second = 0, third = 0;
+    {
+        testing_support::GameDriver game({.saveFolder = folder});
+        ASSERT_TRUE(game.passTheSplash());
+        ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::IntroGame); }, 300));
+        const auto intro = std::dynamic_pointer_cast<IntroView>(current()->arenaView());
+        ASSERT_NE(intro, nullptr);
+        EXPECT_TRUE(GameCookie::i().getPlayedIntro(Character::FIREBALL)) << "the intro counts as played at once";
+        for (const int at : {60, 280, 560, 900, 1300}) {
+            ASSERT_TRUE(game.stepUntil([&] { return intro->frame() >= at; }, 1700));
+            keepShot(game, name + "-intro-" + std::to_string(at));
+        }
+        ASSERT_TRUE(game.stepUntil([&] { return intro->frame() >= IntroView::GIVE_CONTROL + 5; }, 400));
+        EXPECT_TRUE(intro->tutorialPaused) << "the hand-over waits for the first press";
+        keepShot(game, name + "-intro-handover");
+        game.step(reaction);
+        for (int flap = 0; flap < 400 && showing(ScreenKind::IntroGame); ++flap) {
+            tap(game);
+            game.step(9);
+            if (flap == 6)
+                keepShot(game, name + "-intro-flight");
+        }
+        const auto& levels = LevelList::i().getLevelIds(1);
+        first = levels.at(0);
+        second = levels.at(1);
+        third = levels.at(2);
+        ASSERT_TRUE(game.stepUntil([&] { return playingLevel(first); }, 600)) << "the intro leads to the first level";
+        ASSERT_TRUE(playTutorial(game, reaction, second, name + "-first"));
+        ASSERT_TRUE(playTutorial(game, reaction, third, name + "-second"));
+        game.step(40);
+        keepShot(game, name + "-third");
+        EXPECT_NE(GameCookie::i().getFinishedTime(first, Character::FIREBALL), GameState::NO_TIME);
+        EXPECT_NE(GameCookie::i().getFinishedTime(second, Character::FIREBALL), GameState::NO_TIME);
+    }
+    {
+        testing_support::GameDriver again({.saveFolder = folder});
+        ASSERT_TRUE(again.passTheSplash());
+        EXPECT_TRUE(again.stepUntil([&] { return playingLevel(third); }, 600)) << "a restart resumes at level 3";
+        EXPECT_NE(GameCookie::i().getFinishedTime(first, Character::FIREBALL), GameState::NO_TIME);
+        EXPECT_NE(GameCookie::i().getFinishedTime(second, Character::FIREBALL), GameState::NO_TIME);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reactions, Journey, testing::Values(0, 25),
+                         [](const auto& info) { return info.param == 0 ? "Quick" : "Slow"; });
+
+/// Each flight between worlds runs to the first level of the next world, and the last one through the outro to
+/// the main menu; the between-worlds kind is gone once the scene has unloaded.
+TEST(CutScenes, EachFlightBetweenWorldsRunsToItsNextScreen) {
+    testing_support::GameDriver game;
+    ASSERT_TRUE(game.passTheSplash());
+    auto& cookie = GameCookie::i();
+    cookie.setPlayedIntro(true, Character::FIREBALL);
+    for (int world = 1; world <= 4; ++world) {
+        const std::string name = "between-" + std::to_string(world);
+        cookie.setCurrentWorldId(world, Character::FIREBALL);
+        MenuManager::moveToNextWorld();
+        ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::BetweenWorldsGame); }, 300)) << name;
+        EXPECT_EQ(GameState::i().bewteenWorldsType, world);
+        const auto view = std::dynamic_pointer_cast<BetweenWorldsView>(current()->arenaView());
+        ASSERT_NE(view, nullptr);
+        game.stepUntil([&] { return view->frame() >= 60; }, 100);
+        keepShot(game, name + "-title");
+        game.stepUntil([&] { return view->frame() >= 330; }, 300);
+        keepShot(game, name + "-flight");
+        for (int flap = 0; flap < 600 && showing(ScreenKind::BetweenWorldsGame); ++flap) {
+            tap(game);
+            game.step(world == 4 ? 30 : 15);
+            if (flap == 8)
+                keepShot(game, name + "-flapping");
+        }
+        if (world < 4) {
+            const int next = LevelList::i().getLevelIds(world + 1).at(0);
+            ASSERT_TRUE(game.stepUntil([&] { return playingLevel(next); }, 600)) << name;
+            EXPECT_EQ(GameState::i().bewteenWorldsType, GameState::NO_SCENE);
+            continue;
+        }
+        ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::OutroGame); }, 600));
+        EXPECT_EQ(GameState::i().bewteenWorldsType, GameState::NO_SCENE);
+        const auto outro = std::dynamic_pointer_cast<OutroView>(current()->arenaView());
+        ASSERT_NE(outro, nullptr);
+        for (const int at : {300, 700, 1000}) {
+            ASSERT_TRUE(game.stepUntil([&] { return outro->frame() >= at; }, 1100));
+            keepShot(game, "outro-" + std::to_string(at));
+        }
+        ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::MainMenu); }, 800)) << "the outro ends on the menu";
+    }
+}
