@@ -7,14 +7,16 @@
 #include "screens/play/Game.h"
 #include "world/GameState.h"
 #include "world/arena/ArenaState.h"
+#include "world/blocks/Shell.h"
+#include "world/blocks/levelBlocks/Cannon.h"
 #include "world/levels/Level.h"
 #include "world/levels/LevelList.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -52,7 +54,8 @@ bool playingLevel(int levelId) {
 /// the cannon after the win, until the next level is playing.
 bool playTutorial(testing_support::GameDriver& game, int reaction, int nextLevelId, const std::string& name) {
     bool shotPrompt = false;
-    for (int frame = 0; frame < 6000; ++frame) {
+    int idle = 0, attempt = 0;
+    for (int frame = 0; frame < 9000; ++frame) {
         if (playingLevel(nextLevelId))
             return true;
         const auto screen = current();
@@ -77,6 +80,25 @@ bool playTutorial(testing_support::GameDriver& game, int reaction, int nextLevel
             }
             game.step(reaction);
             tap(game);
+        } else if (!view->inputDisabled() && !ArenaState::i().shell() && ++idle > 30) {
+            // The script is over and a target still stands: the player's own shots, launch, rocket and burst.
+            idle = 0;
+            static constexpr int rockets[] = {4, 8, 12, 18, 24, 30, 38};
+            static constexpr int bursts[] = {4, 10, 18, 28, 40, 55, 70};
+            const int rocket = rockets[attempt % 7], burst = bursts[attempt / 7 % 7];
+            if (attempt == 0)
+                keepShot(game, name + "-own-shot");
+            ++attempt;
+            tap(game);
+            game.step(rocket);
+            tap(game);
+            game.step(burst);
+            if (std::getenv("JOURNEY_TRACE") && ArenaState::i().shell())
+                fprintf(stderr, "burst at %.0f %.0f\n", ArenaState::i().shell()->pos().x, ArenaState::i().shell()->pos().y);
+            tap(game);
+            if (std::getenv("JOURNEY_TRACE"))
+                fprintf(stderr, "attempt %d rocket %d burst %d left %d\n", attempt, rocket, burst,
+                        ArenaState::i().numTargetsRemaining());
         } else {
             game.step();
         }
@@ -150,6 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Reactions, Journey, testing::Values(0, 25),
 /// the main menu; the between-worlds kind is gone once the scene has unloaded.
 TEST(CutScenes, EachFlightBetweenWorldsRunsToItsNextScreen) {
     testing_support::GameDriver game;
+    // This build ships no music; the wind ambience of the flights is asked for all the same.
+    game.expectError("Couldn't load external sound/music");
     ASSERT_TRUE(game.passTheSplash());
     auto& cookie = GameCookie::i();
     cookie.setPlayedIntro(true, Character::FIREBALL);
@@ -165,11 +189,15 @@ TEST(CutScenes, EachFlightBetweenWorldsRunsToItsNextScreen) {
         keepShot(game, name + "-title");
         game.stepUntil([&] { return view->frame() >= 330; }, 300);
         keepShot(game, name + "-flight");
-        for (int flap = 0; flap < 600 && showing(ScreenKind::BetweenWorldsGame); ++flap) {
-            tap(game);
-            game.step(world == 4 ? 30 : 15);
-            if (flap == 8)
-                keepShot(game, name + "-flapping");
+        // Flap low, under the head wind: only once the cannon has sunk towards the floor.
+        for (int frame = 0, flaps = 0; frame < 6000 && showing(ScreenKind::BetweenWorldsGame); ++frame) {
+            const auto& cannon = ArenaState::i().cannon();
+            if (cannon && cannon->pos().y > 250) {
+                tap(game);
+                if (++flaps == 4)
+                    keepShot(game, name + "-flapping");
+            }
+            game.step();
         }
         if (world < 4) {
             const int next = LevelList::i().getLevelIds(world + 1).at(0);

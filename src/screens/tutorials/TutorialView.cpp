@@ -1,8 +1,8 @@
 #include "screens/tutorials/TutorialView.h"
 
-#include "gui/utils/DisplayUtils.h"
 #include "graphics/TextureManager.h"
 #include "gui/tweens/EasingUtils.h"
+#include "gui/utils/DisplayUtils.h"
 #include "platform/scene/Image.h"
 #include "screens/ScreenClips.h"
 #include "screens/play/ArenaModelLink.h"

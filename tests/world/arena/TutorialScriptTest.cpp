@@ -1,9 +1,8 @@
+#include "ModelRun.h"
 #include "platform/physics/Body.h"
 #include "world/arena/tutorials/CutSceneModels.h"
 #include "world/arena/tutorials/TutorialModel.h"
 #include "world/blocks/levelBlocks/Cannon.h"
-
-#include "ModelRun.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +26,9 @@ struct ScriptRun {
         base.model = model;
         base.deck = std::make_shared<Deck>(AbilityDeck::forLevel(*base.level));
         model->registerDeck(base.deck);
-        for (const char* type : {ArenaEvent::ENABLE_INPUT, ArenaEvent::DISABLE_INPUT, ArenaEvent::SHOW_BUTTON_ARROWS,
-                                 ArenaEvent::TUTORIAL_PAUSE, TutorialEvent::INCREMENT_OVERLAY,
-                                 TutorialEvent::REMOVE_CURRENT})
+        for (const char* type :
+             {ArenaEvent::ENABLE_INPUT, ArenaEvent::DISABLE_INPUT, ArenaEvent::SHOW_BUTTON_ARROWS,
+              ArenaEvent::TUTORIAL_PAUSE, TutorialEvent::INCREMENT_OVERLAY, TutorialEvent::REMOVE_CURRENT})
             model->addEventListener(type, [this](platform::Event& event) {
                 events.push_back(event.type() + "@" + std::to_string(ArenaState::i().tick));
             });
@@ -54,7 +53,7 @@ const platform::physics::Body& cannonBody() {
 TEST(TutorialScript, TheFirstLevelShowsTheButtonOnePressAtATime) {
     ScriptRun<TutFirstLevelModel> run(openSky);
     run.base.tick(33);
-    const std::vector<std::string> expected = {"disableInput@0", "enableInput@30", "showButtonArrows@30",
+    const std::vector<std::string> expected = {"disableInput@0",      "enableInput@30",  "showButtonArrows@30",
                                                "incrementOverlay@30", "disableInput@31", "removeCurrent@31"};
     EXPECT_EQ(run.events, expected);
 }
