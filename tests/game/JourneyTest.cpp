@@ -94,7 +94,8 @@ bool playTutorial(testing_support::GameDriver& game, int reaction, int nextLevel
             tap(game);
             game.step(burst);
             if (std::getenv("JOURNEY_TRACE") && ArenaState::i().shell())
-                fprintf(stderr, "burst at %.0f %.0f\n", ArenaState::i().shell()->pos().x, ArenaState::i().shell()->pos().y);
+                fprintf(stderr, "burst at %.0f %.0f\n", ArenaState::i().shell()->pos().x,
+                        ArenaState::i().shell()->pos().y);
             tap(game);
             if (std::getenv("JOURNEY_TRACE"))
                 fprintf(stderr, "attempt %d rocket %d burst %d left %d\n", attempt, rocket, burst,
@@ -168,51 +169,54 @@ TEST_P(Journey, ANewPlayerFlapsThroughTheIntroAndBothTutorialsIntoTheThirdLevel)
 INSTANTIATE_TEST_SUITE_P(Reactions, Journey, testing::Values(0, 25),
                          [](const auto& info) { return info.param == 0 ? "Quick" : "Slow"; });
 
-/// Each flight between worlds runs to the first level of the next world, and the last one through the outro to
-/// the main menu; the between-worlds kind is gone once the scene has unloaded.
-TEST(CutScenes, EachFlightBetweenWorldsRunsToItsNextScreen) {
+/// A flight between worlds runs to the first level of the next world, and the last one through the outro to the
+/// main menu; the between-worlds kind is gone once the scene has unloaded.
+class BetweenWorlds : public testing::TestWithParam<int> {};
+
+TEST_P(BetweenWorlds, TheFlightRunsToItsNextScreen) {
+    const int world = GetParam();
     testing_support::GameDriver game;
     // This build ships no music; the wind ambience of the flights is asked for all the same.
     game.expectError("Couldn't load external sound/music");
     ASSERT_TRUE(game.passTheSplash());
     auto& cookie = GameCookie::i();
     cookie.setPlayedIntro(true, Character::FIREBALL);
-    for (int world = 1; world <= 4; ++world) {
-        const std::string name = "between-" + std::to_string(world);
-        cookie.setCurrentWorldId(world, Character::FIREBALL);
-        MenuManager::moveToNextWorld();
-        ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::BetweenWorldsGame); }, 300)) << name;
-        EXPECT_EQ(GameState::i().bewteenWorldsType, world);
-        const auto view = std::dynamic_pointer_cast<BetweenWorldsView>(current()->arenaView());
-        ASSERT_NE(view, nullptr);
-        game.stepUntil([&] { return view->frame() >= 60; }, 100);
-        keepShot(game, name + "-title");
-        game.stepUntil([&] { return view->frame() >= 330; }, 300);
-        keepShot(game, name + "-flight");
-        // Flap low, under the head wind: only once the cannon has sunk towards the floor.
-        for (int frame = 0, flaps = 0; frame < 6000 && showing(ScreenKind::BetweenWorldsGame); ++frame) {
-            const auto& cannon = ArenaState::i().cannon();
-            if (cannon && cannon->pos().y > 250) {
-                tap(game);
-                if (++flaps == 4)
-                    keepShot(game, name + "-flapping");
-            }
-            game.step();
+    const std::string name = "between-" + std::to_string(world);
+    cookie.setCurrentWorldId(world, Character::FIREBALL);
+    MenuManager::moveToNextWorld();
+    ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::BetweenWorldsGame); }, 300)) << name;
+    EXPECT_EQ(GameState::i().bewteenWorldsType, world);
+    const auto view = std::dynamic_pointer_cast<BetweenWorldsView>(current()->arenaView());
+    ASSERT_NE(view, nullptr);
+    game.stepUntil([&] { return view->frame() >= 60; }, 100);
+    keepShot(game, name + "-title");
+    game.stepUntil([&] { return view->frame() >= 330; }, 300);
+    keepShot(game, name + "-flight");
+    // Flap low, under the head wind: only once the cannon has sunk towards the floor.
+    for (int frame = 0, flaps = 0; frame < 6000 && showing(ScreenKind::BetweenWorldsGame); ++frame) {
+        const auto& cannon = ArenaState::i().cannon();
+        if (cannon && cannon->pos().y > 250) {
+            tap(game);
+            if (++flaps == 4)
+                keepShot(game, name + "-flapping");
         }
-        if (world < 4) {
-            const int next = LevelList::i().getLevelIds(world + 1).at(0);
-            ASSERT_TRUE(game.stepUntil([&] { return playingLevel(next); }, 600)) << name;
-            EXPECT_EQ(GameState::i().bewteenWorldsType, GameState::NO_SCENE);
-            continue;
-        }
-        ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::OutroGame); }, 600));
-        EXPECT_EQ(GameState::i().bewteenWorldsType, GameState::NO_SCENE);
-        const auto outro = std::dynamic_pointer_cast<OutroView>(current()->arenaView());
-        ASSERT_NE(outro, nullptr);
-        for (const int at : {300, 700, 1000}) {
-            ASSERT_TRUE(game.stepUntil([&] { return outro->frame() >= at; }, 1100));
-            keepShot(game, "outro-" + std::to_string(at));
-        }
-        ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::MainMenu); }, 800)) << "the outro ends on the menu";
+        game.step();
     }
+    if (world < 4) {
+        const int next = LevelList::i().getLevelIds(world + 1).at(0);
+        ASSERT_TRUE(game.stepUntil([&] { return playingLevel(next); }, 600)) << name;
+        EXPECT_EQ(GameState::i().bewteenWorldsType, GameState::NO_SCENE);
+        return;
+    }
+    ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::OutroGame); }, 600));
+    EXPECT_EQ(GameState::i().bewteenWorldsType, GameState::NO_SCENE);
+    const auto outro = std::dynamic_pointer_cast<OutroView>(current()->arenaView());
+    ASSERT_NE(outro, nullptr);
+    for (const int at : {300, 700, 1000}) {
+        ASSERT_TRUE(game.stepUntil([&] { return outro->frame() >= at; }, 1100));
+        keepShot(game, "outro-" + std::to_string(at));
+    }
+    ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::MainMenu); }, 800)) << "the outro ends on the menu";
 }
+
+INSTANTIATE_TEST_SUITE_P(Worlds, BetweenWorlds, testing::Values(1, 2, 3, 4));

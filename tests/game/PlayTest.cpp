@@ -3,8 +3,10 @@
 #include "platform/scene/Quad.h"
 #include "screens/MenuManager.h"
 #include "screens/play/AbilityDeckInterface.h"
+#include "screens/play/ArenaModelLink.h"
 #include "screens/play/ArenaView.h"
 #include "screens/play/Game.h"
+#include "world/arena/ArenaModel.h"
 #include "world/arena/ArenaState.h"
 #include "world/blocks/Shell.h"
 #include "world/levels/Level.h"
@@ -51,8 +53,16 @@ void shoot(testing_support::GameDriver& game, int burstFrame) {
 TEST(Play, TheFirstLevelIsPlayedWithTheActionKeyIntoTheNextLevel) {
     testing_support::GameDriver game;
     ASSERT_TRUE(game.passTheSplash());
+    // The level's own tutorial script steps aside: this run takes the shots at its own times.
+    Game::arenaModels() = [](const std::string&) {
+        return platform::create<ArenaModelLink>(platform::create<ArenaModel>());
+    };
+    struct Restore {
+        ~Restore() { Game::arenaModels() = nullptr; }
+    } restore;
     MenuManager::playLevel(14, Character::FIREBALL);
-    ASSERT_TRUE(game.stepUntil([] { return playing() && playing()->takesInput(); }, 300));
+    ASSERT_TRUE(game.stepUntil(
+        [] { return playing() && playing()->kind() == ScreenKind::Game && playing()->takesInput(); }, 300));
     const auto screen = playing();
     auto view = screen->arenaView();
     ASSERT_NE(view, nullptr);

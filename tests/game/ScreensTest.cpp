@@ -60,6 +60,12 @@ TEST(Screens, ProgressWrittenByOneRunIsReadByTheNext) {
     {
         testing_support::GameDriver first({.saveFolder = folder});
         startPastTheSplash(first);
+        // The intro saves the map position as it starts; the place set here comes after it.
+        ASSERT_TRUE(first.stepUntil(
+            [] {
+                return MenuManager::isShowing(ScreenKind::IntroGame) && MenuManager::i()->currentMenu()->takesInput();
+            },
+            300));
         auto& cookie = GameCookie::i();
         cookie.setPlayedIntro(true, Character::FIREBALL);
         cookie.setCurrentWorldId(2, Character::FIREBALL);

@@ -121,11 +121,10 @@ TEST(StartUp, TheMobileGamePausesInTheBackground) {
     EXPECT_TRUE(MusicHandler::paused());
     EXPECT_FALSE(game.application().gpuRunning()) << "every game update stands still";
     EXPECT_TRUE(game.logged("Pausing the game"));
-    // Over no level there is nothing to pause.
-    EXPECT_FALSE(MenuManager::isShowing(ScreenKind::PauseMenu));
+    // A new player is in the intro, which is played like a level: it waits under the pause menu.
+    EXPECT_TRUE(MenuManager::isShowing(ScreenKind::PauseMenu));
 
     activation(true);
-    EXPECT_FALSE(MusicHandler::paused());
     EXPECT_TRUE(game.application().gpuRunning());
 }
 
