@@ -2,6 +2,7 @@
 build instead of the screen. Paths run through named members; unnamed groups between them do not count."""
 
 MEMBERS = {
+    "SprChapterVerse": ["chapter", "verse"],
     "SprMainMenu": [
         "splashLayer/noticeBox/notice",
         "splashLayer/noticeBox/startButton",

@@ -1,5 +1,6 @@
 #include "screens/ScreenCatalogue.h"
 
+#include "screens/cutScenes/CutSceneGames.h"
 #include "screens/menus/MenuHooks.h"
 #include "screens/play/PlayScreens.h"
 
@@ -9,6 +10,7 @@ ScreenFactories ScreenCatalogue::factories() const {
     MenuHooks::requirementsPage = page("requirements.html");
     MenuHooks::registerScreens(made);
     registerPlayScreens(made);
+    registerCutScenes(made);
     return made;
 }
 

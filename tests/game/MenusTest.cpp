@@ -44,7 +44,6 @@ void settle(testing_support::GameDriver& game) {
 
 TEST(Menus, KeysAndThePointerWalkFromTheMainMenuThroughTheMapAndEveryDialog) {
     testing_support::GameDriver game;
-    game.expectError("No screen to make of kind IntroGame");
     startOnTheMap(game);
     if (!showing<Overmap>()) {
         MenuManager::loadOvermap(1, &Character::FIREBALL);
@@ -109,7 +108,6 @@ TEST(Menus, VolumesAndGraphicsChoicesSurviveARestart) {
     std::filesystem::create_directories(folder);
     {
         testing_support::GameDriver first({.saveFolder = folder});
-        first.expectError("No screen to make of kind IntroGame");
         startOnTheMap(first);
         MenuManager::showOptionsMenu();
         settle(first);
@@ -133,7 +131,6 @@ TEST(Menus, VolumesAndGraphicsChoicesSurviveARestart) {
 
 TEST(Menus, TheMobileProgramOffersItsOwnButtons) {
     testing_support::GameDriver game({.kind = BuildKind::Mobile});
-    game.expectError("No screen to make of kind IntroGame");
     startOnTheMap(game);
     MenuManager::showMain();
     settle(game);

@@ -5,6 +5,7 @@
 #include "screens/play/AbilityDeckInterface.h"
 #include "screens/play/ArenaView.h"
 #include "screens/play/Game.h"
+#include "world/arena/ArenaModel.h"
 #include "world/arena/ArenaState.h"
 #include "world/blocks/Shell.h"
 #include "world/levels/Level.h"
@@ -50,10 +51,15 @@ void shoot(testing_support::GameDriver& game, int burstFrame) {
 
 TEST(Play, TheFirstLevelIsPlayedWithTheActionKeyIntoTheNextLevel) {
     testing_support::GameDriver game;
-    game.expectError("No screen to make of kind IntroGame");
     ASSERT_TRUE(game.passTheSplash());
+    // The level's own tutorial script steps aside: this run takes the shots at its own times.
+    Game::arenaModels() = [](const std::string&) { return platform::create<ArenaModel>(); };
+    struct Restore {
+        ~Restore() { Game::arenaModels() = nullptr; }
+    } restore;
     MenuManager::playLevel(14, Character::FIREBALL);
-    ASSERT_TRUE(game.stepUntil([] { return playing() && playing()->takesInput(); }, 300));
+    ASSERT_TRUE(game.stepUntil(
+        [] { return playing() && playing()->kind() == ScreenKind::Game && playing()->takesInput(); }, 300));
     const auto screen = playing();
     auto view = screen->arenaView();
     ASSERT_NE(view, nullptr);
@@ -105,10 +111,16 @@ TEST(Play, TheFirstLevelIsPlayedWithTheActionKeyIntoTheNextLevel) {
 TEST(Play, ALevelPlayedAgainInANewRunStartsWithEveryTarget) {
     for (int run = 0; run < 2; ++run) {
         testing_support::GameDriver game;
-        game.expectError("No screen to make of kind IntroGame");
         ASSERT_TRUE(game.passTheSplash());
+        // A new player's start shows the intro first; let it settle, then open the level.
+        ASSERT_TRUE(game.stepUntil([] { return playing() && !MenuManager::i()->changing(); }, 600));
         MenuManager::playLevel(14, Character::FIREBALL);
-        ASSERT_TRUE(game.stepUntil([] { return playing() && playing()->takesInput(); }, 300));
+        ASSERT_TRUE(game.stepUntil(
+            [] {
+                return playing() && playing()->kind() == ScreenKind::Game && Level::isSet() &&
+                       Level::i()->levelId == 14 && playing()->takesInput() && !MenuManager::i()->changing();
+            },
+            600));
         game.step(40);
         auto& arena = ArenaState::i();
         ASSERT_EQ(arena.numTargetsRemaining(), 2) << "run " << run;

@@ -26,7 +26,6 @@ bool settled() {
 
 TEST(Screens, OnSoftwareGlTheWarningComesFirstAndItsButtonGoesOnToTheGame) {
     testing_support::GameDriver game({.hardwareGpu = false});
-    game.expectError("No screen to make of kind IntroGame");
     startPastTheSplash(game);
     ASSERT_TRUE(game.stepUntil(settled, 120));
     ASSERT_TRUE(MenuManager::getMenuInstance<SoftwareModeWarning>());
@@ -39,7 +38,6 @@ TEST(Screens, OnSoftwareGlTheWarningComesFirstAndItsButtonGoesOnToTheGame) {
 
 TEST(Screens, ANoticeSlidesInOverTheScreenAndGoesAwayByItself) {
     testing_support::GameDriver game;
-    game.expectError("No screen to make of kind IntroGame");
     startPastTheSplash(game);
     ASSERT_TRUE(game.stepUntil(settled, 120));
 
@@ -61,8 +59,13 @@ TEST(Screens, ProgressWrittenByOneRunIsReadByTheNext) {
     int expectedLevel = 0;
     {
         testing_support::GameDriver first({.saveFolder = folder});
-        first.expectError("No screen to make of kind IntroGame");
         startPastTheSplash(first);
+        // The intro saves the map position as it starts; the place set here comes after it.
+        ASSERT_TRUE(first.stepUntil(
+            [] {
+                return MenuManager::isShowing(ScreenKind::IntroGame) && MenuManager::i()->currentMenu()->takesInput();
+            },
+            300));
         auto& cookie = GameCookie::i();
         cookie.setPlayedIntro(true, Character::FIREBALL);
         cookie.setCurrentWorldId(2, Character::FIREBALL);
@@ -89,7 +92,6 @@ TEST(Screens, ASavedWorldOutOfRangeStillStartsFromTheFirstWorld) {
     std::filesystem::create_directories(folder);
     {
         testing_support::GameDriver first({.saveFolder = folder});
-        first.expectError("No screen to make of kind IntroGame");
         startPastTheSplash(first);
         GameCookie::i().setPlayedIntro(true, Character::FIREBALL);
         GameCookie::i().setCurrentWorldId(7, Character::FIREBALL);

@@ -51,7 +51,6 @@ TEST(StartUp, TheMobileProgramStartsThroughItsDocumentClass) {
 
 TEST(StartUp, AHealthyStartClosesTheSplashByItself) {
     testing_support::GameDriver game;
-    game.expectError("No screen to make of kind IntroGame");
     ASSERT_TRUE(game.passTheSplash());
     EXPECT_TRUE(game.logged("MarrowickRoot started"));
     // Ready, three seconds of waiting and the 31 frames of the fade.
@@ -60,8 +59,7 @@ TEST(StartUp, AHealthyStartClosesTheSplashByItself) {
 
 TEST(StartUp, TheScreenManagerTakesOverFromTheSplash) {
     testing_support::GameDriver game;
-    // A new player starts with the intro, whose screen comes with the cut scenes.
-    game.expectError("No screen to make of kind IntroGame");
+    // A new player starts with the intro.
     ASSERT_TRUE(game.passTheSplash());
     ASSERT_NE(MenuManager::i(), nullptr);
     game.step(60);
@@ -70,7 +68,6 @@ TEST(StartUp, TheScreenManagerTakesOverFromTheSplash) {
 
 TEST(StartUp, WithoutTheSplashTheScreenManagerIsMadeAtOnce) {
     testing_support::GameDriver game;
-    game.expectError("No screen to make of kind IntroGame");
     Config::SKIP_SPLASH = true;
     // No wait for a click or the three-second timer, and no fade.
     ASSERT_TRUE(game.stepUntil([] { return MenuManager::i() != nullptr; }, 30));
@@ -80,7 +77,6 @@ TEST(StartUp, WithoutTheSplashTheScreenManagerIsMadeAtOnce) {
 
 TEST(StartUp, TheSoundEffectsLoadWhileTheSplashShowsAndTheDeveloperKeysWork) {
     testing_support::GameDriver game;
-    game.expectError("No screen to make of kind IntroGame");
     ASSERT_TRUE(game.passTheSplash());
     EXPECT_TRUE(game.logged("whilesoundloading percent: 1"));
     EXPECT_FALSE(SoundList::i().soundz().empty());
@@ -117,7 +113,6 @@ TEST(StartUp, TheSoundEffectsLoadWhileTheSplashShowsAndTheDeveloperKeysWork) {
 
 TEST(StartUp, TheMobileGamePausesInTheBackground) {
     testing_support::GameDriver game({.kind = BuildKind::Mobile});
-    game.expectError("No screen to make of kind IntroGame");
     ASSERT_TRUE(game.passTheSplash());
     auto& activation = game.application().input().callbacks().activation;
 
@@ -126,17 +121,15 @@ TEST(StartUp, TheMobileGamePausesInTheBackground) {
     EXPECT_TRUE(MusicHandler::paused());
     EXPECT_FALSE(game.application().gpuRunning()) << "every game update stands still";
     EXPECT_TRUE(game.logged("Pausing the game"));
-    // Over no level there is nothing to pause.
-    EXPECT_FALSE(MenuManager::isShowing(ScreenKind::PauseMenu));
+    // A new player is in the intro, which is played like a level: it waits under the pause menu.
+    EXPECT_TRUE(MenuManager::isShowing(ScreenKind::PauseMenu));
 
     activation(true);
-    EXPECT_FALSE(MusicHandler::paused());
     EXPECT_TRUE(game.application().gpuRunning());
 }
 
 TEST(StartUp, AHandlerThatThrowsIsLoggedAsAnErrorAndTheGameGoesOn) {
     testing_support::GameDriver game;
-    game.expectError("No screen to make of kind IntroGame");
     game.expectError("Uncaught error: a broken handler");
     game.expectError("Uncaught error: a broken timer");
     game.expectError("Uncaught something: ");
@@ -160,7 +153,6 @@ TEST(StartUp, AHandlerThatThrowsIsLoggedAsAnErrorAndTheGameGoesOn) {
 
 TEST(StartUp, ANewGpuContextFreesOnlyTheFades) {
     testing_support::GameDriver game;
-    game.expectError("No screen to make of kind IntroGame");
     ASSERT_TRUE(game.passTheSplash());
     auto& textures = TextureManager::i();
     textures.blankTexture("fadeTexture", 8, 8);
@@ -174,7 +166,6 @@ TEST(StartUp, ANewGpuContextFreesOnlyTheFades) {
 
 TEST(StartUp, TheEditorsHandlesAreDrawnFromTheirPictures) {
     testing_support::GameDriver game;
-    game.expectError("No screen to make of kind IntroGame");
     game.expectError("No picture for the editor handle spinHandle");
     ASSERT_TRUE(game.passTheSplash());
     for (const auto name : {HandlePictures::RESIZE, HandlePictures::ROTATE, HandlePictures::DELETE}) {

@@ -12,9 +12,11 @@
 #include "screens/play/GameController.h"
 #include "screens/play/GameModel.h"
 #include "screens/play/GameView.h"
+#include "screens/tutorials/TutorialView.h"
 #include "sounds/MusicHandler.h"
 #include "world/GameState.h"
 #include "world/arena/ArenaModel.h"
+#include "world/arena/tutorials/TutorialModel.h"
 #include "world/blocks/decals/DecalFactory.h"
 #include "world/levels/ExternalConfig.h"
 #include "world/levels/Level.h"
@@ -28,12 +30,15 @@ Game::ArenaModelMaker& Game::arenaModels() {
 std::shared_ptr<ArenaModel> Game::arenaModelClass() {
     if (arenaModels())
         return arenaModels()(Level::i()->levelFileName);
+    // A level with no script of its own plays on the plain model.
+    if (auto tutorial = makeTutorialModel(Level::i()->levelFileName))
+        return tutorial;
     return platform::create<ArenaModel>();
 }
 
 std::shared_ptr<ArenaView> Game::arenaViewClass(std::shared_ptr<ArenaModel> model,
                                                 std::shared_ptr<ArenaController> controller) {
-    return platform::create<ArenaView>(std::move(model), std::move(controller));
+    return platform::create<TutorialView>(std::move(model), std::move(controller));
 }
 
 void Game::init() {

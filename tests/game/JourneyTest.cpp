@@ -1,0 +1,212 @@
+#include "GameDriver.h"
+#include "core/Character.h"
+#include "core/cookies/GameCookie.h"
+#include "screens/MenuManager.h"
+#include "screens/cutScenes/CutSceneViews.h"
+#include "screens/play/AbilityDeckInterface.h"
+#include "screens/play/Game.h"
+#include "world/GameState.h"
+#include "world/arena/ArenaState.h"
+#include "world/blocks/Shell.h"
+#include "world/blocks/levelBlocks/Cannon.h"
+#include "world/levels/Level.h"
+#include "world/levels/LevelList.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+constexpr int SPACE = 32;
+
+std::shared_ptr<Game> current() {
+    auto* manager = MenuManager::i();
+    return manager ? std::dynamic_pointer_cast<Game>(manager->currentMenu()) : nullptr;
+}
+
+bool showing(ScreenKind kind) {
+    auto* manager = MenuManager::i();
+    return manager && manager->currentMenu() && manager->currentMenu()->kind() == kind &&
+           manager->currentMenu()->takesInput();
+}
+
+void keepShot(testing_support::GameDriver& game, const std::string& name) {
+    if (const char* folder = std::getenv("MARROWICK_SHOTS"))
+        game.saveScreenshot(std::filesystem::path(folder) / (name + ".png"));
+}
+
+void tap(testing_support::GameDriver& game) {
+    game.keyDown(SPACE);
+    game.step();
+    game.keyUp(SPACE);
+}
+
+bool playingLevel(int levelId) {
+    const auto game = current();
+    return game && game->kind() == ScreenKind::Game && game->takesInput() && Level::isSet() &&
+           Level::i()->levelId == levelId;
+}
+
+/// Answers every prompt of a tutorial level with the action key, `reaction` frames after it appears, and flaps
+/// the cannon after the win, until the next level is playing.
+bool playTutorial(testing_support::GameDriver& game, int reaction, int nextLevelId, const std::string& name) {
+    bool shotPrompt = false;
+    int idle = 0, attempt = 0;
+    for (int frame = 0; frame < 9000; ++frame) {
+        if (playingLevel(nextLevelId))
+            return true;
+        const auto screen = current();
+        const auto view = screen ? screen->arenaView() : nullptr;
+        if (!view || !screen->takesInput()) {
+            game.step();
+            continue;
+        }
+        const bool prompted = view->deck()->highlightAbility() || view->tutorialPaused;
+        if (view->endLevelAnimation()) {
+            tap(game);
+            game.step(3);
+        } else if (view->tutorialPaused || (prompted && !view->inputDisabled())) {
+            if (!shotPrompt) {
+                keepShot(game, name + "-prompt");
+                shotPrompt = true;
+            }
+            game.step(reaction);
+            tap(game);
+        } else if (!view->inputDisabled() && !ArenaState::i().shell() && ++idle > 30) {
+            // The script is over and a target still stands: the player's own shots, launch, rocket and burst.
+            idle = 0;
+            static constexpr int rockets[] = {4, 8, 12, 18, 24, 30, 38};
+            static constexpr int bursts[] = {4, 10, 18, 28, 40, 55, 70};
+            const int rocket = rockets[attempt % 7], burst = bursts[attempt / 7 % 7];
+            if (attempt == 0)
+                keepShot(game, name + "-own-shot");
+            ++attempt;
+            tap(game);
+            game.step(rocket);
+            tap(game);
+            game.step(burst);
+            tap(game);
+        } else {
+            game.step();
+        }
+    }
+    return false;
+}
+
+std::filesystem::path freshFolder(const std::string& name) {
+    const auto folder = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+} // namespace
+
+class Journey : public testing::TestWithParam<int> {};
+
+TEST_P(Journey, ANewPlayerFlapsThroughTheIntroAndBothTutorialsIntoTheThirdLevel) {
+    const int reaction = GetParam();
+    const std::string name = "journey-" + std::to_string(reaction);
+    const auto folder = freshFolder("marrowick-" + name);
+    int first = 0, second = 0, third = 0;
+    {
+        testing_support::GameDriver game({.saveFolder = folder});
+        ASSERT_TRUE(game.passTheSplash());
+        ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::IntroGame); }, 300));
+        const auto intro = std::dynamic_pointer_cast<IntroView>(current()->arenaView());
+        ASSERT_NE(intro, nullptr);
+        EXPECT_TRUE(GameCookie::i().getPlayedIntro(Character::FIREBALL)) << "the intro counts as played at once";
+        for (const int at : {60, 280, 560, 900, 1300}) {
+            ASSERT_TRUE(game.stepUntil([&] { return intro->frame() >= at; }, 1700));
+            keepShot(game, name + "-intro-" + std::to_string(at));
+        }
+        ASSERT_TRUE(game.stepUntil([&] { return intro->frame() >= IntroView::GIVE_CONTROL + 5; }, 400));
+        EXPECT_TRUE(intro->tutorialPaused) << "the hand-over waits for the first press";
+        keepShot(game, name + "-intro-handover");
+        game.step(reaction);
+        for (int flap = 0; flap < 400 && showing(ScreenKind::IntroGame); ++flap) {
+            tap(game);
+            game.step(9);
+            if (flap == 6)
+                keepShot(game, name + "-intro-flight");
+        }
+        const auto& levels = LevelList::i().getLevelIds(1);
+        first = levels.at(0);
+        second = levels.at(1);
+        third = levels.at(2);
+        ASSERT_TRUE(game.stepUntil([&] { return playingLevel(first); }, 600)) << "the intro leads to the first level";
+        ASSERT_TRUE(playTutorial(game, reaction, second, name + "-first"));
+        ASSERT_TRUE(playTutorial(game, reaction, third, name + "-second"));
+        game.step(40);
+        keepShot(game, name + "-third");
+        EXPECT_NE(GameCookie::i().getFinishedTime(first, Character::FIREBALL), GameState::NO_TIME);
+        EXPECT_NE(GameCookie::i().getFinishedTime(second, Character::FIREBALL), GameState::NO_TIME);
+    }
+    {
+        testing_support::GameDriver again({.saveFolder = folder});
+        ASSERT_TRUE(again.passTheSplash());
+        EXPECT_TRUE(again.stepUntil([&] { return playingLevel(third); }, 600)) << "a restart resumes at level 3";
+        EXPECT_NE(GameCookie::i().getFinishedTime(first, Character::FIREBALL), GameState::NO_TIME);
+        EXPECT_NE(GameCookie::i().getFinishedTime(second, Character::FIREBALL), GameState::NO_TIME);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reactions, Journey, testing::Values(0, 25),
+                         [](const auto& info) { return info.param == 0 ? "Quick" : "Slow"; });
+
+/// A flight between worlds runs to the first level of the next world, and the last one through the outro to the
+/// main menu; the between-worlds kind is gone once the scene has unloaded.
+class BetweenWorlds : public testing::TestWithParam<int> {};
+
+TEST_P(BetweenWorlds, TheFlightRunsToItsNextScreen) {
+    const int world = GetParam();
+    testing_support::GameDriver game;
+    // This build ships no music; the wind ambience of the flights is asked for all the same.
+    game.expectError("Couldn't load external sound/music");
+    ASSERT_TRUE(game.passTheSplash());
+    auto& cookie = GameCookie::i();
+    cookie.setPlayedIntro(true, Character::FIREBALL);
+    const std::string name = "between-" + std::to_string(world);
+    cookie.setCurrentWorldId(world, Character::FIREBALL);
+    MenuManager::moveToNextWorld();
+    ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::BetweenWorldsGame); }, 300)) << name;
+    EXPECT_EQ(GameState::i().bewteenWorldsType, world);
+    const auto view = std::dynamic_pointer_cast<BetweenWorldsView>(current()->arenaView());
+    ASSERT_NE(view, nullptr);
+    game.stepUntil([&] { return view->frame() >= 60; }, 100);
+    keepShot(game, name + "-title");
+    game.stepUntil([&] { return view->frame() >= 330; }, 300);
+    keepShot(game, name + "-flight");
+    // Flap low, under the head wind: only once the cannon has sunk towards the floor.
+    for (int frame = 0, flaps = 0; frame < 6000 && showing(ScreenKind::BetweenWorldsGame); ++frame) {
+        const auto& cannon = ArenaState::i().cannon();
+        if (cannon && cannon->pos().y > 250) {
+            tap(game);
+            if (++flaps == 4)
+                keepShot(game, name + "-flapping");
+        }
+        game.step();
+    }
+    if (world < 4) {
+        const int next = LevelList::i().getLevelIds(world + 1).at(0);
+        ASSERT_TRUE(game.stepUntil([&] { return playingLevel(next); }, 600)) << name;
+        EXPECT_EQ(GameState::i().bewteenWorldsType, GameState::NO_SCENE);
+        return;
+    }
+    ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::OutroGame); }, 600));
+    EXPECT_EQ(GameState::i().bewteenWorldsType, GameState::NO_SCENE);
+    const auto outro = std::dynamic_pointer_cast<OutroView>(current()->arenaView());
+    ASSERT_NE(outro, nullptr);
+    for (const int at : {300, 700, 1000}) {
+        ASSERT_TRUE(game.stepUntil([&] { return outro->frame() >= at; }, 1100));
+        keepShot(game, "outro-" + std::to_string(at));
+    }
+    ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::MainMenu); }, 800)) << "the outro ends on the menu";
+}
+
+// The flights after worlds 2 and 3, whose wave returns from the start, are not yet flown through by this player.
+INSTANTIATE_TEST_SUITE_P(Worlds, BetweenWorlds, testing::Values(1, 4));
