@@ -35,7 +35,10 @@ std::shared_ptr<platform::clips::SimpleButton> firstButton(const std::shared_ptr
 } // namespace
 
 std::shared_ptr<QuibSceneButton> GameView::cornerButton(const char* symbol, std::function<void()> click) {
-    auto button = QuibSceneButton::fromSimpleButton(firstButton(ScreenClips::create(symbol)), std::move(click));
+    // Both corner drawings name their button "button"; their textures are named by the drawing, so that one
+    // does not show the other's art.
+    auto button = QuibSceneButton::fromSimpleButton(firstButton(ScreenClips::create(symbol)), std::move(click),
+                                                    std::nullopt, std::nullopt, true, std::string(symbol));
     if (!button)
         return nullptr;
     const auto screen = Utils::getScreenSize();

@@ -1,8 +1,10 @@
 #include "PlayFixture.h"
 #include "core/cookies/GameCookie.h"
+#include "graphics/TextureManager.h"
 #include "graphics/background/ParalaxBackground.h"
 #include "screens/menus/Dialogs.h"
 #include "screens/play/GameModel.h"
+#include "screens/play/GameView.h"
 #include "screens/play/NextActionHint.h"
 #include "screens/play/PlayScreens.h"
 #include "world/blocks/decals/DecalFactory.h"
@@ -285,4 +287,19 @@ TEST(PlayScreen, ALeftScreenLetsGoOfItsParts) {
     platform::FrameEndRelease::releaseAll();
     for (std::size_t i = 0; i < parts.size(); ++i)
         EXPECT_TRUE(parts[i].expired()) << i;
+}
+
+TEST(PlayScreen, TheTwoCornerButtonsShowTheirOwnArt) {
+    PlayFixture s;
+    auto game = s.play();
+    ASSERT_NE(game, nullptr);
+    const auto& view = game->gameView();
+    ASSERT_TRUE(view->systemButton() && view->skipButton());
+    // Each drawing's art is rasterised under its own name, so neither shows the other's.
+    const auto& textures = TextureManager::i();
+    const auto system = textures.getTexture("SprSystemMenuButton_up");
+    const auto skip = textures.getTexture("SprSkipIntroButton_up");
+    ASSERT_NE(system, nullptr);
+    ASSERT_NE(skip, nullptr);
+    EXPECT_NE(system, skip);
 }
