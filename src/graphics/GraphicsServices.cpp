@@ -17,3 +17,10 @@ const GraphicsConfigSource& GraphicsServices::loadedConfig() {
         throw std::logic_error("Can not load textures, config not yet loaded");
     return *config;
 }
+
+void GraphicsServices::post(std::function<void()> work) {
+    if (const auto& toCompletions = i().postCompletion)
+        toCompletions(std::move(work));
+    else
+        work();
+}

@@ -57,6 +57,8 @@ struct GraphicsServices {
     std::function<void(std::shared_ptr<platform::Texture>)> paralaxInitNoParalax;
 
     static GraphicsServices& i();
+    /// Hands work to the completions stage, or runs it at once when nothing is plugged in.
+    static void post(std::function<void()> work);
     /// The configuration, read; throws "Can not load textures, config not yet loaded" otherwise.
     static const GraphicsConfigSource& loadedConfig();
     /// Forgets every service, for a test that starts the game again.

@@ -30,13 +30,6 @@ std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
     return bytes;
 }
 
-void post(std::function<void()> work) {
-    if (const auto& toCompletions = GraphicsServices::i().postCompletion)
-        toCompletions(std::move(work));
-    else
-        work();
-}
-
 } // namespace
 
 TextureLoader& TextureLoader::i() {
@@ -158,7 +151,7 @@ void TextureLoader::loadTexture(const std::shared_ptr<TextureWrapper>& wrapper,
         batch->textureLoaded(wrapper);
         return;
     }
-    post([wrapper, batch, name, path, bytes = std::move(*bytes)] {
+    GraphicsServices::post([wrapper, batch, name, path, bytes = std::move(*bytes)] {
         auto bitmap = decode(bytes, name);
         if (!bitmap) {
             Utils::log("skipped: ", name);

@@ -36,13 +36,6 @@ const TextureList::Handle& picture(Handle handle) {
     return TextureList::i().*handle;
 }
 
-void post(std::function<void()> work) {
-    if (const auto& toCompletions = GraphicsServices::i().postCompletion)
-        toCompletions(std::move(work));
-    else
-        work();
-}
-
 } // namespace
 
 ParticleManager& ParticleManager::i() {
@@ -115,7 +108,7 @@ void ParticleManager::loadParticleXmlFile(const std::string& name) {
         Utils::logError("Couldn't get particle xml.", file);
         return;
     }
-    post([holder = emitter(name), text = text.str(), file] {
+    GraphicsServices::post([holder = emitter(name), text = text.str(), file] {
         auto document = std::make_shared<pugi::xml_document>();
         try {
             if (!document->load_string(text.c_str()))
