@@ -159,6 +159,9 @@ void MusicHandler::startMenuLoop(bool immediate, const std::string& soundName) {
 void MusicHandler::startTrack(const std::string& soundType, const std::string& soundName, bool immediate,
                               SoundWrapper::Callback completeCallback) {
     LogUtils::log("MUSIC  mnck type " + soundType + ": " + soundName);
+    // A silent or paused handler starts nothing, so it need not open the file: a build without music has none.
+    if (music().musicVolume == 0 || isPaused())
+        return;
     auto track = std::make_shared<SoundWrapper>(soundType, Config::ASSETS_DIRECTORY + "sounds/music/" + soundName,
                                                 std::move(completeCallback));
     startSound(soundType, track, immediate);

@@ -164,6 +164,8 @@ TEST_F(MusicHandlerTest, PauseRestartsTheStateOnlyOnceNothingHoldsIt) {
 }
 
 TEST_F(MusicHandlerTest, WithMusicSwitchedOffNothingEverPlays) {
+    // A build without music bakes no music files: switched off, the handler must not even look for them.
+    std::filesystem::remove_all(folder / "sounds/music");
     MusicHandler::reset();
     MusicHandler::setMusicDisabled(true);
     MusicHandler::setVolume(true);
@@ -174,6 +176,7 @@ TEST_F(MusicHandlerTest, WithMusicSwitchedOffNothingEverPlays) {
     EXPECT_TRUE(MusicHandler::musicTracksPlaying().empty());
     frames(3);
     EXPECT_LT(loudnessOfLast(3), 0.001);
+    EXPECT_EQ(log.takeErrors().find("sounds/music"), std::string::npos);
 }
 
 TEST_F(MusicHandlerTest, AMenuLoopJoinsItsEndToItsStart) {
