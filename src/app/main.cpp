@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/Launch.h"
+#include "online/ConfigServer.h"
 
 #include <SDL.h>
 
@@ -24,8 +25,9 @@ constexpr BuildKind KIND = BuildKind::Desktop;
 #endif
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     try {
+        ConfigServer::setLoadInfo(ConfigServer::loadInfoOf(argc, argv));
         Application::Options options;
         options.gameFolder = executableFolder();
         Application application(std::move(options));

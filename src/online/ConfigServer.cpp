@@ -33,6 +33,7 @@ struct State {
     std::optional<platform::EventDispatcher::Key> listening;
     /// The feedback form was hidden here for want of a server, not by the build or the file.
     bool contactHiddenForNoServer = false;
+    std::optional<ConfigServer::LoadInfo> loadInfo;
 };
 State state;
 
@@ -122,6 +123,42 @@ bool ConfigServer::serverConfigLoaded() {
 
 const std::vector<std::string>& ConfigServer::notices() {
     return state.notices;
+}
+
+void ConfigServer::setLoadInfo(LoadInfo info) {
+    state.loadInfo = std::move(info);
+}
+
+std::optional<ConfigServer::LoadInfo> ConfigServer::loadInfo() {
+    if (!state.loadInfo)
+        LogUtils::logError("Couldn't get loader info");
+    return state.loadInfo;
+}
+
+std::string ConfigServer::launchParameter(std::string_view key) {
+    if (!state.loadInfo)
+        return {};
+    const auto found = state.loadInfo->parameters.find(std::string(key));
+    return found != state.loadInfo->parameters.end() ? found->second : std::string();
+}
+
+void ConfigServer::logLaunchParameters() {
+    if (const auto info = loadInfo())
+        for (const auto& [name, value] : info->parameters)
+            LogUtils::log("Launch parameter ", name, " = ", value);
+}
+
+ConfigServer::LoadInfo ConfigServer::loadInfoOf(int argc, const char* const* argv) {
+    LoadInfo info;
+    if (argc > 0 && argv[0] != nullptr)
+        info.url = argv[0];
+    for (int at = 1; at < argc; ++at) {
+        const std::string_view argument = argv[at] != nullptr ? argv[at] : "";
+        const auto equals = argument.find('=');
+        if (equals != std::string_view::npos && equals > 0)
+            info.parameters[std::string(argument.substr(0, equals))] = std::string(argument.substr(equals + 1));
+    }
+    return info;
 }
 
 bool ConfigServer::versionApplies(std::string_view versionText) {

@@ -3,6 +3,7 @@
 #include "platform/base/Xml.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,22 @@ public:
     static bool serverConfigLoaded();
     /// Notices queued during the run, in order.
     static const std::vector<std::string>& notices();
+
+    /// How the program was started: the executable's path and its `name=value` arguments.
+    struct LoadInfo {
+        std::string url;
+        std::map<std::string, std::string> parameters;
+    };
+    /// Told once by the program's entry point.
+    static void setLoadInfo(LoadInfo info);
+    /// None, with an error line, when the program never said how it was started.
+    static std::optional<LoadInfo> loadInfo();
+    /// A launch parameter's value, empty when it was not given.
+    static std::string launchParameter(std::string_view key);
+    /// Logs every launch parameter, one line each.
+    static void logLaunchParameters();
+    /// The load information of a command line: arguments of the form `name=value`; any other is ignored.
+    static LoadInfo loadInfoOf(int argc, const char* const* argv);
 
     /// Whether the splash is still up, as the app's hook tells; false before `init`.
     static bool splashExists();

@@ -114,6 +114,26 @@ TEST(ConfigServerSettings, AddressesComeFromTheDeploymentSettingsAndDefaultToEmp
     ConfigServer::reset();
 }
 
+TEST(ConfigServerLaunch, ParametersAreTheNameValueArgumentsOfTheCommandLine) {
+    testing_support::LogCapture log;
+    ConfigServer::reset();
+    EXPECT_FALSE(ConfigServer::loadInfo());
+    EXPECT_NE(log.takeErrors().find("Couldn't get loader info"), std::string::npos);
+    EXPECT_EQ(ConfigServer::launchParameter("level"), "");
+
+    const char* argv[] = {"/games/marrowick", "level=12", "--verbose", "=nameless", "empty="};
+    ConfigServer::setLoadInfo(ConfigServer::loadInfoOf(5, argv));
+    const auto info = ConfigServer::loadInfo();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->url, "/games/marrowick");
+    EXPECT_EQ(info->parameters.size(), 2u);
+    EXPECT_EQ(ConfigServer::launchParameter("level"), "12");
+    EXPECT_EQ(ConfigServer::launchParameter("empty"), "");
+    ConfigServer::logLaunchParameters();
+    EXPECT_EQ(log.errorCount(), 0);
+    ConfigServer::reset();
+}
+
 TEST_F(ConfigServerTest, AFetchedFileSetsSwitchesAddressesAndNoticesMeantForThisVersion) {
     ConfigServer::SERVER_URL = "https://built-in.example/op?action=%ACTION%";
     ConfigServer::MUSIC_URL = "https://built-in.example/music/";
