@@ -238,8 +238,7 @@ void ServerFileLoader::readItem(const std::string& reply) {
 void ServerFileLoader::readList(const std::string& reply) {
     const auto list = QuibUtils::decompress(reply);
     if (!list) {
-        if (action != ServerEvent::GET_CREATURES_BY_LEVEL)
-            LogUtils::logError("Failed to decompress list", action);
+        LogUtils::logError("Failed to decompress list", action);
         fail(ErrorCodes::DOWNLOAD_FAILED);
         return;
     }
