@@ -145,9 +145,10 @@ def shell_spec():
 def tentacle_segment():
     """Added to the scene, so black is clear: a soft bead of light, brightest at its heart."""
     svg = canvas(128, 8, 100, 60)
-    core = svg.radial([(0, "#c890d8", 0.8), (0.35, "#7a50c8", 0.55), (0.7, "#2a70c0", 0.25), (1, "#1030a0", 0)])
-    svg.add(f'<ellipse cx="50" cy="30" rx="48" ry="28" fill="{core}"/>',
-            '<ellipse cx="50" cy="30" rx="34" ry="14" fill="none" stroke="#9ff4ff" stroke-width="2" opacity=".5"/>')
+    # A warm heart, a clearer body and a soft luminous rim that fades out: no hard ring, which reads as a cut-out.
+    core = svg.radial([(0, "#ffd2f2", 0.9), (0.22, "#d078dc", 0.6), (0.5, "#6a58d0", 0.28), (0.74, "#70d8ff", 0.42),
+                       (0.88, "#3a80d8", 0.16), (1, "#1030a0", 0)])
+    svg.add(f'<ellipse cx="50" cy="30" rx="48" ry="28" fill="{core}"/>', svg.glow(36, 21, 9, "#ffffff", 0.55, 4))
     return svg.text()
 
 

@@ -129,7 +129,10 @@ def obsidian_tile(svg):
     """Ground that tiles both ways: obsidian facets, black glass catching cold light on the faces that tilt up,
     with a few veins of ice between them."""
     def shade(x, y, tilt):
-        return mix("#05050e", "#3a3a72", max(0.0, tilt) ** 1.5 * 0.9 + 0.05)
+        # Every face catches a little of the sky, so the facets read as glass rather than holes; the upturned
+        # ones catch most.
+        lit = (tilt + 1) / 2
+        return mix("#080818", "#40468c", lit ** 1.8 * 0.85 + 0.06)
     facets(svg, 12, 0.32, shade)
     w, h = svg.width, svg.height
     for _ in range(6):

@@ -6,7 +6,7 @@ bake folds back over their start; the atlas bakes them at texture size."""
 
 import math
 
-from .brushes import Svg, cloud_bank, dawn_sky, haze, island, jelly, low_sun, sun_disc
+from .brushes import Svg, num, cloud_bank, dawn_sky, haze, island, jelly, low_sun, sun_disc
 
 DAWN_FOG = "#c883c4"  # the sky's colour at the horizon, toward which far things fade
 
@@ -96,10 +96,22 @@ def parallax_pictures(layers):
 FLAT_WIDTH, FLAT_HEIGHT = 1434, 717  # the flat picture per repeat on screen: 0.7 x 1024 high
 
 
-def flat_picture(painters, seed):
+FLAT_EDGE = 40  # screen pixels over which the flat picture settles into one colour at its top
+
+
+def flat_picture(painters, seed, top_colour):
     """A world's backdrop in one picture, for when the layered background is off: its layers' painters stacked,
-    each from its top (in screen pixels)."""
+    each from its top (in screen pixels). The game runs the picture's top and bottom rows on beyond its edges when
+    the camera looks past them, so the top settles into the sky's top colour over FLAT_EDGE pixels; the painters
+    already end the picture in one ground colour."""
     svg = layer(FLAT_WIDTH, FLAT_HEIGHT, OVERLAP, TEXTURE_WIDTH, seed)
     for painter, top in painters:
         painter(svg, FLAT_WIDTH, top=top)
+    settle_top(svg, top_colour)
     return svg.text()
+
+
+def settle_top(svg, colour):
+    """Brings the top FLAT_EDGE pixels of a flat picture into one colour, so that its top row runs on cleanly."""
+    fill = svg.linear(0, 0, 0, FLAT_EDGE, [(0, colour, 1), (0.15, colour, 1), (1, colour, 0)])
+    svg.add(f'<rect x="-10" y="-1" width="{num(svg.width + 20)}" height="{FLAT_EDGE + 1}" fill="{fill}"/>')

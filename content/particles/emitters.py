@@ -16,7 +16,7 @@ BASE = {
     "startColor": (1.0, 1.0, 1.0, 1.0), "startColorVariance": (0.0, 0.0, 0.0, 0.0),
     "finishColor": (1.0, 1.0, 1.0, 0.0), "finishColorVariance": (0.0, 0.0, 0.0, 0.0),
     "maxParticles": 40, "startParticleSize": 24.0, "startParticleSizeVariance": 8.0,
-    "finishParticleSize": 6.0, "FinishParticleSizeVariance": 2.0, "duration": -1.0, "emitterType": 0,
+    "finishParticleSize": 6.0, "finishParticleSizeVariance": 2.0, "duration": -1.0, "emitterType": 0,
     "maxRadius": 0.0, "maxRadiusVariance": 0.0, "minRadius": 0.0, "minRadiusVariance": 0.0,
     "rotatePerSecond": 0.0, "rotatePerSecondVariance": 0.0,
     "blendFuncSource": 1, "blendFuncDestination": 771,

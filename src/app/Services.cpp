@@ -24,6 +24,7 @@
 #include "screens/ScreenCatalogue.h"
 #include "screens/menus/MenuHooks.h"
 #include "screens/menus/SystemMenu.h"
+#include "skins/EffectSkins.h"
 #include "skins/SkinRegistry.h"
 #include "sounds/GameSounds.h"
 #include "sounds/MusicHandler.h"
@@ -76,6 +77,11 @@ void provideHandlePictures(Application& application) {
                         platform::Rect{0, 0, HandlePictures::SIZE, HandlePictures::SIZE});
         return nullptr;
     });
+    // A missing or broken icon file leaves the skin's placeholder, which logs the picture by name.
+    OverviewAnchorSkin::iconSource() = [&application] {
+        std::string error;
+        return application.clips().tryCreate(OverviewAnchorSkin::ICON, error);
+    };
 }
 
 /// What the menus ask of the window, the desktop and the pointer.

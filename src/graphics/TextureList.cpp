@@ -92,6 +92,10 @@ constexpr Entry MAIN_ATLAS[] = {
     {&TextureList::cherryGlow, "TexCherryGlow"},
     {&TextureList::cherry, "TexCherry"},
     {&TextureList::apple, "TexApple"},
+    {&TextureList::headDress, "TexHeadDress"},
+    {&TextureList::crystalSkull, "TexCrystalSkull"},
+    {&TextureList::silverCoin, "TexSilverCoin"},
+    {&TextureList::goldCoin, "TexGoldCoin"},
 };
 
 constexpr Entry PARTICLE_ATLAS[] = {

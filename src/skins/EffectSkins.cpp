@@ -1,16 +1,23 @@
 #include "skins/EffectSkins.h"
 
+#include "core/utils/Utils.h"
 #include "graphics/TextureManager.h"
+#include "gui/tweens/EasingUtils.h"
 #include "gui/tweens/UiServices.h"
 #include "gui/widgets/QuibTooltip.h"
 #include "platform/clips/Clip.h"
 #include "platform/scene/BlendMode.h"
 #include "skins/SkinPictures.h"
+#include "world/arena/ArenaState.h"
+#include "world/arena/abilities/GrapplingHook.h"
 #include "world/blocks/Gib.h"
+#include "world/blocks/Shell.h"
 #include "world/blocks/Shockwave.h"
 #include "world/blocks/levelBlocks/Fruit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 GibSkin::GibSkin(std::shared_ptr<Gib> gib) : Skin(std::move(gib)) {}
 
@@ -43,6 +50,55 @@ void ShockwaveSkin::update() {
     _ring->scaleX = size / texture->width();
     _ring->scaleY = size / texture->height();
     _ring->alpha = (1 - through) * (1 - through);
+}
+
+GrapplingHookSkin::GrapplingHookSkin(std::shared_ptr<GrapplingHook> hook)
+    : Skin(hook), _grapplingHook(std::move(hook)) {}
+
+void GrapplingHookSkin::draw() {
+    auto canvas = platform::create<platform::Sprite>();
+    const auto ropeTexture = SkinPictures::texture(TextureList::i().grappleRope, "grappleRope");
+    _rope = platform::create<platform::TiledImage>(ropeTexture, 0, ROPE_HEIGHT);
+    _rope->tileScale = ROPE_HEIGHT / ropeTexture->height();
+    _rope->y = -ROPE_HEIGHT / 2;
+    canvas->addChild(_rope);
+    // Drawn pointing up: a quarter turn about its top-left corner points it along the rope, away from the shell.
+    _hook = SkinPictures::image(TextureList::i().grappleHook, "grappleHook");
+    _hook->setWidth(HOOK_SIZE);
+    _hook->setHeight(HOOK_SIZE);
+    _hook->rotation = std::numbers::pi / 2;
+    _hook->y = -HOOK_SIZE / 2;
+    canvas->addChild(_hook);
+    addChild(canvas);
+    _canvas = canvas;
+}
+
+std::optional<platform::Vec2> GrapplingHookSkin::shellPosition() {
+    if (const auto& shell = ArenaState::i().shell())
+        _lastShellPos = shell->pos();
+    return _lastShellPos;
+}
+
+void GrapplingHookSkin::update() {
+    if (_grapplingHook->finishingTimer < 1) {
+        alpha = std::max(0.0, _grapplingHook->finishingTimer);
+        return;
+    }
+    Skin::update();
+    if (_grapplingHook->overMaxLength && !_ropeFaded) {
+        _ropeFaded = true;
+        EasingUtils::fadeOut(_rope, ROPE_FADE_MILLIS);
+    }
+    const platform::Vec2 hookPos = _grapplingHook->pos();
+    const platform::Vec2 shellPos = shellPosition().value_or(hookPos);
+    const platform::Vec2 v = hookPos - shellPos;
+    const double length = std::hypot(v.x, v.y);
+    _rope->setBoxSize(length, ROPE_HEIGHT);
+    _rope->x = -length / 2;
+    _hook->x = length / 2 + HOOK_REACH;
+    x = (hookPos.x + shellPos.x) / 2;
+    y = (hookPos.y + shellPos.y) / 2;
+    rotation = Utils::angleOfVector(v);
 }
 
 OverviewAnchorSkin::OverviewAnchorSkin(std::shared_ptr<OverviewAnchor> anchor) : MovableSkin(std::move(anchor)) {

@@ -2,12 +2,16 @@
 
 #include "gui/skins/MovableSkin.h"
 #include "gui/skins/Skin.h"
+#include "platform/base/Geometry.h"
 #include "platform/scene/Image.h"
+#include "platform/scene/TiledImage.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Gib;
+class GrapplingHook;
 class Shockwave;
 class OverviewAnchor;
 class QuibTooltip;
@@ -41,6 +45,38 @@ protected:
 
     std::shared_ptr<Shockwave> _shockwave;
     std::shared_ptr<platform::Image> _ring;
+};
+
+/// The grappling hook on its rope: the rope spans from the shell to the hook, and the hook's picture reaches 20
+/// pixels beyond the point where it flies or holds, pointing away from the shell. A hook that flies out of reach
+/// loses its rope over 250 ms; a released one fades where it hangs, neither moving nor turning.
+class GrapplingHookSkin : public Skin {
+public:
+    static constexpr double ROPE_HEIGHT = 10;
+    static constexpr double HOOK_SIZE = 100;
+    /// How far the hook's picture reaches beyond the hook.
+    static constexpr double HOOK_REACH = 20;
+    static constexpr double ROPE_FADE_MILLIS = 250;
+
+    explicit GrapplingHookSkin(std::shared_ptr<GrapplingHook> hook);
+
+    void update() override;
+
+    const std::shared_ptr<platform::TiledImage>& rope() const { return _rope; }
+    const std::shared_ptr<platform::Image>& hook() const { return _hook; }
+
+protected:
+    void draw() override;
+
+    std::shared_ptr<GrapplingHook> _grapplingHook;
+    std::shared_ptr<platform::TiledImage> _rope;
+    std::shared_ptr<platform::Image> _hook;
+    bool _ropeFaded = false;
+    std::optional<platform::Vec2> _lastShellPos;
+
+private:
+    /// The arena's shell's position, remembered for when the shell is gone.
+    std::optional<platform::Vec2> shellPosition();
 };
 
 /// The editor's marker of where a level's overview flight starts: the camera icon at its authored size with its

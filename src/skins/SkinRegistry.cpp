@@ -12,10 +12,12 @@
 #include "skins/decals/AnimatedDecalSkins.h"
 #include "skins/decals/DecalSkin.h"
 #include "skins/targets/TargetSkin.h"
+#include "world/arena/abilities/GrapplingHook.h"
 #include "world/blocks/Gib.h"
 #include "world/blocks/Shell.h"
 #include "world/blocks/Shockwave.h"
 #include "world/blocks/Tentacles.h"
+#include "world/blocks/TentaclesMother.h"
 #include "world/blocks/decals/Coins.h"
 #include "world/blocks/decals/Hazards.h"
 #include "world/blocks/decals/VisualDecals.h"
@@ -33,6 +35,7 @@ void registerAll() {
     SkinFactory::registerSkin<ShellSkin, Shell>("ShellSkin");
     SkinFactory::registerSkin<ShellDartSkin, Shell>("ShellDartSkin");
     SkinFactory::registerSkin<TentaclesSkin, Tentacles>("TentaclesSkin");
+    SkinFactory::registerSkin<TentaclesSkinMother, TentaclesMother>("TentaclesSkinMother");
     SkinFactory::registerSkin<BigJellySkin, Editable>("BigJellySkin");
     SkinFactory::registerSkin<CannonSkin, Cannon>("CannonSkin");
     SkinFactory::registerSkin<CannonDartSkin, Cannon>("CannonDartSkin");
@@ -64,6 +67,7 @@ void registerAll() {
     SkinFactory::registerSkin<AppleSkin, Apple>("AppleSkin");
     SkinFactory::registerSkin<GibSkin, Gib>("GibSkin");
     SkinFactory::registerSkin<ShockwaveSkin, Shockwave>("ShockwaveSkin");
+    SkinFactory::registerSkin<GrapplingHookSkin, GrapplingHook>("GrapplingHookSkin");
     SkinFactory::registerSkin<OverviewAnchorSkin, OverviewAnchor>("OverviewAnchorSkin");
 }
 

@@ -7,6 +7,7 @@
 #include "graphics/terrain/LevelGraphics.h"
 
 #include <cstdint>
+#include <filesystem>
 
 using graphics_testing::GraphicsTest;
 
@@ -44,7 +45,7 @@ TEST_F(ArenaSceneTest, ABusyLevelDrawsEveryLayerInFewDrawCalls) {
     for (int n = 0; n < 6; ++n)
         scene.step();
     scene.render();
-    gl.savePng("arena-scene.png");
+    gl.savePng((std::filesystem::path(::testing::TempDir()) / "arena-scene.png").string());
     const auto busy = gl.readPixels();
     EXPECT_LE(scene.stage->drawCalls(), 60);
     EXPECT_GT(ParticleManager::i().runningSystems().size(), 10u);
@@ -58,7 +59,7 @@ TEST_F(ArenaSceneTest, ABusyLevelDrawsEveryLayerInFewDrawCalls) {
     EXPECT_FALSE(scene.terrain->grass()->visible);
     GraphicsCookie::i().setUserOverride(GraphicsCookie::ANY_PARTICLES, GraphicsCookie::OVERRIDE_OFF);
     scene.render();
-    gl.savePng("arena-scene-plain.png");
+    gl.savePng((std::filesystem::path(::testing::TempDir()) / "arena-scene-plain.png").string());
     EXPECT_GT(differingPixels(busy, gl.readPixels()), 5000);
     EXPECT_EQ(ParticleManager::i().runningSystems().size(), 0u);
 }

@@ -103,6 +103,41 @@ TEST_F(BackgroundTest, TheStripCoversTheStageToItsRightEdgeWithOverlappingTiles)
     }
 }
 
+TEST_F(BackgroundTest, TheFlatBackdropRunsItsEdgeRowsOnOverTheWholeViewWhereverTheCameraLooks) {
+    auto background = ParalaxBackground::shared();
+    wideStage->addChild(background);
+    background->initNoParalax(solidTexture(2048, 1024, 0xffffffff));
+    ASSERT_EQ(background->layers().size(), 1u);
+    const auto& layer = *background->layers()[0];
+    // The arena's highest and lowest views, and one between.
+    for (const double camera : {970.0, 270.0, -760.0}) {
+        background->moveTo({0, camera});
+        ASSERT_EQ(layer.topEdges().size(), layer.images().size());
+        ASSERT_EQ(layer.bottomEdges().size(), layer.images().size());
+        for (std::size_t i = 0; i < layer.images().size(); ++i) {
+            const auto& tile = *layer.images()[i];
+            const auto& above = *layer.topEdges()[i];
+            const auto& below = *layer.bottomEdges()[i];
+            const double tileTop = tile.y, tileBottom = tile.y + tile.quadHeight() * tile.scaleY;
+            EXPECT_LE(above.y, 0) << camera;
+            EXPECT_NEAR(above.y + above.quadHeight() * above.scaleY, tileTop, 1e-6) << camera;
+            EXPECT_NEAR(below.y, tileBottom, 1e-6) << camera;
+            EXPECT_GE(below.y + below.quadHeight() * below.scaleY, 540) << camera;
+            EXPECT_EQ(above.x, tile.x);
+            EXPECT_EQ(below.scaleX, tile.scaleX);
+            // Each run-on repeats one row of texels of its tile's span: the top row above, the bottom row below.
+            for (int vertex = 0; vertex < 4; ++vertex) {
+                EXPECT_NEAR(above.texCoords(vertex).y, 0.5 / 1024, 1e-12);
+                EXPECT_NEAR(below.texCoords(vertex).y, 1 - 0.5 / 1024, 1e-12);
+                EXPECT_EQ(above.texCoords(vertex).x, tile.texCoords(vertex % 2).x);
+            }
+        }
+    }
+    background->removeFromParent();
+    // The layered backdrop's strips keep their own edges.
+    EXPECT_TRUE(layerOfTile(300)->topEdges().empty());
+}
+
 TEST_F(BackgroundTest, ALayerWithoutHeightShowsNothing) {
     auto layer = platform::create<ParalaxBackgroundLayer>("flat.png", 0.3, 0, 0);
     layer->setTexture(solidTexture(8, 8, 0xffffffff));

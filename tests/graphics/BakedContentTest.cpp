@@ -56,6 +56,15 @@ TEST_F(BakedContentTest, TheParticleAtlasHoldsEveryParticlePicture) {
     EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
 }
 
+TEST_F(BakedContentTest, TheCatalogueFindsEveryPictureInEitherMainAtlas) {
+    for (bool large : {false, true}) {
+        Config::supports4096Textures = large;
+        EXPECT_EQ(loadAll(TextureList::i().getTextureLoadBatches()), std::vector<std::string>{}) << large;
+        EXPECT_NE(TextureList::i().silverCoin->texture, nullptr) << large;
+    }
+    EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
+}
+
 TEST_F(BakedContentTest, TheFirstWorldsIslandsAndBackgroundsLoad) {
     EXPECT_EQ(loadAll(IslandTextureList::i().getTextureLoadBatches(1)), std::vector<std::string>{});
     const auto& island = IslandTextureList::i().islandTextures.at(0);

@@ -118,7 +118,11 @@ TEST_F(TextureLoaderTest, HandsOutHandlesBeforeLoadingAndFillsThemWhenTheBatches
     EXPECT_EQ(list.foreground1->name, "textures/noAtlas/Foreground1.png");
     EXPECT_TRUE(registered("textures/noAtlas/Foreground1.png"));
     EXPECT_EQ(list.water->name, "TexWater.png");
-    EXPECT_EQ(list.headDress, nullptr);
+    // The world fruit have pictures of our own.
+    ASSERT_NE(list.headDress, nullptr);
+    EXPECT_EQ(list.goldCoin->name, "TexGoldCoin.png");
+    // A handle with no picture behind it stays empty.
+    EXPECT_EQ(list.ruby, nullptr);
     // The loader's "complete" follows every batch's hand-on.
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back(), "complete");
@@ -130,13 +134,13 @@ TEST_F(TextureLoaderTest, HandsOutHandlesBeforeLoadingAndFillsThemWhenTheBatches
 TEST_F(TextureLoaderTest, TheCatalogueBatchesEveryDecalPictureAndItsFixedEntries) {
     TextureLoader::i().loadTextures(1, false);
     const auto& main = TextureList::i().mainAtlasBatch->textureWrappers();
-    ASSERT_EQ(main.size(), 2u + 101u);
+    ASSERT_EQ(main.size(), 2u + 105u);
     EXPECT_EQ(main[0]->name, "decals/TexRock.png");
     EXPECT_EQ(main[1]->name, "decals/TexEye1.png");
     EXPECT_EQ(TextureList::i().particleBatch->textureWrappers().size(), 29u);
     EXPECT_EQ(TextureList::i().looseBatch->textureWrappers().size(), 4u);
     EXPECT_EQ(TextureList::i().syphonPiecesWorld1.at(4)->name, "decals/syphons/TexW1_syphon5.png");
-    EXPECT_EQ(TextureList::mainAtlasKeys().size(), 2u + 101u);
+    EXPECT_EQ(TextureList::mainAtlasKeys().size(), 2u + 105u);
 }
 
 TEST_F(TextureLoaderTest, ARequestDuringALoadIsDroppedForTheSameStyleAndWaitsForAnother) {

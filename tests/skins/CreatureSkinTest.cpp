@@ -3,6 +3,7 @@
 #include "skins/BigJellySkin.h"
 #include "skins/TentaclesSkin.h"
 #include "skins/WavyTentacle.h"
+#include "world/blocks/TentaclesMother.h"
 #include "world/blocks/decals/VisualDecals.h"
 
 #include <cmath>
@@ -50,6 +51,29 @@ TEST_F(CreatureSkins, AKilledSegmentVanishesAndTheOthersGoOn) {
     EXPECT_FALSE(segments[4 + 2]->parent());
     EXPECT_TRUE(segments[4 + 3]->parent());
     EXPECT_TRUE(segments[0]->parent());
+}
+
+TEST_F(CreatureSkins, TheCannonsArmsFollowTheirLinksWithoutPulseAndLoseAKilledOne) {
+    auto mother = platform::create<TentaclesMother>(run.arena().cannon());
+    mother->create();
+    run.arena().add(mother);
+    auto skin = skinOf<TentaclesSkinMother>(mother);
+    ASSERT_EQ(skin->segmentSkins().size(), 8u);
+    mother->arms[2][1]->kill();
+    for (int k = 0; k < 5; ++k) {
+        run.tick();
+        skin->update();
+    }
+    for (std::size_t index = 0; index < 8; ++index) {
+        const auto& segment = mother->arms[index / 2][index % 2];
+        const auto& container = skin->segmentSkins()[index];
+        EXPECT_EQ(container->x, segment->pos().x) << index;
+        EXPECT_EQ(container->rotation, segment->rotation()) << index;
+        EXPECT_EQ(container->scaleY, 1) << index;
+        EXPECT_EQ(container->alpha, 1) << index;
+        EXPECT_EQ(container->parent() != nullptr, index != 5) << index;
+    }
+    EXPECT_EQ(skin->alpha, 1);
 }
 
 // The wavy tentacles.

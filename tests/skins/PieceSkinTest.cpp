@@ -1,4 +1,6 @@
+#include "../gui/UiFixture.h"
 #include "SkinWorld.h"
+#include "core/utils/Utils.h"
 #include "gui/input/InputContainer.h"
 #include "gui/input/InputDevices.h"
 #include "gui/skins/SceneUtils.h"
@@ -9,6 +11,8 @@
 #include "skins/LevelPieceSkins.h"
 #include "skins/TriggeredDoorSkin.h"
 #include "skins/ViscousLevelPieceSkin.h"
+#include "world/arena/abilities/GrapplingHook.h"
+#include "world/arena/abilities/GrapplingHookAbility.h"
 #include "world/blocks/Shockwave.h"
 #include "world/blocks/levelBlocks/Fruit.h"
 #include "world/blocks/levelBlocks/TriggeredDoor.h"
@@ -268,6 +272,90 @@ TEST_F(OtherSkins, TheOverviewAnchorShowsItsIconUnscaledAtItsCornerAndQuietsItsT
     EXPECT_TRUE(skin->tooltip()->enabled());
     skin->dispose();
     InputContainer::init(nullptr);
+}
+
+// The grappling hook.
+
+class HookSkins : public SkinWorld {
+protected:
+    /// A still shell whose hook flies straight up for a few ticks.
+    HookSkins() {
+        run.arena().world().setGravity({0, 0});
+        shell = platform::create<Shell>(Vec2{200, 400}, 0.0);
+        shell->create();
+        run.arena().add(shell);
+        ability = platform::create<GrapplingHookAbility>(-std::numbers::pi / 2);
+        shell->startAbility(ability);
+        hook = ability->hook();
+        run.ticks(3);
+        skin = skinOf<GrapplingHookSkin>(hook);
+    }
+
+    /// The rope and the hook are laid along the line from `from` to the hook.
+    void expectSpanFrom(Vec2 from) {
+        const Vec2 v = hook->pos() - from;
+        const double length = std::hypot(v.x, v.y);
+        EXPECT_NEAR(skin->x, (from.x + hook->pos().x) / 2, 1e-9);
+        EXPECT_NEAR(skin->y, (from.y + hook->pos().y) / 2, 1e-9);
+        EXPECT_NEAR(skin->rotation, Utils::angleOfVector(v), 1e-9);
+        EXPECT_NEAR(skin->rope()->boxWidth(), length, 1e-9);
+        EXPECT_NEAR(skin->rope()->x, -length / 2, 1e-9);
+        EXPECT_NEAR(skin->hook()->x, length / 2 + 20, 1e-9);
+    }
+
+    std::shared_ptr<Shell> shell;
+    std::shared_ptr<GrapplingHookAbility> ability;
+    std::shared_ptr<GrapplingHook> hook;
+    std::shared_ptr<GrapplingHookSkin> skin;
+};
+
+TEST_F(HookSkins, TheRopeSpansFromTheShellAndTheHookReachesBeyondItsPoint) {
+    ASSERT_LT(hook->pos().y, 400 - 50);
+    expectSpanFrom(shell->pos());
+    EXPECT_EQ(skin->rope()->boxHeight(), 10);
+    EXPECT_EQ(skin->rope()->y, -5);
+    EXPECT_NEAR(skin->rope()->tileScale, 10.0 / 64, 1e-12);
+    EXPECT_NEAR(skin->hook()->width(), 100, 1e-9);
+    EXPECT_NEAR(skin->hook()->height(), 100, 1e-9);
+    EXPECT_EQ(skin->hook()->y, -50);
+    EXPECT_NEAR(skin->hook()->rotation, std::numbers::pi / 2, 1e-12);
+
+    // Once the shell has gone, the rope ends where the skin last saw it, though the hook has flown on.
+    const Vec2 lastSeen = shell->pos();
+    run.tick();
+    run.arena().remove(shell);
+    ASSERT_EQ(hook->finishingTimer, 1);
+    skin->update();
+    expectSpanFrom(lastSeen);
+}
+
+TEST_F(HookSkins, AHookOutOfReachLosesItsRopeOverAQuarterSecondAndKeepsItsPicture) {
+    gui_test::UiFixture ui;
+    auto gpuStage = platform::create<platform::Stage>();
+    gpuStage->addChild(skin);
+    hook->overMaxLength = true;
+    skin->update();
+    ui.frame(125);
+    EXPECT_NEAR(skin->rope()->alpha, 0.5, 1e-9);
+    ui.frame(125);
+    EXPECT_EQ(skin->rope()->alpha, 0);
+    EXPECT_EQ(skin->rope()->parent(), skin->hook()->parent());
+    EXPECT_EQ(skin->hook()->alpha, 1);
+    skin->update();
+    EXPECT_EQ(EasingUtils::running(), 0);
+}
+
+TEST_F(HookSkins, AReleasedHookFadesWhereItHangs) {
+    skin->update();
+    const double x = skin->x, y = skin->y, rotation = skin->rotation;
+    hook->finishGrapple();
+    run.ticks(3);
+    skin->update();
+    ASSERT_NEAR(hook->finishingTimer, 0.7, 1e-9);
+    EXPECT_EQ(skin->alpha, hook->finishingTimer);
+    EXPECT_EQ(skin->x, x);
+    EXPECT_EQ(skin->y, y);
+    EXPECT_EQ(skin->rotation, rotation);
 }
 
 } // namespace

@@ -66,6 +66,8 @@ inline void giveEveryPicture() {
                                                    &TextureList::doorTrigger,
                                                    &TextureList::doorFuse,
                                                    &TextureList::gib,
+                                                   &TextureList::grappleHook,
+                                                   &TextureList::grappleRope,
                                                    &TextureList::shockwave,
                                                    &TextureList::water,
                                                    &TextureList::waterBackground,

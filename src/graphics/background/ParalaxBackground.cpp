@@ -79,6 +79,7 @@ void ParalaxBackground::initNoParalax(const std::shared_ptr<platform::Texture>& 
     auto layer = platform::create<ParalaxBackgroundLayer>("noParalax", NO_PARALAX_AMOUNT, NO_PARALAX_HEIGHT,
                                                           NO_PARALAX_Y_OFFSET, 0);
     layer->setTexture(texture);
+    layer->extendEdges();
     addElement(layer);
 }
 

@@ -18,6 +18,25 @@ double stageWidth(const platform::DisplayObject& object) {
     return stage ? stage->stageWidth() : platform::Stage::DESIGN_WIDTH;
 }
 
+double stageHeight(const platform::DisplayObject& object) {
+    const auto* stage = object.stage();
+    return stage ? stage->stageHeight() : platform::Stage::DESIGN_HEIGHT;
+}
+
+/// Shows one row of texels of `from`'s span, stretched over `edge`'s box.
+void showRow(platform::Image& edge, const platform::Image& from, double v, double y, double height) {
+    const double u = from.texCoords(0).x, right = from.texCoords(1).x;
+    edge.setTexCoords(0, u, v);
+    edge.setTexCoords(1, right, v);
+    edge.setTexCoords(2, u, v);
+    edge.setTexCoords(3, right, v);
+    edge.x = from.x;
+    edge.y = y;
+    edge.scaleX = from.scaleX;
+    edge.scaleY = height / edge.quadHeight();
+    edge.visible = height > 0;
+}
+
 } // namespace
 
 ParalaxBackgroundLayer::ParalaxBackgroundLayer(std::string textureName, double paralaxAmount, double height,
@@ -39,7 +58,43 @@ void ParalaxBackgroundLayer::setTexture(std::shared_ptr<platform::Texture> textu
         _imageSize = {_texture->width() * _height / _texture->height(), double(_height)};
     for (const auto& image : _images)
         image->setTexture(_texture);
+    for (const auto& edge : _topEdges)
+        edge->setTexture(_texture);
+    for (const auto& edge : _bottomEdges)
+        edge->setTexture(_texture);
     setUV();
+}
+
+void ParalaxBackgroundLayer::extendEdges() {
+    _extendsEdges = true;
+    setUV();
+}
+
+void ParalaxBackgroundLayer::layEdges() {
+    const std::size_t count = _extendsEdges ? _images.size() : 0;
+    for (auto* edges : {&_topEdges, &_bottomEdges}) {
+        while (edges->size() > count) {
+            _canvas->removeChild(edges->back());
+            edges->pop_back();
+        }
+        while (edges->size() < count) {
+            edges->push_back(platform::create<platform::Image>(_texture));
+            edges->back()->touchable = false;
+            _canvas->addChildAt(edges->back(), 0);
+        }
+    }
+    if (count == 0)
+        return;
+    // The centres of the first and last rows of texels, so that filtering brings in nothing from inside.
+    const double halfTexel = 0.5 / std::max(1.0, _texture->height());
+    // However far the strip scrolls, its run-on reaches a stage's height past the view on either side.
+    const double reach = 2 * std::max(stageWidth(*this), stageHeight(*this));
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& tile = *_images[i];
+        const double top = tile.y, bottom = tile.y + tile.quadHeight() * tile.scaleY;
+        showRow(*_topEdges[i], tile, halfTexel, top - reach - std::max(0.0, top), reach + std::max(0.0, top));
+        showRow(*_bottomEdges[i], tile, 1 - halfTexel, bottom, reach + std::max(0.0, -bottom));
+    }
 }
 
 void ParalaxBackgroundLayer::moveScreen(platform::Vec2 delta) {
@@ -87,8 +142,10 @@ void ParalaxBackgroundLayer::setUV() {
         _images.back()->touchable = false;
         _canvas->addChild(_images.back());
     }
-    if (count == 0)
+    if (count == 0) {
+        layEdges();
         return;
+    }
 
     const double offset = std::fmod(std::fmod(_scroll.x, tileWidth) + tileWidth, tileWidth);
     double w = tileWidth - offset;
@@ -116,4 +173,5 @@ void ParalaxBackgroundLayer::setUV() {
         if (x + w > reach)
             w = reach - x;
     }
+    layEdges();
 }

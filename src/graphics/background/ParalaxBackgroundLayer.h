@@ -40,12 +40,21 @@ public:
 
     void setTexture(std::shared_ptr<platform::Texture> texture);
     const std::vector<std::shared_ptr<platform::Image>>& images() const { return _images; }
+    /// Runs the picture's top row on upward and its bottom row on downward under every tile, far enough to fill
+    /// the stage at any scroll: a single picture standing in for the whole backdrop then never shows a bare edge.
+    /// Its edge rows should be of one colour each, or the run-on shows streaks.
+    void extendEdges();
+    /// The run-on above and below each tile, in the order of `images`; empty unless the edges are extended.
+    const std::vector<std::shared_ptr<platform::Image>>& topEdges() const { return _topEdges; }
+    const std::vector<std::shared_ptr<platform::Image>>& bottomEdges() const { return _bottomEdges; }
     virtual double zoom() const { return _zoom; }
     platform::Vec2 scroll() const { return _scroll; }
 
 protected:
     /// Lays the strip out across the stage.
     void setUV();
+    /// Sizes the edge images to the tiles, adding or dropping them.
+    void layEdges();
 
     int _height;
     int _yOffset;
@@ -55,6 +64,9 @@ protected:
     std::shared_ptr<platform::Texture> _texture;
     platform::Vec2 _imageSize;
     std::vector<std::shared_ptr<platform::Image>> _images;
+    bool _extendsEdges = false;
+    std::vector<std::shared_ptr<platform::Image>> _topEdges;
+    std::vector<std::shared_ptr<platform::Image>> _bottomEdges;
     std::shared_ptr<platform::Sprite> _canvas = platform::create<platform::Sprite>();
 
     void setUp() override;

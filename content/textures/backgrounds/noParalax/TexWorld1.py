@@ -13,4 +13,5 @@ def draw():
     scenes.dawn_far_layer(svg, WIDTH, top=250)
     scenes.dawn_isle_layer(svg, WIDTH, top=290)
     scenes.dawn_cloud_layer(svg, WIDTH, top=470)
+    scenes.settle_top(svg, "#111d4f")
     return svg.text()

@@ -8,4 +8,4 @@ OVERLAP = round(scenes.OVERLAP * scenes.TEXTURE_WIDTH / scenes.FLAT_WIDTH)
 
 def draw():
     return scenes.flat_picture([(lagoon.sky_layer, 0), (lagoon.kelp_layer, 220), (lagoon.shoal_layer, 260),
-                                (lagoon.reef_layer, 450)], seed=25)
+                                (lagoon.reef_layer, 450)], seed=25, top_colour="#092834")

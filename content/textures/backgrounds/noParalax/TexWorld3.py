@@ -8,4 +8,4 @@ OVERLAP = round(scenes.OVERLAP * scenes.TEXTURE_WIDTH / scenes.FLAT_WIDTH)
 
 def draw():
     return scenes.flat_picture([(storm.sky_layer, 0), (storm.storm_layer, 230), (storm.roots_layer, 0),
-                                (storm.ridge_layer, 450)], seed=35)
+                                (storm.ridge_layer, 450)], seed=35, top_colour="#29130a")

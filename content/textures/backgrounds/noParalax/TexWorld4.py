@@ -8,4 +8,4 @@ OVERLAP = round(scenes.OVERLAP * scenes.TEXTURE_WIDTH / scenes.FLAT_WIDTH)
 
 def draw():
     return scenes.flat_picture([(night.sky_layer, 0), (night.planet_layer, 0), (night.spires_layer, 260),
-                                (night.ice_layer, 450)], seed=45)
+                                (night.ice_layer, 450)], seed=45, top_colour="#03030a")
