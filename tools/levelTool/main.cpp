@@ -3,6 +3,9 @@
 //
 //     level-tool solve LEVEL [--character FIREBALL|DART]
 //     level-tool check [LEVEL...]
+//
+// check plays each proof as it stands and then with one thing varied at a time: any one press or release a frame
+// early or late (two in the first world), eight other seeds of each random stream, and no gibs.
 //     level-tool draw LEVEL FILE.svg
 //
 // LEVEL is a registry id, a level's base name or the path of a level document. Every command also takes
@@ -18,6 +21,7 @@
 #include "Solver.h"
 #include "SvgDrawing.h"
 #include "TimingWindows.h"
+#include "Variations.h"
 #include "core/Character.h"
 #include "core/utils/LogUtils.h"
 
@@ -142,7 +146,18 @@ void printRow(const std::string& level, const std::string& character, const std:
               << std::setw(8) << window << verdict << "\n";
 }
 
-/// Lints and plays one level; whether everything passed.
+/// The first few failing variations, and how many there are in all.
+std::string listed(const std::vector<Variation>& failed) {
+    constexpr std::size_t SHOWN = 3;
+    std::string text;
+    for (std::size_t i = 0; i < failed.size() && i < SHOWN; ++i)
+        text += (i ? ", " : "") + failed[i].what;
+    if (failed.size() > SHOWN)
+        text += " and " + std::to_string(failed.size() - SHOWN) + " more";
+    return text;
+}
+
+/// Lints and plays one level, and plays each proof with every variation; whether everything passed.
 bool checkLevel(const LevelDocument& document, const Options& options, const ShotFarm& farm) {
     bool passed = true;
     const LintReport lint = LintReport::of(document);
@@ -166,12 +181,15 @@ bool checkLevel(const LevelDocument& document, const Options& options, const Sho
     }
     for (const Solution& solution : solutions->solutions) {
         const Playback playback = Playback::of(document, solution, &farm);
-        const std::string verdict = playback.passed() ? "ok" : "FAIL " + playback.problems.front();
+        std::string verdict = playback.passed() ? "ok" : "FAIL " + playback.problems.front();
+        if (playback.passed())
+            if (const auto failed = Variations::failing(document, solution, farm); !failed.empty())
+                verdict = "FAIL " + listed(failed);
         // The probes reach only so far: a window at their limit may well be wider.
         const bool atLimit = playback.narrowestWindow >= 2 * TimingWindows::PROBE + 1;
         printRow(document.fileName, characterName(*solution.character), playback.finish,
                  std::to_string(playback.narrowestWindow) + (atLimit ? "+" : ""), verdict);
-        passed = passed && playback.passed();
+        passed = passed && verdict == "ok";
     }
     return passed;
 }
