@@ -79,6 +79,31 @@ const char* pieceColour(LevelObjects::PieceKind kind) {
     return "#777777";
 }
 
+struct DecalLook {
+    double radius;
+    const char* colour;
+};
+
+/// Stars and coins at a size that reads however small the map, the things a shot meets at their own size.
+DecalLook lookOf(const LevelObjects::Decal& decal) {
+    const double own = decal.placement.width > 0 ? decal.placement.width : 20;
+    if (decal.name.starts_with("CoinLarge"))
+        return {22, "#f2c230"};
+    if (decal.name == "CoinSmall")
+        return {10, "#bbbbbb"};
+    if (decal.name == "Bouncer")
+        return {own, "#2bb3a3"};
+    if (decal.name == "Rock")
+        return {own, "#8d7b68"};
+    if (decal.name == "BlueBrambles")
+        return {own, "#3d5bc4"};
+    if (decal.name == "BlueFlames")
+        return {own, "#7fd0ff"};
+    if (decal.name.starts_with("Little"))
+        return {own, "#a0522d"};
+    return {10, "#bbbbbb"};
+}
+
 std::string pointsOf(const std::vector<Vec2>& points) {
     std::ostringstream text;
     for (const Vec2 p : points)
@@ -165,10 +190,14 @@ std::string render(const Picture& picture, double unit) {
                      ? rotatedRect(piece.placement, "none", "#2f4420", unit)
                      : rotatedRect(piece.placement, pieceColour(piece.kind), "#222222", unit));
     for (const auto& decal : picture.decals) {
-        const bool star = decal.name.starts_with("CoinLarge");
+        const DecalLook look = lookOf(decal);
+        // A bouncer is a box, often turned to a slant that decides where it sends the shell.
+        if (decal.name == "Bouncer" && decal.placement.width > 0 && decal.placement.height > 0) {
+            body << rotatedRect(decal.placement, look.colour, look.colour, 0);
+            continue;
+        }
         body << "<circle cx=\"" << decal.placement.pos.x << "\" cy=\"" << decal.placement.pos.y << "\" r=\""
-             << (star ? 22 : 10) << "\" fill=\"" << (star ? "#f2c230" : "#bbbbbb") << "\"><title>" << decal.name
-             << "</title></circle>\n";
+             << look.radius << "\" fill=\"" << look.colour << "\"><title>" << decal.name << "</title></circle>\n";
     }
     for (const Vec2 target : picture.targets)
         body << "<circle cx=\"" << target.x << "\" cy=\"" << target.y
