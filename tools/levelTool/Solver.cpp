@@ -58,7 +58,7 @@ int valueOf(const ShotOutcome& outcome, std::uint64_t destroyedBefore, int stars
     const int targets = std::popcount(outcome.destroyedTargets & ~destroyedBefore);
     const int stars = starsBefore - outcome.starsLeft;
     if (outcome.won && outcome.starsLeft > 0)
-        return EARLY_WIN + stars * 10;
+        return EARLY_WIN + stars;
     return targets * 1000 + (outcome.won ? 100 : 0) + stars * 10;
 }
 
