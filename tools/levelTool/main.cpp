@@ -1,15 +1,16 @@
 // The level maker's tool: proves levels by finding presses that win them, checks levels and their proofs, and
-// draws a level's map. It plays the game's own world, without a window.
+// draws a level's map or a world's sheet. It plays the game's own world, without a window.
 //
 //     level-tool solve LEVEL [--character FIREBALL|DART] [--without-cards]
 //     level-tool check [--deck] [LEVEL...]
+//     level-tool draw LEVEL FILE.svg
+//     level-tool sheet WORLD FILE.svg
 //
 // check plays each proof as it stands and then with one thing varied at a time: any one press or release a frame
 // early or late (two in the first world), eight other seeds of each random stream, and no gibs. With --deck it
 // shows instead that each level's cards matter: without them, solve finds no complete win for either character.
-// solve --without-cards searches the level with its cards taken out, and keeps nothing it finds.
-//     level-tool draw LEVEL FILE.svg
-//     level-tool sheet WORLD FILE.svg
+// solve --without-cards searches the level with its cards taken out, and keeps nothing it finds. sheet draws a
+// world's twenty levels (WORLD is w1 to w4) with their proofs' flight paths.
 //
 // LEVEL is a registry id, a level's base name or the path of a level document. Every command also takes
 // --solutions DIR (the proofs' folder), --config FILE (the graphics configuration) and --jobs N (worker processes;
