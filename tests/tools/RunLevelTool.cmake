@@ -1,8 +1,9 @@
-# Runs the level tool once and holds it to its exit code and to every pattern of its output:
-#   cmake -DTOOL=... -DARGS="a|b" -DEXIT=1 -DEXPECT="pattern|pattern" -P RunLevelTool.cmake
+# Runs the level tool once and holds it to its exit code, to every EXPECT pattern of its output and to no REJECT one:
+#   cmake -DTOOL=... -DARGS="a|b" -DEXIT=1 -DEXPECT="pattern|pattern" -DREJECT="pattern" -P RunLevelTool.cmake
 # With SOLVE_FIRST set, the tool first solves that level into the ARGS' solutions folder.
 string(REPLACE "|" ";" ARGS "${ARGS}")
 string(REPLACE "|" ";" EXPECT "${EXPECT}")
+string(REPLACE "|" ";" REJECT "${REJECT}")
 if(DEFINED SOLVE_FIRST)
     execute_process(COMMAND "${TOOL}" solve --jobs 2 --solutions "${SOLUTIONS}" "${SOLVE_FIRST}"
         RESULT_VARIABLE solved OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -18,5 +19,10 @@ endif()
 foreach(pattern IN LISTS EXPECT)
     if(NOT output MATCHES "${pattern}")
         message(FATAL_ERROR "no line matches: ${pattern}")
+    endif()
+endforeach()
+foreach(pattern IN LISTS REJECT)
+    if(output MATCHES "${pattern}")
+        message(FATAL_ERROR "a line matches what must not be there: ${pattern}")
     endif()
 endforeach()
