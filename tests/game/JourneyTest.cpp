@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -210,16 +211,20 @@ TEST_P(BetweenWorlds, TheFlightRunsToItsNextScreen) {
     keepShot(game, name + "-title");
     game.stepUntil([&] { return view->frame() >= 330; }, 300);
     keepShot(game, name + "-flight");
-    // Flap low, under the head wind: only once the cannon has sunk towards the floor.
+    // Flap low, under the head wind: only once the cannon has sunk towards the floor, but as fast as the flaps
+    // allow while the wave is on it, which lifts it out over the wave's top.
     for (int frame = 0, flaps = 0; frame < 6000 && showing(ScreenKind::BetweenWorldsGame); ++frame) {
         const auto& cannon = ArenaState::i().cannon();
-        if (cannon && cannon->pos().y > 250) {
+        const auto& wave = view->wave();
+        const bool waveNear = cannon && wave && std::abs(wave->position.x - cannon->pos().x) < 400;
+        if (cannon && (cannon->pos().y > 250 || waveNear)) {
             tap(game);
             if (++flaps == 4)
                 keepShot(game, name + "-flapping");
         }
         game.step();
     }
+    EXPECT_EQ(view->wave() != nullptr, world < 4) << "only the last flight has no wave";
     if (world < 4) {
         const int next = LevelList::i().getLevelIds(world + 1).at(0);
         ASSERT_TRUE(game.stepUntil([&] { return playingLevel(next); }, 600)) << name;
@@ -237,5 +242,4 @@ TEST_P(BetweenWorlds, TheFlightRunsToItsNextScreen) {
     ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::MainMenu); }, 800)) << "the outro ends on the menu";
 }
 
-// The flights after worlds 2 and 3, whose wave returns from the start, are not yet flown through by this player.
-INSTANTIATE_TEST_SUITE_P(Worlds, BetweenWorlds, testing::Values(1, 4));
+INSTANTIATE_TEST_SUITE_P(Worlds, BetweenWorlds, testing::Values(1, 2, 3, 4));
