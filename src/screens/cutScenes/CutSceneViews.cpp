@@ -14,6 +14,7 @@
 #include "screens/cutScenes/ChapterVerse.h"
 #include "screens/play/AbilityDeckInterface.h"
 #include "screens/play/NextActionHint.h"
+#include "sounds/LevelMusicHandler.h"
 #include "sounds/MusicHandler.h"
 #include "world/GameState.h"
 #include "world/WorldRandom.h"
@@ -119,8 +120,10 @@ void IntroView::doIntroText() {
         _text = nullptr;
     } else if (c == FIRST_TEXT_START) {
         _text = SceneText::show("SprIntroText1", 2000);
+        MusicHandler::levelMusicHandler().startNewTrack(0);
     } else if (c == SECOND_TEXT_START) {
         _text = SceneText::show("SprIntroText2", 1000);
+        MusicHandler::levelMusicHandler().startNewTrack(0);
     }
 }
 
@@ -149,12 +152,16 @@ void IntroView::update() {
         if (const auto core = arenaCore())
             core->startCannonMoving(false);
         hilightButton();
+        MusicHandler::levelMusicHandler().startDrums();
     }
     const auto& cannon = ArenaState::i().cannon();
     if (_fadeOutStart == INT_MAX && cannon && cannon->pos().x > LEAVE_X)
         _fadeOutStart = c;
     if (c > FADE_IN_TOTAL)
         _fadeScreenGraphic->alpha = clamp01(double(c - _fadeOutStart) / FADE_OUT_LENGTH);
+    // Once the scene is lit the level's next layer joins the music. Asked once: every request adds a layer.
+    if (c == FADE_IN_TOTAL + 1)
+        MusicHandler::levelMusicHandler().startNewTrack(0);
     if (_fadeOutStart != INT_MAX && c > _fadeOutStart + FADE_OUT_LENGTH && !_endCalled) {
         _endCalled = true;
         MenuManager::playIntroPart2(*ArenaState::i().character);
