@@ -5,6 +5,7 @@
 #include "screens/cutScenes/CutSceneViews.h"
 #include "screens/play/AbilityDeckInterface.h"
 #include "screens/play/Game.h"
+#include "screens/tutorials/TutorialView.h"
 #include "world/GameState.h"
 #include "world/arena/ArenaState.h"
 #include "world/blocks/Shell.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -50,19 +52,30 @@ bool playingLevel(int levelId) {
            Level::i()->levelId == levelId;
 }
 
+/// How the level stood when each tutorial card came up, in the order the cards were shown.
+struct CardMoment {
+    int targetsLeft;
+    bool won;
+};
+
 /// Answers every prompt of a tutorial level with the action key, `reaction` frames after it appears, and flaps
 /// the cannon after the win, until the next level is playing.
-bool playTutorial(testing_support::GameDriver& game, int reaction, int nextLevelId, const std::string& name) {
+bool playTutorial(testing_support::GameDriver& game, int reaction, int nextLevelId, const std::string& name,
+                  std::vector<CardMoment>& cards) {
     bool shotPrompt = false;
     int idle = 0, attempt = 0;
     for (int frame = 0; frame < 9000; ++frame) {
         if (playingLevel(nextLevelId))
             return true;
         const auto screen = current();
-        const auto view = screen ? screen->arenaView() : nullptr;
+        const auto view = screen ? std::dynamic_pointer_cast<TutorialView>(screen->arenaView()) : nullptr;
         if (!view || !screen->takesInput()) {
             game.step();
             continue;
+        }
+        if (view->overlayIndex() >= int(cards.size()) && view->overlayIndex() < int(view->overlays().size())) {
+            const auto& arena = ArenaState::i();
+            cards.push_back({arena.numTargetsRemaining(), arena.hasFinishedLevel});
         }
         const bool prompted = view->deck()->highlightAbility() || view->tutorialPaused;
         if (view->endLevelAnimation()) {
@@ -78,17 +91,20 @@ bool playTutorial(testing_support::GameDriver& game, int reaction, int nextLevel
         } else if (!view->inputDisabled() && !ArenaState::i().shell() && ++idle > 30) {
             // The script is over and a target still stands: the player's own shots, launch, rocket and burst.
             idle = 0;
+            // A burst of 0 lets the shell land by itself.
             static constexpr int rockets[] = {4, 8, 12, 18, 24, 30, 38};
-            static constexpr int bursts[] = {4, 10, 18, 28, 40, 55, 70};
-            const int rocket = rockets[attempt % 7], burst = bursts[attempt / 7 % 7];
+            static constexpr int bursts[] = {0, 4, 10, 18, 28, 40, 55, 70};
+            const int rocket = rockets[attempt % 7], burst = bursts[attempt / 7 % 8];
             if (attempt == 0)
                 keepShot(game, name + "-own-shot");
             ++attempt;
             tap(game);
             game.step(rocket);
             tap(game);
-            game.step(burst);
-            tap(game);
+            if (burst > 0) {
+                game.step(burst);
+                tap(game);
+            }
         } else {
             game.step();
         }
@@ -138,8 +154,22 @@ TEST_P(Journey, ANewPlayerFlapsThroughTheIntroAndBothTutorialsIntoTheThirdLevel)
         second = levels.at(1);
         third = levels.at(2);
         ASSERT_TRUE(game.stepUntil([&] { return playingLevel(first); }, 600)) << "the intro leads to the first level";
-        ASSERT_TRUE(playTutorial(game, reaction, second, name + "-first"));
-        ASSERT_TRUE(playTutorial(game, reaction, third, name + "-second"));
+        std::vector<CardMoment> cards;
+        ASSERT_TRUE(playTutorial(game, reaction, second, name + "-first", cards));
+        // Launch, burst, what the burst did, the second launch, and the win: the first shot takes a target but
+        // not the level, the second takes the rest, and between them both stars.
+        ASSERT_EQ(cards.size(), 5u);
+        EXPECT_EQ(cards[3].targetsLeft, cards[0].targetsLeft - 1) << "the first burst takes one target";
+        EXPECT_FALSE(cards[3].won);
+        EXPECT_TRUE(cards[4].won);
+        EXPECT_EQ(GameCookie::i().getFinishedState(first, Character::FIREBALL), GameCookie::COMPLETE)
+            << "both stars on the first level";
+        cards.clear();
+        ASSERT_TRUE(playTutorial(game, reaction, third, name + "-second", cards));
+        // The rocket, the burst, then the deck and its powers, with a target still standing for the player.
+        ASSERT_EQ(cards.size(), 4u) << "the scripted shot must not win before the last cards";
+        EXPECT_GE(cards[3].targetsLeft, 1);
+        EXPECT_LT(cards[3].targetsLeft, cards[0].targetsLeft) << "the scripted burst takes a target";
         game.step(40);
         keepShot(game, name + "-third");
         EXPECT_NE(GameCookie::i().getFinishedTime(first, Character::FIREBALL), GameState::NO_TIME);
@@ -181,16 +211,20 @@ TEST_P(BetweenWorlds, TheFlightRunsToItsNextScreen) {
     keepShot(game, name + "-title");
     game.stepUntil([&] { return view->frame() >= 330; }, 300);
     keepShot(game, name + "-flight");
-    // Flap low, under the head wind: only once the cannon has sunk towards the floor.
+    // Flap low, under the head wind: only once the cannon has sunk towards the floor, but as fast as the flaps
+    // allow while the wave is on it, which lifts it out over the wave's top.
     for (int frame = 0, flaps = 0; frame < 6000 && showing(ScreenKind::BetweenWorldsGame); ++frame) {
         const auto& cannon = ArenaState::i().cannon();
-        if (cannon && cannon->pos().y > 250) {
+        const auto& wave = view->wave();
+        const bool waveNear = cannon && wave && std::abs(wave->position.x - cannon->pos().x) < 400;
+        if (cannon && (cannon->pos().y > 250 || waveNear)) {
             tap(game);
             if (++flaps == 4)
                 keepShot(game, name + "-flapping");
         }
         game.step();
     }
+    EXPECT_EQ(view->wave() != nullptr, world < 4) << "only the last flight has no wave";
     if (world < 4) {
         const int next = LevelList::i().getLevelIds(world + 1).at(0);
         ASSERT_TRUE(game.stepUntil([&] { return playingLevel(next); }, 600)) << name;
@@ -208,5 +242,4 @@ TEST_P(BetweenWorlds, TheFlightRunsToItsNextScreen) {
     ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::MainMenu); }, 800)) << "the outro ends on the menu";
 }
 
-// The flights after worlds 2 and 3, whose wave returns from the start, are not yet flown through by this player.
-INSTANTIATE_TEST_SUITE_P(Worlds, BetweenWorlds, testing::Values(1, 4));
+INSTANTIATE_TEST_SUITE_P(Worlds, BetweenWorlds, testing::Values(1, 2, 3, 4));

@@ -2,17 +2,22 @@
 
 #include "core/Character.h"
 #include "core/cookies/GameCookie.h"
+#include "graphics/TextureList.h"
+#include "graphics/background/ForegroundAnimation.h"
 #include "graphics/background/ParalaxBackground.h"
 #include "gui/tweens/EasingUtils.h"
 #include "gui/utils/DisplayUtils.h"
 #include "platform/physics/Body.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/Quad.h"
 #include "screens/MenuManager.h"
 #include "screens/cutScenes/ChapterVerse.h"
 #include "screens/play/AbilityDeckInterface.h"
 #include "screens/play/NextActionHint.h"
+#include "sounds/LevelMusicHandler.h"
 #include "sounds/MusicHandler.h"
 #include "world/GameState.h"
+#include "world/WorldRandom.h"
 #include "world/arena/ArenaEvent.h"
 #include "world/arena/ArenaState.h"
 #include "world/arena/tutorials/CutSceneModels.h"
@@ -115,8 +120,10 @@ void IntroView::doIntroText() {
         _text = nullptr;
     } else if (c == FIRST_TEXT_START) {
         _text = SceneText::show("SprIntroText1", 2000);
+        MusicHandler::levelMusicHandler().startNewTrack(0);
     } else if (c == SECOND_TEXT_START) {
         _text = SceneText::show("SprIntroText2", 1000);
+        MusicHandler::levelMusicHandler().startNewTrack(0);
     }
 }
 
@@ -145,12 +152,16 @@ void IntroView::update() {
         if (const auto core = arenaCore())
             core->startCannonMoving(false);
         hilightButton();
+        MusicHandler::levelMusicHandler().startDrums();
     }
     const auto& cannon = ArenaState::i().cannon();
     if (_fadeOutStart == INT_MAX && cannon && cannon->pos().x > LEAVE_X)
         _fadeOutStart = c;
     if (c > FADE_IN_TOTAL)
         _fadeScreenGraphic->alpha = clamp01(double(c - _fadeOutStart) / FADE_OUT_LENGTH);
+    // Once the scene is lit the level's next layer joins the music. Asked once: every request adds a layer.
+    if (c == FADE_IN_TOTAL + 1)
+        MusicHandler::levelMusicHandler().startNewTrack(0);
     if (_fadeOutStart != INT_MAX && c > _fadeOutStart + FADE_OUT_LENGTH && !_endCalled) {
         _endCalled = true;
         MenuManager::playIntroPart2(*ArenaState::i().character);
@@ -181,7 +192,77 @@ void IntroView::unload() {
 
 // The wave.
 
+namespace {
+
+/// A whole number drawn uniformly from [low, high).
+int wholeIn(int low, int high) {
+    return low + static_cast<int>(std::floor(WorldRandom::seeded().next() * (high - low)));
+}
+
+double realIn(double low, double high) {
+    return low + (high - low) * WorldRandom::seeded().next();
+}
+
+} // namespace
+
+Wave::Wave(int size, int timeBetweenWaves, double strength)
+    : _size(size), _timeBetweenWaves(timeBetweenWaves), _display(platform::create<platform::Sprite>()),
+      strength(strength) {
+    for (int i = 0; i < BODY_ELEMENTS; ++i) {
+        auto blob = element(wholeIn(100, 200), 0.3);
+        blob.display->pivotX = wholeIn(-size / 2, size / 2);
+        blob.display->pivotY = wholeIn(-size / 2, size / 2);
+        _body.push_back(std::move(blob));
+    }
+    double along = size / 2.0;
+    for (int i = 0; i < TAIL_ELEMENTS; ++i) {
+        const double f = 1 - i / 10.0;
+        const double imageSize = size * f * f;
+        auto blob = element(imageSize, 0.7);
+        blob.display->x = along;
+        blob.display->y = (size - imageSize) / 2 - 50;
+        along += imageSize / 4;
+        blob.display->pivotX = wholeIn(-10, 10);
+        blob.display->pivotY = wholeIn(-10, 10);
+        _tail.push_back(std::move(blob));
+    }
+    _display->x = position.x;
+    _display->y = position.y;
+}
+
+WaveElement Wave::element(double imageSize, double opacity) {
+    WaveElement blob;
+    blob.display = platform::create<platform::Sprite>();
+    const auto& handle = TextureList::i().waveElement;
+    blob.image = platform::create<platform::Image>(handle ? handle->texture : nullptr);
+    const auto local = blob.image->getBounds(blob.image.get());
+    blob.image->pivotX = local.width / 2;
+    blob.image->pivotY = local.height / 2;
+    blob.image->setWidth(imageSize);
+    blob.image->setHeight(imageSize);
+    blob.image->alpha = opacity;
+    blob.image->blendMode = platform::BlendMode::ADD;
+    blob.speed = realIn(0.05, 0.15);
+    blob.display->addChild(blob.image);
+    _display->addChild(blob.display);
+    return blob;
+}
+
+void Wave::randomiseWave() {
+    for (auto& blob : _body) {
+        blob.display->pivotX = wholeIn(-_size / 2, _size / 2);
+        blob.display->pivotY = wholeIn(-_size / 2, _size / 2);
+    }
+}
+
 void Wave::update(double cannonX) {
+    // The body's blobs circle the centre without turning themselves; the tail's spin where they are.
+    for (auto& blob : _body) {
+        blob.display->rotation += blob.speed;
+        blob.image->rotation -= blob.speed;
+    }
+    for (auto& blob : _tail)
+        blob.display->rotation += blob.speed;
     position.x -= 10;
     if (position.x < -_size && _countdown == -1)
         _countdown = _timeBetweenWaves;
@@ -189,8 +270,11 @@ void Wave::update(double cannonX) {
         --_countdown;
     if (_countdown == 0 && cannonX < 1500) {
         position.x = 2500;
+        randomiseWave();
         _countdown = -1;
     }
+    _display->x = position.x;
+    _display->y = position.y;
 }
 
 bool Wave::isInside(Vec2 at) const {
@@ -217,6 +301,7 @@ void BetweenWorldsView::setUp() {
     bar(-2000, -(stage.y + 300), 2000, 2 * (stage.y + 300));
     bar(1920, -(stage.y + 300), 2000, 2 * (stage.y + 300));
     _canvas->addChild(_letterbox);
+    streamClouds();
     addChild(_overlayCanvas);
     takeOff(_nextActionHint);
     takeOff(_hintArrows);
@@ -226,6 +311,22 @@ void BetweenWorldsView::setUp() {
     addChild(_fadeScreenGraphic);
     if (const auto core = arenaCore())
         core->startCannonMoving(false);
+}
+
+void BetweenWorldsView::streamClouds() {
+    // The flight's own band of clouds over the top of the scene, in the look of the world ahead, shown whatever
+    // the graphics options say.
+    const platform::Rect band{-500, -250, 4000, 200};
+    const int world = std::max(0, ArenaState::i().levelStyleId() - 1);
+    takeOff(_backgroundClouds);
+    takeOff(_foregroundAnimation);
+    _backgroundClouds = platform::create<IntroForegroundAnimation>(world, band);
+    _backgroundClouds->alpha = 0.7;
+    _backgroundClouds->speedMultiplier = 0.5;
+    _backgroundCloudsCanvas->addChild(_backgroundClouds);
+    _foregroundAnimation = platform::create<IntroForegroundAnimation>(world, band);
+    _foregroundAnimation->alpha = 0.6;
+    _foregroundCanvas->addChild(_foregroundAnimation);
 }
 
 void BetweenWorldsView::startAction() {
@@ -277,8 +378,11 @@ void BetweenWorldsView::update() {
 
 void BetweenWorldsView::startWave() {
     const auto kind = waveOf(_type);
-    if (kind)
-        _wave = std::make_unique<Wave>(kind->size, kind->timeBetween, kind->strength);
+    if (!kind)
+        return;
+    _wave = std::make_unique<Wave>(kind->size, kind->timeBetween, kind->strength);
+    // Beneath the letterbox, so that it enters and leaves the scene behind the black bars.
+    _canvas->addChildAt(_wave->display(), _canvas->getChildIndex(*_letterbox));
 }
 
 void BetweenWorldsView::updateWave() {

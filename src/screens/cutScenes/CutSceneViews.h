@@ -3,7 +3,11 @@
 #include "screens/tutorials/TutorialView.h"
 
 #include <climits>
+#include <vector>
 
+namespace platform {
+class Image;
+}
 namespace platform::clips {
 class Clip;
 }
@@ -50,24 +54,44 @@ protected:
     std::shared_ptr<platform::clips::Clip> _text;
 };
 
+/// One blob of a wave: a soft additive picture circling the wave's origin at the distance of its own pivot.
+struct WaveElement {
+    std::shared_ptr<platform::Sprite> display;
+    std::shared_ptr<platform::Image> image;
+    /// Radians a frame.
+    double speed = 0;
+};
+
 /// The wave of the flights between worlds: a swirl that crosses the scene from the right, throwing the cannon back,
-/// and comes again some frames after it has left on the left while the cannon is still short of the far side.
+/// and comes again some frames after it has left on the left while the cannon is still short of the far side. Its
+/// body is fifty blobs circling its centre and its tail ten shrinking ones trailing to the right, all drawn from
+/// the seeded generator so that a flight repeats exactly.
 class Wave {
 public:
-    Wave(int size, int timeBetweenWaves, double strength)
-        : _size(size), _timeBetweenWaves(timeBetweenWaves), strength(strength) {}
+    static constexpr int BODY_ELEMENTS = 50, TAIL_ELEMENTS = 10;
+
+    Wave(int size, int timeBetweenWaves, double strength);
 
     void update(double cannonX);
     bool isInside(platform::Vec2 position) const;
+    /// A new place in the body for every body blob.
+    void randomiseWave();
 
     platform::Vec2 position{2500, 300};
     int size() const { return _size; }
     int countdown() const { return _countdown; }
+    const std::shared_ptr<platform::Sprite>& display() const { return _display; }
+    const std::vector<WaveElement>& body() const { return _body; }
+    const std::vector<WaveElement>& tail() const { return _tail; }
 
 private:
+    WaveElement element(double imageSize, double opacity);
+
     int _size;
     int _timeBetweenWaves;
     int _countdown = -1;
+    std::shared_ptr<platform::Sprite> _display;
+    std::vector<WaveElement> _body, _tail;
 
 public:
     double strength;
@@ -99,6 +123,7 @@ protected:
     void updateCamera() override;
     void showUiChanged(bool) override {}
     void changeForegroundOption(bool) override {}
+    void streamClouds();
     void startWave();
     void updateWave();
     void finishedIntro();
