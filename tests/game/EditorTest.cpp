@@ -4,6 +4,7 @@
 #include "core/cookies/GameCookie.h"
 #include "gui/widgets/QuibSceneButton.h"
 #include "gui/widgets/QuibSelectBox.h"
+#include "gui/widgets/TextBox.h"
 #include "platform/scene/Image.h"
 #include "screens/MenuManager.h"
 #include "screens/levelEditor/EditorObject.h"
@@ -11,14 +12,18 @@
 #include "screens/levelEditor/SaveMenu.h"
 #include "screens/levelEditor/TerrainEditorModel.h"
 #include "screens/levelEditor/TerrainEditorView.h"
+#include "screens/levelEditor/VariableTweaker.h"
 #include "screens/levelEditor/WorkingLevelsMenu.h"
 #include "screens/menus/MainMenu.h"
 #include "screens/menus/SystemMenu.h"
 #include "screens/play/ArenaView.h"
 #include "screens/play/Game.h"
+#include "screens/play/GameView.h"
+#include "world/arena/ArenaModel.h"
 #include "world/arena/ArenaState.h"
 #include "world/arena/abilities/Ability.h"
 #include "world/blocks/Shell.h"
+#include "world/blocks/levelBlocks/Cannon.h"
 
 #include <gtest/gtest.h>
 
@@ -267,4 +272,59 @@ TEST(Editor, ALevelIsBuiltTestedSavedReopenedAndWonByPointerAndKeys) {
     ASSERT_TRUE(game.stepUntil([&] { return played()->arenaView()->endLevelAnimation() != nullptr; }, 90))
         << "the level is won";
     keepShot(game, "editor-6-won");
+}
+
+namespace {
+
+constexpr int BACKSPACE = 8, KEY_V = 86;
+
+/// How far the creature has flown 8 frames after the launch on the first level, with `typed` put into the tuning
+/// panel's "cannon force" row first (by a click on its box, backspaces and typing).
+double flightAfterLaunch(const char* typed) {
+    testing_support::GameDriver game;
+    EXPECT_TRUE(game.passTheSplash());
+    Game::arenaModels() = [](const std::string&) { return platform::create<ArenaModel>(); };
+    struct Restore {
+        ~Restore() {
+            Game::arenaModels() = nullptr;
+            Config::resetVariables();
+        }
+    } restore;
+    MenuManager::playLevel(14, Character::FIREBALL);
+    auto played = [] { return std::dynamic_pointer_cast<Game>(MenuManager::i()->currentMenu()); };
+    EXPECT_TRUE(game.stepUntil([&] { return played() && played()->takesInput(); }, 300));
+    settle(game);
+    game.step(40);
+    if (typed) {
+        game.pressKey(KEY_V);
+        const auto& panel = played()->gameView()->variableTweaker();
+        EXPECT_TRUE(panel->visible());
+        const auto rows = VariableTweaker::rows();
+        const auto row =
+            std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.label == "cannon force"; });
+        const auto& box = panel->boxes()[std::size_t(row - rows.begin())];
+        const auto bounds = box->bounds(nullptr);
+        EXPECT_LT(bounds.bottom(), 540) << "every row is on screen";
+        game.clickAt({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+        for (int i = 0; i < 4; ++i)
+            game.pressKey(BACKSPACE);
+        game.typeText(typed);
+        EXPECT_EQ(box->getText(), typed);
+    }
+    const auto& cannon = ArenaState::i().cannon();
+    const platform::Vec2 start = cannon ? cannon->pos() : platform::Vec2{};
+    keepShot(game, typed ? "tuning-typed" : "tuning-plain");
+    tap(game);
+    EXPECT_NE(ArenaState::i().shell(), nullptr);
+    game.step(8);
+    const auto& shell = ArenaState::i().shell();
+    return shell ? (shell->pos() - start).length() : 0;
+}
+
+} // namespace
+
+TEST(Editor, AValueTypedInTheTuningPanelChangesTheFlight) {
+    const double plain = flightAfterLaunch(nullptr);
+    ASSERT_GT(plain, 0);
+    EXPECT_GT(flightAfterLaunch("60"), plain * 1.5);
 }
