@@ -38,6 +38,7 @@ constexpr double DECK_BAR_WIDTH = 700;
 constexpr double DECK_BAR_HEIGHT = 140;
 constexpr std::uint32_t DECK_BAR_COLOUR = 0xFFCC00;
 constexpr double ADD_BUTTON_SIZE = 40;
+constexpr double DECK_PICTURE_SIZE = 100;
 /// Decals start this many pixels from their centre to each side; the drag handles resize them.
 constexpr double NEW_DECAL_HALF_EXTENT = 40;
 constexpr double TARGET_MARKER_SIZE = 64;
@@ -276,12 +277,14 @@ void TerrainEditorView::buildDeckPictures() {
     std::weak_ptr<TerrainEditorView> weak = self<TerrainEditorView>();
     const auto& deck = _deckEditor->abilities();
     for (std::size_t k = 0; k < deck.size(); ++k) {
+        // The card pictures are drawn large; in the bar they stand at one size, which the bar's height holds.
         auto picture = cardImage(deck[k].type, -1, -1);
-        const platform::Vec2 size = textureSize(*picture);
+        const platform::Vec2 texture = textureSize(*picture);
+        const platform::Vec2 size{DECK_PICTURE_SIZE, DECK_PICTURE_SIZE};
         picture->setWidth(size.x);
         picture->setHeight(size.y);
-        picture->pivotX = size.x / 2;
-        picture->pivotY = size.y / 2;
+        picture->pivotX = texture.x / 2;
+        picture->pivotY = texture.y / 2;
         const platform::Vec2 centre = AbilityDeckEditor::pictureCentre(k, size);
         picture->x = centre.x;
         picture->y = centre.y;
@@ -333,6 +336,8 @@ void TerrainEditorView::buildOverlayPanels() {
     for (std::size_t i = 0; i < names.size(); ++i)
         kinds.push_back({names[i], int(i)});
     _decalAdder->setDataList(std::move(kinds));
+    // Until a kind is chosen the closed list says what it is for; the caption stands for no kind.
+    _decalAdder->select({"add a decal", std::nullopt});
     _decalAdder->setPosition(DECAL_ADDER_POSITION);
     _decalAdder->addEventListener(QuibSelectBox::SELECTED_CHANGED_EVENT, [weak](platform::Event&) {
         auto view = weak.lock();

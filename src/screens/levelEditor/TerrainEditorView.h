@@ -30,8 +30,8 @@ class Quad;
 /// level is being tested) or while a dialog is over the editor.
 class TerrainEditorView : public SkinsView {
 public:
-    static constexpr double DECK_BAR_SCALE = 0.5;
-    static constexpr platform::Vec2 DECK_BAR_POSITION{300, 446};
+    static constexpr double DECK_BAR_SCALE = 0.75;
+    static constexpr platform::Vec2 DECK_BAR_POSITION{290, 404};
     static constexpr platform::Vec2 DECAL_ADDER_POSITION{586, 50};
 
     TerrainEditorView(std::shared_ptr<TerrainEditorModel> model, TerrainEditorState& state, LevelOptions options,

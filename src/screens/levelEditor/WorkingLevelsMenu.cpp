@@ -33,6 +33,7 @@ void WorkingLevelsMenu::refresh() {
     for (std::size_t i = 0; i < _files.size(); ++i)
         items.push_back({LevelFiles::baseName(_files[i]), int(i)});
     _dropDown->setDataList(std::move(items));
+    _dropDown->select({"working levels", std::nullopt});
 }
 
 void WorkingLevelsMenu::dispose() {
