@@ -46,6 +46,7 @@ constexpr double ISLAND_ROW_HEIGHT = 20;
 constexpr std::size_t ISLAND_ROWS_PER_COLUMN = 15;
 constexpr double ISLAND_COLUMN_WIDTH = 150;
 constexpr std::uint32_t SELECTED_TINT = 0xFFE08A;
+constexpr double TOOLBAR_MARGIN = 6;
 
 std::vector<std::string> decalKinds() {
     std::vector<std::string> names;
@@ -134,9 +135,17 @@ void TerrainEditorView::buildToolbar() {
     _toolbarLayer = platform::create<platform::Sprite>();
     _uiCanvas->addChild(_toolbarLayer);
     auto& textures = TextureManager::i();
+    const auto names = TerrainEditorToolbar::baseButtons(Config::DEBUG_MODE);
     if (auto bg = gui->member("bg"))
         if (auto image = textures.imageFromSprite("TerrainEditorGui_editorBg", *bg)) {
             image->touchable = false;
+            // The strip is drawn for every button; without the developer's two it ends below the last one shown.
+            const auto all = TerrainEditorToolbar::baseButtons(true);
+            if (auto last = gui->member(names.back()); last && names.size() < all.size()) {
+                const double top = image->y;
+                const double bottom = last->bounds(gui.get()).bottom() + TOOLBAR_MARGIN;
+                image->setHeight(bottom - top);
+            }
             _toolbarLayer->addChild(image);
         }
     std::weak_ptr<TerrainEditorView> weak = self<TerrainEditorView>();
@@ -164,7 +173,7 @@ void TerrainEditorView::buildToolbar() {
         layer.addChild(button);
         _buttons[name] = button;
     };
-    for (const auto& name : TerrainEditorToolbar::baseButtons(Config::DEBUG_MODE))
+    for (const auto& name : names)
         make(name, *gui, *_toolbarLayer);
     for (const char* panelName : PANELS) {
         auto drawn = gui->member(panelName);
