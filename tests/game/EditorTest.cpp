@@ -16,6 +16,7 @@
 #include "screens/levelEditor/WorkingLevelsMenu.h"
 #include "screens/menus/MainMenu.h"
 #include "screens/menus/SystemMenu.h"
+#include "screens/menus/overmap/Overmap.h"
 #include "screens/play/ArenaView.h"
 #include "screens/play/Game.h"
 #include "screens/play/GameView.h"
@@ -272,6 +273,14 @@ TEST(Editor, ALevelIsBuiltTestedSavedReopenedAndWonByPointerAndKeys) {
     ASSERT_TRUE(game.stepUntil([&] { return played()->arenaView()->endLevelAnimation() != nullptr; }, 90))
         << "the level is won";
     keepShot(game, "editor-6-won");
+
+    // Going on from the last working level leads to the world map.
+    bool onTheMap = false;
+    for (int frame = 0; frame < 900 && !onTheMap; frame += 30) {
+        tap(game);
+        onTheMap = game.stepUntil([] { return MenuManager::getMenuInstance<Overmap>() != nullptr; }, 30);
+    }
+    EXPECT_TRUE(onTheMap);
 }
 
 namespace {
