@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr int SPACE = 32, CONTROL = 17, KEY_A = 65;
+constexpr int SPACE = 32, CONTROL = 17, KEY_A = 65, KEY_I = 73;
 constexpr platform::Vec2 TARGET_AT{200, 30};
 
 bool settled() {
@@ -201,6 +201,11 @@ TEST(Editor, ALevelIsBuiltTestedSavedReopenedAndWonByPointerAndKeys) {
     game.step();
     EXPECT_EQ(deckTypes(), (std::vector<int>{Ability::PARACHUTE_ABILITY_HOLD}));
     keepShot(game, "editor-1-built");
+    game.pressKey(KEY_I);
+    ASSERT_EQ(view->islandSkinDropDowns().size(), 30u);
+    EXPECT_TRUE(view->islandSkinDropDowns()[0]->parent()->visible());
+    keepShot(game, "editor-1-islands");
+    game.pressKey(KEY_I);
     const auto built = placed();
 
     // Test plays what was built; Build comes back to it untouched.

@@ -44,7 +44,9 @@ constexpr double NEW_DECAL_HALF_EXTENT = 40;
 constexpr double TARGET_MARKER_SIZE = 64;
 constexpr double ISLAND_ROW_HEIGHT = 20;
 constexpr std::size_t ISLAND_ROWS_PER_COLUMN = 15;
-constexpr double ISLAND_COLUMN_WIDTH = 150;
+constexpr double ISLAND_COLUMN_WIDTH = 310;
+/// Where the island skin chooser sits: two columns of drop-downs between the toolbar and the right edge.
+constexpr platform::Vec2 ISLAND_SKIN_EDITOR_POSITION{250, 100};
 constexpr std::uint32_t SELECTED_TINT = 0xFFE08A;
 constexpr double TOOLBAR_MARGIN = 6;
 
@@ -361,7 +363,7 @@ void TerrainEditorView::buildOverlayPanels() {
 
     IslandSkins::pad(_islandSkins);
     _islandSkinEditor = platform::create<platform::clips::Clip>();
-    _islandSkinEditor->setPosition({600, 96});
+    _islandSkinEditor->setPosition(ISLAND_SKIN_EDITOR_POSITION);
     _islandSkinEditor->setVisible(false);
     std::vector<QuibSelectBoxData> textures;
     const auto& islandTextures = IslandTextureList::i().islandTextures;
@@ -387,13 +389,30 @@ void TerrainEditorView::buildOverlayPanels() {
     label->setBox({4, 4, 92, 20});
     label->setText("Fill Down");
     fill->addChild(label);
-    fill->setPosition({2 * ISLAND_COLUMN_WIDTH + 10, 0});
+    fill->setPosition({0, -30});
     fill->addEventListener("click", [weak](platform::Event&) {
         if (auto view = weak.lock())
             view->fillDown();
     });
     _islandSkinEditor->addChild(fill);
     _overlay->addChild(_islandSkinEditor);
+
+    // The developer's name of the level's overlay clip, kept in the edit's options when the field loses the focus.
+    if (!Config::DEBUG_MODE)
+        return;
+    auto gui = ScreenClips::create("SprTerrainEditorGui");
+    auto overlayArt = gui ? gui->member("overlay") : nullptr;
+    auto field = overlayArt ? overlayArt->memberAs<platform::clips::TextField>("textField") : nullptr;
+    if (!field)
+        return;
+    const auto& overlayClass = _toolbar.levelOptions().overlayClass;
+    field->setText(!overlayClass || overlayClass->empty() || *overlayClass == "null" ? "Overlay Name" : *overlayClass);
+    field->addEventListener("focusOut", [weak, raw = field.get()](platform::Event&) {
+        if (auto view = weak.lock())
+            view->_toolbar.setOverlayName(raw->text());
+    });
+    _overlayName = overlayArt;
+    _overlay->addChildAt(overlayArt, 0);
 }
 
 void TerrainEditorView::islandSkinChosen(std::size_t) {
@@ -475,6 +494,8 @@ void TerrainEditorView::hide() {
     touchable = false;
     _canvas->visible = false;
     _uiCanvas->visible = false;
+    if (_overlayName)
+        _overlayName->setVisible(false);
 }
 
 void TerrainEditorView::show() {
@@ -482,6 +503,8 @@ void TerrainEditorView::show() {
     touchable = true;
     _canvas->visible = true;
     _uiCanvas->visible = true;
+    if (_overlayName)
+        _overlayName->setVisible(true);
 }
 
 void TerrainEditorView::update() {

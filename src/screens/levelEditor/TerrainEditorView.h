@@ -107,6 +107,7 @@ private:
     std::shared_ptr<platform::clips::Clip> _overlay;
     std::shared_ptr<QuibSelectBox> _decalAdder;
     std::shared_ptr<platform::clips::Clip> _islandSkinEditor;
+    std::shared_ptr<platform::clips::Clip> _overlayName;
     std::vector<std::shared_ptr<QuibSelectBox>> _islandDropDowns;
     bool _hidden = false;
 };
