@@ -3,6 +3,7 @@
 #include "core/Character.h"
 #include "graphics/TextureManager.h"
 #include "gui/skins/SkinFactory.h"
+#include "platform/base/Singletons.h"
 #include "platform/scene/Image.h"
 #include "screens/ScreenClips.h"
 #include "screens/levelEditor/EditorObject.h"
@@ -16,9 +17,13 @@ std::shared_ptr<platform::Texture> pictureTexture(std::string_view name) {
     auto& textures = TextureManager::i();
     if (auto known = textures.getTexture(textureName))
         return known;
+    // Read once a run, and let go of with the other singletons when the run ends.
     static std::shared_ptr<platform::clips::Clip> pieces;
-    if (!pieces)
+    if (!pieces) {
         pieces = ScreenClips::create("SprEditorPieces");
+        if (pieces)
+            platform::Singletons::adopt(pieces, [] { pieces.reset(); });
+    }
     auto art = pieces ? pieces->member(name) : nullptr;
     return art ? textures.textureFromSprite(textureName, *art) : nullptr;
 }
