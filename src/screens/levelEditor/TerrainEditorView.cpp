@@ -86,22 +86,20 @@ std::optional<platform::Touch> touchOn(platform::Event& event, const platform::D
 TerrainEditorView::TerrainEditorView(std::shared_ptr<TerrainEditorModel> model, TerrainEditorState& state,
                                      LevelOptions options, int levelStyleId, std::vector<LevelObjects::Ability> deck,
                                      std::vector<int> islandSkins)
+    // The registry lives for the whole run: the view holds it without owning it.
     : SkinsView(model, nullptr, std::shared_ptr<StateContainer>(std::shared_ptr<void>(), &state)),
-      _terrainEditorModel(std::move(model)), _state(state), _toolbar(std::move(options), levelStyleId, nullptr),
+      _terrainEditorModel(std::move(model)), _state(state),
+      _toolbar(std::move(options), levelStyleId, [this](TerrainEditorToolbar::Add add) { addTerrain(add); }),
       _deck(std::move(deck)), _islandSkins(std::move(islandSkins)) {}
+
+void TerrainEditorView::addTerrain(TerrainEditorToolbar::Add add) {
+    Utils::log("TerrainEditorView got button press: ", int(add.terrain));
+    _terrainEditorModel->addTerrain(add.terrain, add.round, TerrainEditorKeys::newObjectPoint(camera()));
+}
 
 void TerrainEditorView::setUp() {
     EditorObjectSkin::registerSkin();
     SkinsView::setUp();
-    _toolbar = TerrainEditorToolbar(_toolbar.levelOptions(), _toolbar.levelStyleId(),
-                                    [weak = std::weak_ptr<TerrainEditorView>(self<TerrainEditorView>())](auto add) {
-                                        auto view = weak.lock();
-                                        if (!view)
-                                            return;
-                                        Utils::log("TerrainEditorView got button press: ", int(add.terrain));
-                                        view->_terrainEditorModel->addTerrain(
-                                            add.terrain, add.round, TerrainEditorKeys::newObjectPoint(view->camera()));
-                                    });
     _keys.emplace(_terrainEditorModel, _state, decalKinds(), [] { return MenuManager::isShowingStageMenu(); });
     _terrainEditorModel->listen<&TerrainEditorView::selectBlock>(TerrainEditorEvent::SELECT_BLOCK,
                                                                  self<TerrainEditorView>());

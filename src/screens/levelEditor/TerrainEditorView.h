@@ -74,6 +74,7 @@ private:
     platform::Vec2 worldPoint(platform::Vec2 stagePoint) const;
     void buildToolbar();
     void toolbarClicked(const std::string& name);
+    void addTerrain(TerrainEditorToolbar::Add add);
     void showToolbarState();
     void buildDeckBar();
     void buildDeckPictures();
