@@ -231,7 +231,8 @@ TEST(Editor, ALevelIsBuiltTestedSavedReopenedAndWonByPointerAndKeys) {
     EXPECT_TRUE(MenuManager::getMenuInstance<SaveMenu>()) << "nothing to save under";
     EXPECT_FALSE(dialog->errorText().empty());
     game.clickAt({560, 197});
-    game.typeText("Sky Garden");
+    game.typeText("Sky Garden!");
+    EXPECT_EQ(dialog->nameText(), "Sky Garden") << "a name takes only letters, digits, spaces, - and _";
     game.clickAt({560, 241});
     game.typeText("sky_garden");
     keepShot(game, "editor-3-save");
