@@ -200,6 +200,12 @@ TEST(Editor, ALevelIsBuiltTestedSavedReopenedAndWonByPointerAndKeys) {
     game.clickAt(centreOf(*view->deckPictures()[0]));
     game.step();
     EXPECT_EQ(deckTypes(), (std::vector<int>{Ability::PARACHUTE_ABILITY_HOLD}));
+    // Letters typed into the overlay name field stay there: A adds no target.
+    const auto before = placed().size();
+    game.clickAt({145, 516});
+    game.pressKey(KEY_A);
+    EXPECT_EQ(placed().size(), before);
+    game.clickAt({850, 250}); // empty space: the field lets go of the keys
     keepShot(game, "editor-1-built");
     game.pressKey(KEY_I);
     ASSERT_EQ(view->islandSkinDropDowns().size(), 30u);

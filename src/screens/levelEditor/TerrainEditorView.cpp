@@ -13,6 +13,7 @@
 #include "gui/widgets/QuibSelectBox.h"
 #include "gui/widgets/QuibShapes.h"
 #include "gui/widgets/QuibTooltip.h"
+#include "platform/clips/ClipEvent.h"
 #include "platform/clips/SimpleButton.h"
 #include "platform/clips/TextField.h"
 #include "platform/scene/Image.h"
@@ -409,6 +410,12 @@ void TerrainEditorView::buildOverlayPanels() {
         if (auto view = weak.lock())
             view->_toolbar.setOverlayName(raw->text());
     });
+    // Letters typed into the name are the editor's keys too: they stop at the field.
+    for (const char* type : {"keyDown", "keyUp"})
+        field->addEventListener(type, [](platform::Event& event) {
+            if (auto* key = dynamic_cast<platform::clips::ClipEvent*>(&event))
+                key->stopPropagation();
+        });
     _overlayName = overlayArt;
     _overlay->addChildAt(overlayArt, 0);
 }
