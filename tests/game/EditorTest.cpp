@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr int SPACE = 32, CONTROL = 17, KEY_A = 65, KEY_I = 73;
+constexpr int SPACE = 32, CONTROL = 17, ESCAPE = 27, KEY_A = 65, KEY_I = 73;
 constexpr platform::Vec2 TARGET_AT{200, 30};
 
 bool settled() {
@@ -247,6 +247,12 @@ TEST(Editor, ALevelIsBuiltTestedSavedReopenedAndWonByPointerAndKeys) {
     EXPECT_FALSE(MenuManager::getMenuInstance<SaveMenu>()) << dialog->errorText();
     const auto file = game.saveFolder() / "levels" / "working" / "sky_garden.xml";
     ASSERT_TRUE(std::filesystem::exists(file));
+    game.pressKey(ESCAPE);
+    settle(game);
+    EXPECT_TRUE(MenuManager::getMenuInstance<SystemMenu>()) << "Escape opens the pause menu over the editor";
+    game.pressKey(ESCAPE);
+    settle(game);
+    EXPECT_FALSE(MenuManager::getMenuInstance<SystemMenu>());
 
     // Reopened from the working levels with Ctrl held: the same objects and deck.
     const auto& working = editor()->workingLevels();
