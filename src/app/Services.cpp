@@ -22,6 +22,7 @@
 #include "screens/MenuManager.h"
 #include "screens/OfficialLevels.h"
 #include "screens/ScreenCatalogue.h"
+#include "screens/levelEditor/LevelEditor.h"
 #include "screens/menus/MenuHooks.h"
 #include "screens/menus/SystemMenu.h"
 #include "skins/EffectSkins.h"
@@ -111,6 +112,7 @@ std::shared_ptr<platform::DisplayObject> makeScreenManager(Application& applicat
     levelServices.musicState = [] { return MusicHandler::state(); };
     levelServices.setMusicState = [](const std::string& state) { MusicHandler::setState(state); };
 
+    LevelEditor::toolsConfig() = LevelToolsConfig::fromSettings(application.settings(), application.dataFolder());
     MenuManager::Setup setup;
     setup.factories = ScreenCatalogue{.siteUrl = application.settings().get("siteUrl")}.factories();
     setup.progress = std::make_shared<GameCookieProgress>();

@@ -347,7 +347,7 @@ void MenuManager::backCommand() {
         }
     if (_currentMenu->kind() == ScreenKind::IntroGame)
         showMain();
-    else if (isShowingGame())
+    else if (isShowingGame() || isShowingLevelEditor())
         showSystemMenu();
     else if (isShowing(ScreenKind::Overmap))
         showMain();

@@ -1,5 +1,7 @@
 #include "screens/OfficialLevels.h"
 
+#include "screens/levelEditor/LevelEditor.h"
+#include "screens/levelEditor/WorkingLevelsMenu.h"
 #include "world/levels/LevelList.h"
 #include "world/levels/LevelLoader.h"
 
@@ -28,4 +30,8 @@ void OfficialLevels::load(int levelId, const Character& character,
         loaded.itemName = level->itemName();
         done(std::move(loaded));
     });
+}
+
+void OfficialLevels::loadNextWorkingLevel(const std::string& previousFileName) {
+    WorkingLevelsMenu::loadNextLevel(LevelEditor::toolsConfig().workingDirectory(), previousFileName);
 }

@@ -10,4 +10,6 @@ public:
     std::vector<int> levelIds(int world) override;
     int nextLevelId(int levelId) override;
     void load(int levelId, const Character& character, std::function<void(std::optional<LoadedLevel>)> done) override;
+    /// The working level after the named file, or the world map after the last.
+    void loadNextWorkingLevel(const std::string& previousFileName) override;
 };

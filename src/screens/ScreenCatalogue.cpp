@@ -1,6 +1,7 @@
 #include "screens/ScreenCatalogue.h"
 
 #include "screens/cutScenes/CutSceneGames.h"
+#include "screens/levelEditor/EditorScreens.h"
 #include "screens/menus/MenuHooks.h"
 #include "screens/play/PlayScreens.h"
 
@@ -11,6 +12,7 @@ ScreenFactories ScreenCatalogue::factories() const {
     MenuHooks::registerScreens(made);
     registerPlayScreens(made);
     registerCutScenes(made);
+    registerEditorScreens(made);
     return made;
 }
 

@@ -175,6 +175,26 @@ void GameDriver::clickAt(platform::Vec2 window) {
     step();
 }
 
+void GameDriver::drag(platform::Vec2 from, platform::Vec2 to, int steps) {
+    auto& pointer = _application->input().callbacks().pointer;
+    using Type = platform::input::PointerEvent::Type;
+    pointer(platform::input::PointerEvent{Type::Move, from, 0});
+    pointer(platform::input::PointerEvent{Type::Down, from, 1});
+    step();
+    for (int i = 1; i <= steps; ++i) {
+        pointer(platform::input::PointerEvent{Type::Move, from + (to - from) * (double(i) / steps), 0});
+        step();
+    }
+    pointer(platform::input::PointerEvent{Type::Up, to, 1});
+    step();
+}
+
+void GameDriver::typeText(const std::string& text) {
+    if (auto& typed = _application->input().callbacks().text)
+        typed(platform::input::TextEvent{text});
+    step();
+}
+
 std::shared_ptr<platform::clips::Clip> GameDriver::findClip(const std::string& name) const {
     std::shared_ptr<platform::clips::Clip> found;
     std::function<void(const std::shared_ptr<platform::clips::Clip>&)> visit =

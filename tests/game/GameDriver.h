@@ -58,6 +58,10 @@ public:
     void clickAt(platform::Vec2 window);
     /// A click on the middle of the first visible clip of that name on the menu layer; false when there is none.
     bool click(const std::string& name);
+    /// A press at `from`, a move in `steps` frames to `to` and a release there, in drawable pixels.
+    void drag(platform::Vec2 from, platform::Vec2 to, int steps = 4);
+    /// Text typed into whatever has the keyboard focus.
+    void typeText(const std::string& text);
     std::shared_ptr<platform::clips::Clip> findClip(const std::string& name) const;
     void resizeWindow(int width, int height);
 

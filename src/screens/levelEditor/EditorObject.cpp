@@ -8,20 +8,8 @@ EditorObject::EditorObject(EditorKind kind, platform::Vec2 pos, double width, do
 }
 
 std::string_view EditorObject::skinClass() const {
-    switch (_kind) {
-    case EditorKind::StaticBox: return "StaticLevelPieceSkin";
-    case EditorKind::DynamicPiece: return "DynamicLevelPieceSkin";
-    case EditorKind::Water: return "WaterLevelPieceSkin";
-    case EditorKind::MovingBarrier: return "MovingBarrierSkin";
-    case EditorKind::TriggeredDoor: return "TriggeredDoorSkin";
-    case EditorKind::TentacleBlocker: return "TentacleBlockerSkin";
-    case EditorKind::Cherry: return "CherrySkin";
-    case EditorKind::Apple: return "AppleSkin";
-    case EditorKind::Target: return "TargetSkin";
-    case EditorKind::Decal: return "DecalSkin";
-    case EditorKind::Cannon: return "CannonSkin";
-    }
-    return "";
+    // The terrain editor draws every kind with its own skin: the arena's skins need the arena's objects.
+    return "EditorObjectSkin";
 }
 
 void EditorObject::setPos(platform::Vec2 pos) {

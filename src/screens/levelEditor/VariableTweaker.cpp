@@ -131,14 +131,14 @@ void VariableTweaker::tweakVar(const Row& row) {
     const platform::Vec2 at = rowPosition(_rowCount++);
     auto label = platform::create<platform::clips::TextField>();
     label->setText(row.label);
-    label->setBox({0, 0, 98, 28});
-    label->setWordWrap(true);
+    // Wide enough for the longest label on one line.
+    label->setBox({0, 0, LABEL_WIDTH, ROW_HEIGHT});
     label->setPosition(at);
     addChild(label);
 
     auto box = platform::create<TextBox>(50, 20, 0, false, 12, "arial", nullptr, false);
     box->setText(row.modder.text());
-    box->setPosition(at + platform::Vec2{100, 0});
+    box->setPosition(at + platform::Vec2{LABEL_WIDTH + 2, 0});
     const Modder modder = row.modder;
     box->addEventListener("change", [weak = std::weak_ptr(box), modder](platform::Event&) {
         if (auto self = weak.lock())

@@ -50,7 +50,8 @@ class VariableTweaker : public platform::clips::Clip {
 public:
     static constexpr double ROW_HEIGHT = 30;
     static constexpr int ROWS_PER_COLUMN = 18;
-    static constexpr double COLUMN_WIDTH = 160;
+    static constexpr double LABEL_WIDTH = 176;
+    static constexpr double COLUMN_WIDTH = 240;
     static constexpr double PANEL_HEIGHT = 560;
 
     struct Row {
