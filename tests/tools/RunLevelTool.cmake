@@ -1,15 +1,18 @@
-# Runs the level tool once and holds it to its exit code and to every pattern of its output:
-#   cmake -DTOOL=... -DARGS="a|b" -DEXIT=1 -DEXPECT="pattern|pattern" -P RunLevelTool.cmake
-# With SOLVE_FIRST set, the tool first solves that level into the ARGS' solutions folder.
+# Runs the level tool once and holds it to its exit code, to every EXPECT pattern of its output and to no REJECT one:
+#   cmake -DTOOL=... -DARGS="a|b" -DEXIT=1 -DEXPECT="pattern|pattern" -DREJECT="pattern" -P RunLevelTool.cmake
+# With SOLVE_FIRST set ("a|b"), the tool first solves those levels into the SOLUTIONS folder, with SOLVE_OPTIONS.
 string(REPLACE "|" ";" ARGS "${ARGS}")
 string(REPLACE "|" ";" EXPECT "${EXPECT}")
-if(DEFINED SOLVE_FIRST)
-    execute_process(COMMAND "${TOOL}" solve --jobs 2 --solutions "${SOLUTIONS}" "${SOLVE_FIRST}"
+string(REPLACE "|" ";" REJECT "${REJECT}")
+string(REPLACE "|" ";" SOLVE_FIRST "${SOLVE_FIRST}")
+string(REPLACE "|" ";" SOLVE_OPTIONS "${SOLVE_OPTIONS}")
+foreach(level IN LISTS SOLVE_FIRST)
+    execute_process(COMMAND "${TOOL}" solve --jobs 2 ${SOLVE_OPTIONS} --solutions "${SOLUTIONS}" "${level}"
         RESULT_VARIABLE solved OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(NOT solved EQUAL 0)
         message(FATAL_ERROR "solve exited ${solved}:\n${output}")
     endif()
-endif()
+endforeach()
 execute_process(COMMAND "${TOOL}" ${ARGS} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 message("${output}")
 if(NOT result EQUAL EXIT)
@@ -18,5 +21,10 @@ endif()
 foreach(pattern IN LISTS EXPECT)
     if(NOT output MATCHES "${pattern}")
         message(FATAL_ERROR "no line matches: ${pattern}")
+    endif()
+endforeach()
+foreach(pattern IN LISTS REJECT)
+    if(output MATCHES "${pattern}")
+        message(FATAL_ERROR "a line matches what must not be there: ${pattern}")
     endif()
 endforeach()

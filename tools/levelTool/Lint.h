@@ -6,8 +6,9 @@
 #include <vector>
 
 /// What a level maker must fix before a level can be played or tuned: a document the game refuses, no cannon, no
-/// targets, objects where the shell cannot go, and terrain that the player sees but cannot touch or that touches
-/// but cannot be seen. Warnings are matters of taste that the terrain punishes (boxes too thin to round well).
+/// targets, anything outside the arena, a cannon, target, star, coin or critter buried in a box, and terrain that
+/// the player sees but cannot touch or that touches but cannot be seen, wholly or in part. Warnings are matters of
+/// taste that the terrain punishes (boxes too thin to round well).
 struct LintReport {
     std::vector<std::string> failures;
     std::vector<std::string> warnings;

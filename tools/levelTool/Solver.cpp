@@ -3,7 +3,10 @@
 #include "LevelRun.h"
 #include "ShotFarm.h"
 #include "TimingWindows.h"
+#include "Variations.h"
 #include "core/Character.h"
+#include "world/WorldRandom.h"
+#include "world/WorldServices.h"
 
 #include <algorithm>
 #include <bit>
@@ -25,7 +28,8 @@ struct Tried {
     Params params;
     ShotTiming shot;
     ShotOutcome outcome;
-    /// Larger is better: targets first, then the win, then stars; -1 for a shot that a shorter one equals.
+    /// Larger is better: targets first, then the win, then stars (a win that leaves stars below any star); -1 for a
+    /// shot that a shorter one equals.
     int value = -1;
     /// The narrowest run of grid points around it that end alike, in frames.
     int window = 0;
@@ -44,11 +48,18 @@ ShotTiming timingOf(const Params& params, const std::vector<bool>& holds) {
     return shot;
 }
 
+/// A win that leaves stars standing ends the level without them, so any shot that takes a star comes first; it
+/// is still worth more than a shot that takes nothing.
+constexpr int EARLY_WIN = 5;
+
 int valueOf(const ShotOutcome& outcome, std::uint64_t destroyedBefore, int starsBefore) {
     if (!outcome.allPressesPlayed)
         return -1;
     const int targets = std::popcount(outcome.destroyedTargets & ~destroyedBefore);
-    return targets * 1000 + (outcome.won ? 100 : 0) + (starsBefore - outcome.starsLeft);
+    const int stars = starsBefore - outcome.starsLeft;
+    if (outcome.won && outcome.starsLeft > 0)
+        return EARLY_WIN + stars;
+    return targets * 1000 + (outcome.won ? 100 : 0) + stars * 10;
 }
 
 /// Evenly spread values over an axis, `count` of them, or every frame when the axis is that short.
@@ -123,6 +134,8 @@ struct ShotSearch {
     const ShotFarm& farm;
     std::uint64_t destroyedBefore;
     int starsBefore;
+    /// The frames a press or release may stray in a player's hand.
+    int reach;
 };
 
 /// The grid's step along an axis; 1 for an axis of one value.
@@ -204,26 +217,101 @@ void searchPrefix(const ShotSearch& search, std::size_t cards, std::vector<Tried
         finalists.push_back(*best);
 }
 
-/// Of the finalists that do best, the one whose narrowest exact window is widest, with that window.
-std::pair<Tried, int> widestOf(const ShotSearch& search, std::vector<Tried> finalists) {
-    std::sort(finalists.begin(), finalists.end(), better);
-    std::optional<Tried> chosen;
-    int chosenWindow = 0;
-    std::vector<ShotTiming> measured;
-    for (const Tried& finalist : finalists) {
-        if (finalist.value != finalists.front().value ||
-            std::find(measured.begin(), measured.end(), finalist.shot) != measured.end())
-            continue;
-        measured.push_back(finalist.shot);
-        const auto windows = TimingWindows::measure(search.run, finalist.shot, search.farm);
-        const int narrowest =
-            windows.empty() ? 2 * TimingWindows::PROBE + 1 : *std::min_element(windows.begin(), windows.end());
-        if (!chosen || narrowest > chosenWindow) {
-            chosen = finalist;
-            chosenWindow = narrowest;
-        }
+/// A finalist as the player would meet it: centred in its windows, and whether chance leaves it alone.
+struct Judged {
+    Tried tried;
+    int narrowest = 0;
+    int margin = 0;
+    bool chanceProof = false;
+
+    /// Within reach first, then safe from chance, then the widest margin up to the reach, then the widest window.
+    bool betterThan(const Judged& other, int reach) const {
+        const bool held = chanceProof && margin >= reach, otherHeld = other.chanceProof && other.margin >= reach;
+        if (held != otherHeld)
+            return held;
+        if (chanceProof != other.chanceProof)
+            return chanceProof;
+        if (std::min(margin, reach) != std::min(other.margin, reach))
+            return std::min(margin, reach) > std::min(other.margin, reach);
+        return narrowest > other.narrowest;
     }
-    return {*chosen, chosenWindow};
+};
+
+/// Whether the shot ends alike with either random stream reseeded at its launch and without gibs, one at a time.
+bool chanceProof(const ShotSearch& search, const ShotTiming& shot) {
+    constexpr int SEEDS = 4;
+    const auto outcomes = search.farm.map<ShotOutcome>(
+        2 * SEEDS + 2,
+        [&](std::size_t index) {
+            const auto k = static_cast<std::uint32_t>(index);
+            if (index == 2 * SEEDS + 1)
+                WorldServices::i().fullParticles = [] { return false; };
+            else if (index > SEEDS)
+                WorldRandom::reseedUnseeded(2000 + k);
+            else if (index > 0)
+                WorldRandom::seeded().reseed(2000 + k);
+            return search.run.play(shot);
+        },
+        ShotOutcome{});
+    return std::all_of(outcomes.begin(), outcomes.end(),
+                       [&](const ShotOutcome& outcome) { return outcome.sameEnd(outcomes.front()); });
+}
+
+Judged judge(const ShotSearch& search, const Tried& finalist) {
+    std::vector<bool> holds;
+    for (std::size_t card = 0; card < finalist.shot.cards.size(); ++card)
+        holds.push_back(search.run.isHoldCard(card));
+    Judged judged{finalist};
+    auto windows = TimingWindows::measureEach(search.run, finalist.shot, search.farm);
+    // A shot at the edge of its window is a frame from failing: the middle of it ends alike and stands wider.
+    const ShotTiming centred = TimingWindows::centred(finalist.shot, windows, holds);
+    if (const auto outcome = search.farm.playAll(search.run, {centred}).front();
+        centred != finalist.shot && outcome.sameEnd(finalist.outcome)) {
+        judged.tried.shot = centred;
+        judged.tried.outcome = outcome;
+        windows = TimingWindows::measureEach(search.run, centred, search.farm);
+    }
+    judged.narrowest = judged.margin = 2 * TimingWindows::PROBE + 1;
+    for (const TimingWindows::Window& window : windows) {
+        judged.narrowest = std::min(judged.narrowest, window.width());
+        judged.margin = std::min(judged.margin, window.margin());
+    }
+    judged.chanceProof = chanceProof(search, judged.tried.shot);
+    return judged;
+}
+
+/// The finalist a player is likeliest to repeat, of those that do best. When none of them is within reach, a shot
+/// that takes less but holds comes first: the next shot takes the rest. `leastValue` is the least a shot must take.
+Judged steadiestOf(const ShotSearch& search, std::vector<Tried> finalists, int leastValue) {
+    constexpr int VALUES_TRIED = 3;
+    std::sort(finalists.begin(), finalists.end(), better);
+    std::optional<Judged> best;
+    std::vector<ShotTiming> measured;
+    int valuesTried = 0;
+    for (auto group = finalists.begin(); group != finalists.end() && valuesTried < VALUES_TRIED;) {
+        const int value = group->value;
+        const auto end = std::find_if(group, finalists.end(), [&](const Tried& t) { return t.value != value; });
+        if (value < leastValue)
+            break;
+        ++valuesTried;
+        std::optional<Judged> chosen;
+        for (auto finalist = group; finalist != end; ++finalist) {
+            if (std::find(measured.begin(), measured.end(), finalist->shot) != measured.end())
+                continue;
+            measured.push_back(finalist->shot);
+            Judged judged = judge(search, *finalist);
+            if (!chosen || judged.betterThan(*chosen, search.reach))
+                chosen = std::move(judged);
+        }
+        group = end;
+        if (!chosen)
+            continue;
+        if (chosen->chanceProof && chosen->margin >= search.reach)
+            return *chosen;
+        if (!best)
+            best = std::move(chosen);
+    }
+    return *best;
 }
 
 } // namespace
@@ -242,7 +330,7 @@ std::optional<Solution> Solver::solve() {
     std::uint64_t destroyed = 0;
     while (!run.won() && static_cast<int>(solution.shots.size()) < shotLimit) {
         const std::size_t number = solution.shots.size() + 1;
-        const ShotSearch search{run, _farm, destroyed, run.starsLeft()};
+        const ShotSearch search{run, _farm, destroyed, run.starsLeft(), Variations::reachOf(_document)};
         std::vector<Tried> finalists;
         for (std::size_t cards = 0; cards <= usable; ++cards)
             searchPrefix(search, cards, finalists);
@@ -250,15 +338,19 @@ std::optional<Solution> Solver::solve() {
             _log << "  shot " << number << ": no timing takes another target or star\n";
             return std::nullopt;
         }
-        const auto [chosen, window] = widestOf(search, std::move(finalists));
+        // DART completes a level only with a target every shot.
+        const Judged judged = steadiestOf(search, std::move(finalists), dart ? 1000 : 1);
+        const Tried& chosen = judged.tried;
+        const int window = judged.narrowest;
         const ShotOutcome outcome = run.play(chosen.shot);
         // A copy plays exactly as this process would; if not, the proof will not play back, and this says why.
         if (!outcome.sameEnd(chosen.outcome) || outcome.ticks != chosen.outcome.ticks)
             _log << "  shot " << number << " played here ends unlike its copy: ticks " << outcome.ticks << " vs "
                  << chosen.outcome.ticks << "\n";
         _log << "  shot " << number << ": " << chosen.shot.cards.size() << " cards, "
-             << std::popcount(outcome.destroyedTargets & ~destroyed) << " targets, window " << window << ", "
-             << outcome.ticks << " ticks\n";
+             << std::popcount(outcome.destroyedTargets & ~destroyed) << " targets, window " << window << ", margin "
+             << judged.margin << (judged.chanceProof ? "" : ", spoilt by chance") << ", " << outcome.ticks
+             << " ticks\n";
         destroyed = outcome.destroyedTargets;
         solution.shots.push_back(chosen.shot);
         solution.narrowestWindow = std::min(solution.narrowestWindow, window);

@@ -13,7 +13,9 @@ class ShotFarm;
 /// Finds presses and releases that win a level, one shot at a time.
 ///
 /// Each shot takes the greatest number of targets it can (a shot that only clears a star from the arc counts
-/// too), then the most stars, then the widest timing window: a
+/// too), then the most stars, then what a player can repeat: a shot that ends alike with every press and release a
+/// frame or two off (its edges moved to the middle of their windows), under other seeds of the random streams and
+/// without gibs, then the widest timing window: a
 /// player's thumb is never frame-exact, and a line that works only on one frame is no line to teach. For each way
 /// of playing a prefix of the deck (launch only, launch and the first card, ...), the timings are laid on a coarse
 /// grid, the best point is refined a frame step at a time, and it and the grid's runners-up are measured exactly; the

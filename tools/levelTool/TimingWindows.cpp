@@ -53,6 +53,29 @@ bool TimingWindows::moved(const ShotTiming& shot, std::size_t edge, int delta, c
 }
 
 std::vector<int> TimingWindows::measure(LevelRun& run, const ShotTiming& shot, const ShotFarm& farm) {
+    std::vector<int> widths;
+    for (const Window& window : measureEach(run, shot, farm))
+        widths.push_back(window.width());
+    return widths;
+}
+
+ShotTiming TimingWindows::centred(const ShotTiming& shot, const std::vector<Window>& windows,
+                                  const std::vector<bool>& holds) {
+    ShotTiming result = shot;
+    for (std::size_t edge = 0; edge < windows.size(); ++edge) {
+        // Edges move one at a time: the later ones keep their frames, so a later edge's window still holds.
+        ShotTiming moved;
+        for (int shift = (windows[edge].later - windows[edge].earlier) / 2; shift != 0; shift -= shift > 0 ? 1 : -1)
+            if (TimingWindows::moved(result, edge, shift, holds, moved)) {
+                result = moved;
+                break;
+            }
+    }
+    return result;
+}
+
+std::vector<TimingWindows::Window> TimingWindows::measureEach(LevelRun& run, const ShotTiming& shot,
+                                                              const ShotFarm& farm) {
     std::vector<bool> holds;
     for (std::size_t card = 0; card < shot.cards.size(); ++card)
         holds.push_back(run.isHoldCard(card));
@@ -71,18 +94,18 @@ std::vector<int> TimingWindows::measure(LevelRun& run, const ShotTiming& shot, c
         }
     const auto outcomes = farm.playAll(run, batch);
 
-    std::vector<int> windows;
+    std::vector<Window> windows;
     for (std::size_t edge = 0; edge < edgeCount; ++edge) {
         auto alike = [&](int delta) {
             const int slot = slots[edge][static_cast<std::size_t>(delta + PROBE)];
             return slot >= 0 && outcomes[static_cast<std::size_t>(slot)].sameEnd(outcomes[0]);
         };
-        int width = 1;
-        for (int delta = 1; delta <= PROBE && alike(delta); ++delta)
-            ++width;
-        for (int delta = -1; delta >= -PROBE && alike(delta); --delta)
-            ++width;
-        windows.push_back(width);
+        Window window;
+        while (window.later < PROBE && alike(window.later + 1))
+            ++window.later;
+        while (window.earlier < PROBE && alike(-window.earlier - 1))
+            ++window.earlier;
+        windows.push_back(window);
     }
     return windows;
 }

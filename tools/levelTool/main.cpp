@@ -1,14 +1,16 @@
 // The level maker's tool: proves levels by finding presses that win them, checks levels and their proofs, and
-// draws a level's map. It plays the game's own world, without a window.
+// draws a level's map or a world's sheet. It plays the game's own world, without a window.
 //
 //     level-tool solve LEVEL [--character FIREBALL|DART] [--without-cards]
 //     level-tool check [--deck] [LEVEL...]
+//     level-tool draw LEVEL FILE.svg
+//     level-tool sheet WORLD FILE.svg
 //
 // check plays each proof as it stands and then with one thing varied at a time: any one press or release a frame
 // early or late (two in the first world), eight other seeds of each random stream, and no gibs. With --deck it
 // shows instead that each level's cards matter: without them, solve finds no complete win for either character.
-// solve --without-cards searches the level with its cards taken out, and keeps nothing it finds.
-//     level-tool draw LEVEL FILE.svg
+// solve --without-cards searches the level with its cards taken out, and keeps nothing it finds. sheet draws a
+// world's twenty levels (WORLD is w1 to w4) with their proofs' flight paths.
 //
 // LEVEL is a registry id, a level's base name or the path of a level document. Every command also takes
 // --solutions DIR (the proofs' folder), --config FILE (the graphics configuration) and --jobs N (worker processes;
@@ -54,6 +56,7 @@ int usage() {
     std::cerr << "usage: level-tool solve LEVEL [--character FIREBALL|DART] [--without-cards]\n"
                  "       level-tool check [--deck] [LEVEL...]\n"
                  "       level-tool draw LEVEL FILE.svg\n"
+                 "       level-tool sheet w1|w2|w3|w4 FILE.svg\n"
                  "options: --solutions DIR  --config FILE  --jobs N\n";
     return 2;
 }
@@ -262,6 +265,25 @@ int draw(const Options& options) {
     return 0;
 }
 
+/// A world's twenty levels on one sheet: "w3" or "3" names world 3.
+int sheet(const Options& options) {
+    if (options.arguments.size() != 2)
+        return usage();
+    std::string world = options.arguments[0];
+    if (world.starts_with("w"))
+        world.erase(0, 1);
+    if (world.size() != 1 || world[0] < '1' || world[0] > '4')
+        throw std::invalid_argument("no world " + options.arguments[0] + ": worlds are w1 to w4");
+    std::vector<LevelDocument> documents;
+    for (LevelDocument& document : LevelDocument::registry())
+        if (document.fileName.size() > 1 && document.fileName[0] == 'w' && document.fileName[1] == world[0])
+            documents.push_back(std::move(document));
+    const int solved = SvgDrawing::sheet(documents, options.solutions, "World " + world, options.arguments[1]);
+    std::cout << "World " << world << ": " << documents.size() << " levels, " << solved << " with solutions, drawn in "
+              << options.arguments[1] << "\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -278,6 +300,8 @@ int main(int argc, char** argv) {
             return check(options);
         if (options.command == "draw")
             return draw(options);
+        if (options.command == "sheet")
+            return sheet(options);
         return usage();
     } catch (const std::exception& error) {
         std::cerr << "level-tool: " << error.what() << "\n";
