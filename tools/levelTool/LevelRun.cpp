@@ -23,9 +23,6 @@
 
 namespace {
 
-/// The seed of both random streams at every start, so that every run of a level is the same run.
-constexpr std::uint64_t SEED = 7;
-
 struct Edge {
     int tick;
     bool press;
@@ -38,7 +35,8 @@ std::filesystem::path& LevelRun::configFile() {
     return file;
 }
 
-LevelRun::LevelRun(const LevelDocument& document, const Character& character) : _character(&character) {
+LevelRun::LevelRun(const LevelDocument& document, const Character& character, const RunSettings& settings)
+    : _character(&character) {
     Config::resetVariables();
     // The configuration is a singleton that the last run's end destroyed.
     if (!configFile().empty() && !ExternalConfig::i().loaded()) {
@@ -46,13 +44,17 @@ LevelRun::LevelRun(const LevelDocument& document, const Character& character) : 
         DecalFactory::registerKinds(ExternalConfig::i().decalKinds());
     }
     WorldServices::i() = {};
+    if (!settings.gibs)
+        WorldServices::i().fullParticles = [] { return false; };
     ArenaState::unload();
     ArenaLevel::source() = {};
     _level = platform::create<Level>(document.levelId, character);
     _level->levelXml = document.xml;
     XmlParser::parseLevelXml(*document.xml, *_level, document.fileName);
-    WorldRandom::seeded().reseed(SEED);
-    WorldRandom::reseedUnseeded(SEED);
+    if (settings.withoutCards)
+        _level->abilities.clear();
+    WorldRandom::seeded().reseed(settings.seededSeed);
+    WorldRandom::reseedUnseeded(settings.unseededSeed);
 
     _model = platform::create<ArenaModel>();
     _deck = std::make_shared<CursorDeck>(AbilityDeck::forLevel(*_level));

@@ -4,6 +4,7 @@
 #include "ShotTiming.h"
 #include "platform/base/Geometry.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -13,10 +14,21 @@ class Character;
 class CursorDeck;
 class Level;
 
+/// What may differ between two runs of one level without the player doing anything differently.
+struct RunSettings {
+    /// The seeds of the two random streams at the level's start.
+    std::uint32_t seededSeed = 7;
+    std::uint64_t unseededSeed = 7;
+    /// Whether destroyed targets throw their gibs, as with the full particle set.
+    bool gibs = true;
+    /// Plays the level with only the launch and the explosion, its own cards taken out.
+    bool withoutCards = false;
+};
+
 /// One level in play, without a window, on the very arena model that the game runs, with the level's own deck. The
 /// presses go into the level's record at the arena's tick, as the button's do, and the next tick takes them.
 ///
-/// Both random streams are reseeded as the game reseeds them at a level's start, so a run repeats exactly: a copy
+/// Both random streams are reseeded at the level's start, as the game reseeds them, so a run repeats exactly: a copy
 /// of the process (a fork) made between shots plays on exactly as the original would.
 ///
 /// The arena is a singleton, so only one run lives in a process at a time.
@@ -32,7 +44,7 @@ public:
     static std::filesystem::path& configFile();
 
     /// Throws `CorruptLevel` (or `platform::XmlError`) for a document the game would not play.
-    LevelRun(const LevelDocument& document, const Character& character);
+    LevelRun(const LevelDocument& document, const Character& character, const RunSettings& settings = {});
     ~LevelRun();
     LevelRun(const LevelRun&) = delete;
     LevelRun& operator=(const LevelRun&) = delete;

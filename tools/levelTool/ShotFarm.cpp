@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <stdexcept>
@@ -14,12 +15,8 @@
 
 namespace {
 
-/// What a copy writes back: small enough for one atomic pipe write.
-struct Report {
-    std::size_t index;
-    ShotOutcome outcome;
-};
-static_assert(sizeof(Report) <= PIPE_BUF);
+/// Reports are small enough for one atomic pipe write: the index, then the result.
+constexpr std::size_t LARGEST_REPORT = PIPE_BUF;
 
 /// A copy that died: the shot counts as having done nothing.
 ShotOutcome failedShot() {
@@ -28,37 +25,24 @@ ShotOutcome failedShot() {
     return outcome;
 }
 
-/// Takes every report waiting in the pipe, waiting up to `waitMs` for the first.
-template <typename Finish>
-void readReports(int in, int waitMs, std::vector<ShotOutcome>& outcomes, Finish finish) {
-    pollfd readable{in, POLLIN, 0};
-    for (int wait = waitMs; poll(&readable, 1, wait) > 0; wait = 0) {
-        Report report{};
-        if (read(in, &report, sizeof report) != static_cast<ssize_t>(sizeof report))
-            return;
-        if (report.index < outcomes.size()) {
-            outcomes[report.index] = report.outcome;
-            finish(report.index);
-        }
-    }
-}
-
-[[noreturn]] void playInCopy(LevelRun& run, const ShotTiming& shot, std::size_t index, int out) {
-    const Report report{index, run.play(shot)};
-    const bool written = write(out, &report, sizeof report) == static_cast<ssize_t>(sizeof report);
-    // No destructors and no exit handlers: the copy's world belongs to the original.
-    _exit(written ? 0 : 1);
-}
-
 } // namespace
 
 ShotFarm::ShotFarm(int workers)
     : _workers(workers > 0 ? workers : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) {}
 
 std::vector<ShotOutcome> ShotFarm::playAll(LevelRun& run, const std::vector<ShotTiming>& shots) const {
-    _played += shots.size();
-    std::vector<ShotOutcome> outcomes(shots.size(), failedShot());
-    std::vector<bool> finished(shots.size(), false);
+    return map<ShotOutcome>(
+        shots.size(), [&](std::size_t index) { return run.play(shots[index]); }, failedShot());
+}
+
+void ShotFarm::inCopies(std::size_t count, std::size_t resultSize,
+                        const std::function<void(std::size_t, std::byte*)>& work,
+                        const std::function<void(std::size_t, const std::byte*)>& take) const {
+    const std::size_t reportSize = sizeof(std::size_t) + resultSize;
+    if (reportSize > LARGEST_REPORT)
+        throw std::logic_error("a copy's report does not fit one pipe write");
+    _played += count;
+    std::vector<bool> finished(count, false);
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         throw std::system_error(errno, std::generic_category(), "pipe");
@@ -72,19 +56,35 @@ std::vector<ShotOutcome> ShotFarm::playAll(LevelRun& run, const std::vector<Shot
         ++done;
         --busy;
     };
-    while (done < shots.size()) {
-        while (next < shots.size() && busy < _workers) {
+    std::vector<std::byte> report(reportSize);
+    while (done < count) {
+        while (next < count && busy < _workers) {
             const pid_t pid = fork();
             if (pid < 0)
                 throw std::system_error(errno, std::generic_category(), "fork");
             if (pid == 0) {
                 close(pipeEnds[0]);
-                playInCopy(run, shots[next], next, pipeEnds[1]);
+                std::memcpy(report.data(), &next, sizeof next);
+                work(next, report.data() + sizeof next);
+                const bool written = write(pipeEnds[1], report.data(), reportSize) == static_cast<ssize_t>(reportSize);
+                // No destructors and no exit handlers: the copy's world belongs to the original.
+                _exit(written ? 0 : 1);
             }
             running.emplace(pid, next++);
             ++busy;
         }
-        readReports(pipeEnds[0], 50, outcomes, finish);
+        // Every report waiting in the pipe, waiting a little for the first.
+        pollfd readable{pipeEnds[0], POLLIN, 0};
+        for (int wait = 50; poll(&readable, 1, wait) > 0; wait = 0) {
+            if (read(pipeEnds[0], report.data(), reportSize) != static_cast<ssize_t>(reportSize))
+                break;
+            std::size_t index = 0;
+            std::memcpy(&index, report.data(), sizeof index);
+            if (index < count && !finished[index]) {
+                take(index, report.data() + sizeof index);
+                finish(index);
+            }
+        }
         // A copy that exits cleanly has written its report, which the next read takes; one that died never will.
         int status = 0;
         for (pid_t pid; (pid = waitpid(-1, &status, WNOHANG)) > 0;) {
@@ -100,5 +100,4 @@ std::vector<ShotOutcome> ShotFarm::playAll(LevelRun& run, const std::vector<Shot
         waitpid(pid, nullptr, 0);
     close(pipeEnds[0]);
     close(pipeEnds[1]);
-    return outcomes;
 }

@@ -228,11 +228,12 @@ std::pair<Tried, int> widestOf(const ShotSearch& search, std::vector<Tried> fina
 
 } // namespace
 
-Solver::Solver(const LevelDocument& document, const Character& character, const ShotFarm& farm, std::ostream& log)
-    : _document(document), _character(character), _farm(farm), _log(log) {}
+Solver::Solver(const LevelDocument& document, const Character& character, const ShotFarm& farm, std::ostream& log,
+               const RunSettings& settings)
+    : _document(document), _character(character), _farm(farm), _log(log), _settings(settings) {}
 
 std::optional<Solution> Solver::solve() {
-    LevelRun run(_document, _character);
+    LevelRun run(_document, _character, _settings);
     Solution solution{&_character, {}, 2 * TimingWindows::PROBE + 1, {}};
     const bool dart = &_character == &Character::DART;
     const std::size_t usable = dart && run.cardCount() > 0 ? run.cardCount() - 1 : run.cardCount();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LevelDocument.h"
+#include "LevelRun.h"
 #include "Solutions.h"
 
 #include <optional>
@@ -30,7 +31,8 @@ public:
     static constexpr int NEXT_CARD_REACH = 120;
     static constexpr int LONGEST_HOLD = 45;
 
-    Solver(const LevelDocument& document, const Character& character, const ShotFarm& farm, std::ostream& log);
+    Solver(const LevelDocument& document, const Character& character, const ShotFarm& farm, std::ostream& log,
+           const RunSettings& settings = {});
 
     /// None when some shot can take no further target or star.
     std::optional<Solution> solve();
@@ -40,4 +42,5 @@ private:
     const Character& _character;
     const ShotFarm& _farm;
     std::ostream& _log;
+    RunSettings _settings;
 };

@@ -1,8 +1,13 @@
 // The level maker's tool: proves levels by finding presses that win them, checks levels and their proofs, and
 // draws a level's map. It plays the game's own world, without a window.
 //
-//     level-tool solve LEVEL [--character FIREBALL|DART]
-//     level-tool check [LEVEL...]
+//     level-tool solve LEVEL [--character FIREBALL|DART] [--without-cards]
+//     level-tool check [--deck] [LEVEL...]
+//
+// check plays each proof as it stands and then with one thing varied at a time: any one press or release a frame
+// early or late (two in the first world), eight other seeds of each random stream, and no gibs. With --deck it
+// shows instead that each level's cards matter: without them, solve finds no complete win for either character.
+// solve --without-cards searches the level with its cards taken out, and keeps nothing it finds.
 //     level-tool draw LEVEL FILE.svg
 //
 // LEVEL is a registry id, a level's base name or the path of a level document. Every command also takes
@@ -18,7 +23,9 @@
 #include "Solver.h"
 #include "SvgDrawing.h"
 #include "TimingWindows.h"
+#include "Variations.h"
 #include "core/Character.h"
+#include "core/cookies/GameCookie.h"
 #include "core/utils/LogUtils.h"
 
 #include <charconv>
@@ -26,6 +33,7 @@
 #include <cstdio>
 #include <iomanip>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,11 +47,12 @@ struct Options {
     std::filesystem::path config = MARROWICK_SOURCE_DIR "/content/textures/Config.xml";
     int jobs = 0;
     std::vector<const Character*> characters{&Character::FIREBALL, &Character::DART};
+    bool withoutCards = false;
 };
 
 int usage() {
-    std::cerr << "usage: level-tool solve LEVEL [--character FIREBALL|DART]\n"
-                 "       level-tool check [LEVEL...]\n"
+    std::cerr << "usage: level-tool solve LEVEL [--character FIREBALL|DART] [--without-cards]\n"
+                 "       level-tool check [--deck] [LEVEL...]\n"
                  "       level-tool draw LEVEL FILE.svg\n"
                  "options: --solutions DIR  --config FILE  --jobs N\n";
     return 2;
@@ -75,7 +84,9 @@ Options parse(int argc, char** argv) {
                 options.characters = {&Character::DART};
             else
                 throw std::invalid_argument("no character " + name);
-        } else if (options.command.empty())
+        } else if (argument == "--without-cards" || argument == "--deck")
+            options.withoutCards = true;
+        else if (options.command.empty())
             options.command = argument;
         else
             options.arguments.push_back(argument);
@@ -105,12 +116,18 @@ int solve(const Options& options) {
         std::cout << document.fileName << " " << characterName(*character) << " (" << farm.workers() << " workers)\n";
         const auto started = std::chrono::steady_clock::now();
         const std::size_t playedBefore = farm.played();
-        const auto found = Solver(document, *character, farm, std::cout).solve();
+        RunSettings settings;
+        settings.withoutCards = options.withoutCards;
+        const auto found = Solver(document, *character, farm, std::cout, settings).solve();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::cout << "  " << farm.played() - playedBefore << " shots tried\n";
         if (!found) {
             std::cout << "  unsolved after " << std::fixed << std::setprecision(1) << seconds << " s\n";
             ++unsolved;
+            continue;
+        }
+        if (options.withoutCards) {
+            std::cout << "  without its cards: " << found->finish << " in " << found->shots.size() << " shots\n";
             continue;
         }
         // A proof is kept only once it wins again from a fresh start, as check will play it.
@@ -131,7 +148,7 @@ int solve(const Options& options) {
                   << found->narrowestWindow << ", " << std::fixed << std::setprecision(1) << seconds << " s\n";
         solutions.replace(*found);
     }
-    if (!solutions.solutions.empty())
+    if (!solutions.solutions.empty() && !options.withoutCards)
         solutions.save(options.solutions);
     return unsolved == 0 ? 0 : 1;
 }
@@ -142,7 +159,18 @@ void printRow(const std::string& level, const std::string& character, const std:
               << std::setw(8) << window << verdict << "\n";
 }
 
-/// Lints and plays one level; whether everything passed.
+/// The first few failing variations, and how many there are in all.
+std::string listed(const std::vector<Variation>& failed) {
+    constexpr std::size_t SHOWN = 3;
+    std::string text;
+    for (std::size_t i = 0; i < failed.size() && i < SHOWN; ++i)
+        text += (i ? ", " : "") + failed[i].what;
+    if (failed.size() > SHOWN)
+        text += " and " + std::to_string(failed.size() - SHOWN) + " more";
+    return text;
+}
+
+/// Lints and plays one level, and plays each proof with every variation; whether everything passed.
 bool checkLevel(const LevelDocument& document, const Options& options, const ShotFarm& farm) {
     bool passed = true;
     const LintReport lint = LintReport::of(document);
@@ -166,12 +194,46 @@ bool checkLevel(const LevelDocument& document, const Options& options, const Sho
     }
     for (const Solution& solution : solutions->solutions) {
         const Playback playback = Playback::of(document, solution, &farm);
-        const std::string verdict = playback.passed() ? "ok" : "FAIL " + playback.problems.front();
+        std::string verdict = playback.passed() ? "ok" : "FAIL " + playback.problems.front();
+        if (playback.passed())
+            if (const auto failed = Variations::failing(document, solution, farm); !failed.empty())
+                verdict = "FAIL " + listed(failed);
         // The probes reach only so far: a window at their limit may well be wider.
         const bool atLimit = playback.narrowestWindow >= 2 * TimingWindows::PROBE + 1;
         printRow(document.fileName, characterName(*solution.character), playback.finish,
                  std::to_string(playback.narrowestWindow) + (atLimit ? "+" : ""), verdict);
-        passed = passed && playback.passed();
+        passed = passed && verdict == "ok";
+    }
+    return passed;
+}
+
+/// Whether the level needs its cards: searched without them, no character reaches a complete win.
+bool checkDeck(const LevelDocument& document, const ShotFarm& farm) {
+    if (document.scene)
+        return true;
+    std::size_t cards = 0;
+    try {
+        cards = LevelRun(document, Character::FIREBALL).cardCount();
+    } catch (const std::exception& error) {
+        printRow(document.fileName, "-", "-", "-", std::string("FAIL ") + error.what());
+        return false;
+    }
+    // The explosion is not the level's own card.
+    if (cards <= 1) {
+        printRow(document.fileName, "-", "-", "-", "ok, no cards to take out");
+        return true;
+    }
+    bool passed = true;
+    for (const Character* character : {&Character::FIREBALL, &Character::DART}) {
+        std::ostringstream log;
+        RunSettings settings;
+        settings.withoutCards = true;
+        const auto found = Solver(document, *character, farm, log, settings).solve();
+        const std::string finish = found ? found->finish : GameCookie::UNWON;
+        const bool needed = finish != GameCookie::COMPLETE;
+        printRow(document.fileName, characterName(*character), finish, "-",
+                 needed ? "ok, needs its cards" : "FAIL complete without its cards");
+        passed = passed && needed;
     }
     return passed;
 }
@@ -186,7 +248,7 @@ int check(const Options& options) {
     printRow("level", "character", "finish", "window", "verdict");
     int failed = 0;
     for (const LevelDocument& document : documents)
-        if (!checkLevel(document, options, farm))
+        if (!(options.withoutCards ? checkDeck(document, farm) : checkLevel(document, options, farm)))
             ++failed;
     std::cout << documents.size() << " levels, " << failed << " failed\n";
     return failed == 0 ? 0 : 1;
