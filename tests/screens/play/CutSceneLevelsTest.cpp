@@ -37,21 +37,24 @@ TEST(CutSceneLevels, EachCharacterHasItsOwnTargetWhereTheSceneWantsIt) {
     const struct {
         int levelId;
         platform::Vec2 cannon;
+        // The intro's and the outro's cannons stand near their marks, seated on their ground; the flights
+        // start from one exact place.
+        double cannonSlack;
         bool targetsInOutroView;
     } scenes[] = {
-        {ids.levIntro, {2900, 250}, false},
-        {ids.levOutro, {1100, 800}, true},
-        {ids.levbetweenWorldsIntro, {174.5, -19.1}, false},
-        {ids.levbetweenWorlds1_2, {174.5, -19.1}, false},
-        {ids.levbetweenWorlds2_3, {174.5, -19.1}, false},
-        {ids.levbetweenWorlds3_4, {174.5, -19.1}, false},
-        {ids.levbetweenWorldsOutro, {174.5, -19.1}, false},
+        {ids.levIntro, {2900, 250}, 20, false},
+        {ids.levOutro, {1100, 800}, 20, true},
+        {ids.levbetweenWorldsIntro, {174.5, -19.1}, 1e-9, false},
+        {ids.levbetweenWorlds1_2, {174.5, -19.1}, 1e-9, false},
+        {ids.levbetweenWorlds2_3, {174.5, -19.1}, 1e-9, false},
+        {ids.levbetweenWorlds3_4, {174.5, -19.1}, 1e-9, false},
+        {ids.levbetweenWorldsOutro, {174.5, -19.1}, 1e-9, false},
     };
     for (const auto& scene : scenes) {
         const auto level = parsed(scene.levelId);
         SCOPED_TRACE(level->levelFileName + " " + level->levelName);
-        EXPECT_NEAR(level->cannon.pos.x, scene.cannon.x, 1e-9);
-        EXPECT_NEAR(level->cannon.pos.y, scene.cannon.y, 1e-9);
+        EXPECT_NEAR(level->cannon.pos.x, scene.cannon.x, scene.cannonSlack);
+        EXPECT_NEAR(level->cannon.pos.y, scene.cannon.y, scene.cannonSlack);
         for (const Character* character : {&Character::FIREBALL, &Character::DART}) {
             const auto targets = targetsOf(*level, *character);
             ASSERT_EQ(targets.size(), 1u);
