@@ -1,19 +1,23 @@
 // A busy level of world 1 at 960 x 540 with every graphics option on, during an explosion: the draw calls of a
 // frame, our own CPU time for the update (particles, trail, clouds, pointers) and for the draw (walking the tree,
-// batching, issuing the calls, without waiting for the GPU), and the whole frame until the GPU has finished.
+// batching, issuing the calls, without waiting for the GPU), and the whole frame until the GPU has finished. The
+// whole frame also counts the files opened and the textures uploaded while it ran: an ordinary frame of play has none.
 
+#include "FileOpens.h"
 #include "OffscreenGl.h"
 #include "core/cookies/GraphicsCookie.h"
 #include "graphics/particles/ImprovedParticleSystem.h"
 #include "graphics/particles/ParticleManager.h"
 #include "graphics/particles/Trail.h"
 #include "platform/base/Singletons.h"
+#include "platform/scene/GpuContext.h"
 #include "scene/ArenaScene.h"
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -81,12 +85,16 @@ void BM_DrawSubmission(benchmark::State& state) {
 
 void BM_WholeFrame(benchmark::State& state) {
     auto& b = bench();
+    const std::size_t filesBefore = probes::filesOpened();
+    const std::size_t uploadsBefore = platform::GpuContext::textureUploads();
     for (auto _ : state) {
         b.frame();
         b.scene->render();
         glFinish();
     }
     addCounters(state);
+    state.counters["filesOpened"] = double(probes::filesOpened() - filesBefore);
+    state.counters["texturesUploaded"] = double(platform::GpuContext::textureUploads() - uploadsBefore);
 }
 
 } // namespace
@@ -98,8 +106,12 @@ BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMillisecond)->Iterations(300)->Repeti
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     benchmark::Initialize(&argc, argv);
+    probes::watchFolder(MARROWICK_GAME_DIR);
     if (!bench().scene->loaded())
         return 1;
+    // Loading opens files: a count above zero here shows that the probe sees them.
+    std::printf("GL: %s; files opened while loading: %zu\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                probes::filesOpened());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     bench().scene.reset();

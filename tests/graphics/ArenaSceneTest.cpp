@@ -5,6 +5,7 @@
 #include "core/cookies/GraphicsCookie.h"
 #include "graphics/particles/ParticleManager.h"
 #include "graphics/terrain/LevelGraphics.h"
+#include "platform/scene/GpuContext.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -54,6 +55,15 @@ TEST_F(ArenaSceneTest, ABusyLevelDrawsEveryLayerInFewDrawCalls) {
     // Grass waves and lights sparkle from one frame to the next, even with the scene standing still.
     scene.render();
     EXPECT_GT(differingPixels(busy, gl.readPixels()), 200);
+
+    // Once drawn, frames of play with fresh bursts send no pixels to the GPU.
+    const std::size_t uploads = platform::GpuContext::textureUploads();
+    scene.explode();
+    for (int n = 0; n < 20; ++n) {
+        scene.step();
+        scene.render();
+    }
+    EXPECT_EQ(platform::GpuContext::textureUploads(), uploads);
 
     GraphicsCookie::i().setUserOverride(GraphicsCookie::GROUND_DECOR, GraphicsCookie::OVERRIDE_OFF);
     EXPECT_FALSE(scene.terrain->grass()->visible);

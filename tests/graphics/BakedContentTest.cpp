@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
 
 // The pictures that the content build bakes, read as the game reads them: every name the texture lists expect of
 // them must be there.
@@ -65,18 +66,27 @@ TEST_F(BakedContentTest, TheCatalogueFindsEveryPictureInEitherMainAtlas) {
     EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
 }
 
-TEST_F(BakedContentTest, TheFirstWorldsIslandsAndBackgroundsLoad) {
-    EXPECT_EQ(loadAll(IslandTextureList::i().getTextureLoadBatches(1)), std::vector<std::string>{});
-    const auto& island = IslandTextureList::i().islandTextures.at(0);
-    for (const auto& grass : {island.grassTexture2, island.grassTexture3, island.grassTexture4, island.grassTexture5})
-        EXPECT_NE(grass->texture, nullptr) << grass->name;
+TEST_F(BakedContentTest, EveryWorldsIslandsAndBackgroundsLoad) {
+    for (int world = 1; world <= 4; ++world) {
+        SCOPED_TRACE("world " + std::to_string(world));
+        // Each world has an island type of its own, so every world loads its own batch.
+        const auto islands = IslandTextureList::i().getTextureLoadBatches(world);
+        ASSERT_EQ(islands.size(), 1u);
+        EXPECT_EQ(loadAll(islands), std::vector<std::string>{});
+        const auto& island = IslandTextureList::i().islandTextures.at(0);
+        for (const auto& grass :
+             {island.grassTexture2, island.grassTexture3, island.grassTexture4, island.grassTexture5})
+            EXPECT_NE(grass->texture, nullptr) << grass->name;
 
-    for (bool large : {false, true}) {
-        Config::supports4096Textures = large;
-        EXPECT_EQ(loadAll(BackgroundTextureManager::i().getTextureLoadBatches(1, true)), std::vector<std::string>{});
-        EXPECT_EQ(BackgroundTextureManager::i().backgroundLayers->size(), 4u);
+        for (bool large : {false, true}) {
+            Config::supports4096Textures = large;
+            EXPECT_EQ(loadAll(BackgroundTextureManager::i().getTextureLoadBatches(world, true)),
+                      std::vector<std::string>{});
+            EXPECT_GE(BackgroundTextureManager::i().backgroundLayers->size(), 4u);
+        }
+        EXPECT_EQ(loadAll(BackgroundTextureManager::i().getTextureLoadBatches(world, false)),
+                  std::vector<std::string>{});
     }
-    EXPECT_EQ(loadAll(BackgroundTextureManager::i().getTextureLoadBatches(1, false)), std::vector<std::string>{});
     for (const auto& file : TextureList::looseFiles()) {
         auto loose = platform::create<AssetBatch>();
         loose->add(file);

@@ -59,6 +59,14 @@ void GpuContext::addTextureBytes(std::ptrdiff_t delta) {
     state().textureBytes = std::size_t(std::ptrdiff_t(state().textureBytes) + delta);
 }
 
+std::size_t GpuContext::textureUploads() {
+    return state().textureUploads;
+}
+
+void GpuContext::countTextureUpload() {
+    ++state().textureUploads;
+}
+
 void GpuContext::reset() {
     state().programs.clear();
     state().notices->removeEventListeners();

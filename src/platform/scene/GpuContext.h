@@ -48,6 +48,9 @@ public:
     /// GPU memory held by textures, in bytes, as reported by their sizes.
     static std::size_t textureBytes();
     static void addTextureBytes(std::ptrdiff_t delta);
+    /// How many times pixels have gone up to a texture since start-up: a frame of play should add none.
+    static std::size_t textureUploads();
+    static void countTextureUpload();
 
     /// Forgets the programs and the notice listeners, so that a test can start the game twice in one process.
     static void reset();
@@ -58,6 +61,7 @@ private:
         std::shared_ptr<EventDispatcher> notices = create<EventDispatcher>();
         std::map<std::string, std::shared_ptr<Program>, std::less<>> programs;
         std::size_t textureBytes = 0;
+        std::size_t textureUploads = 0;
     };
     static State& state();
 };

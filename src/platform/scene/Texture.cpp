@@ -115,6 +115,7 @@ void Texture::makeName() const {
 }
 
 void Texture::uploadPixels(const Bitmap& bitmap) const {
+    GpuContext::countTextureUpload();
     glBindTexture(GL_TEXTURE_2D, _name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width(), bitmap.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
