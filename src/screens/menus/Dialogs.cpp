@@ -9,6 +9,7 @@
 #include "screens/MenuManager.h"
 #include "screens/ScreenClips.h"
 #include "screens/menus/MenuHooks.h"
+#include "screens/menus/SystemMenu.h"
 #include "sounds/MusicHandler.h"
 #include "world/levels/LevelList.h"
 
@@ -27,9 +28,7 @@ QuibButton::ClickFunction closing(const std::shared_ptr<Dialog>& dialog) {
 }
 
 std::optional<LoadedLevel> currentLevel() {
-    auto* manager = MenuManager::i();
-    auto screen = manager ? manager->currentMenu() : nullptr;
-    return screen ? screen->playedLevel() : std::nullopt;
+    return SystemMenu::levelBeingPlayed();
 }
 } // namespace
 
