@@ -9,6 +9,7 @@
 #include "gui/skins/HandlePictures.h"
 #include "gui/tweens/UiServices.h"
 #include "gui/widgets/QuibButton.h"
+#include "gui/widgets/QuibSceneButton.h"
 #include "online/ConfigServer.h"
 #include "online/OnlineServices.h"
 #include "platform/base/Singletons.h"
@@ -112,6 +113,7 @@ Application::~Application() {
     MenuHooks::exitApplication = nullptr;
     MenuHooks::openUrl = nullptr;
     QuibButton::setCursorHandler({});
+    QuibSceneButton::setCursorHandler({});
     MarrowickSplash::resetStatics();
     GamepadManager::reset();
     ScreenClips::setLibrary(nullptr);
