@@ -32,7 +32,7 @@ namespace {
 platform::TouchPhase phaseOf(const platform::clips::PointerEvent& event) {
     if (event.type() == "mouseDown")
         return platform::TouchPhase::Began;
-    if (event.type() == "touchEnd")
+    if (event.type() == "mouseUp")
         return platform::TouchPhase::Ended;
     return event.buttonDown ? platform::TouchPhase::Moved : platform::TouchPhase::Hover;
 }
@@ -198,8 +198,8 @@ void Application::connectInput() {
 
 void Application::passOnToGpu(platform::clips::ClipEvent& event) {
     if (auto* pointer = dynamic_cast<platform::clips::PointerEvent*>(&event)) {
-        // A release reaches the GPU layer as its touch end alone, so that it ends the touch exactly once.
-        if (event.type() == "mouseUp" || event.type() == "click")
+        // The native stage hands on a release as its mouse up alone: that ends the touch, exactly once.
+        if (event.type() != "mouseDown" && event.type() != "mouseUp" && event.type() != "mouseMove")
             return;
         _gpuStage->touch(0, phaseOf(*pointer), pointer->stagePosition.x, pointer->stagePosition.y);
     } else if (auto* key = dynamic_cast<platform::clips::KeyEvent*>(&event)) {
