@@ -40,7 +40,7 @@ void PauseMenu::setUp() {
     StageModalMenu::setUp();
     if (_gfx)
         _firstButton = QuibButton::replaceButton(_gfx->memberAs<SimpleButton>("unPauseButton"),
-                                                 closing(self<PauseMenu>()), Utils::localize("Resume"));
+                                                 closing(self<PauseMenu>()), Utils::localize("Resume"), {}, false);
     MusicHandler::setPaused(true);
 }
 
@@ -58,8 +58,9 @@ void HelpMenuFullscreen::setUp() {
     StageModalMenu::setUp();
     if (!_gfx)
         return;
-    _firstButton = QuibButton::replaceButton(_gfx->memberAs<SimpleButton>("playButton"),
-                                             closing(self<HelpMenuFullscreen>()), Utils::localize("Continue"));
+    _firstButton =
+        QuibButton::replaceButton(_gfx->memberAs<SimpleButton>("playButton"), closing(self<HelpMenuFullscreen>()),
+                                  Utils::localize("Continue"), {}, false);
     for (const char* name : {"limbs", "muscles", "controls"})
         if (auto drawn = _gfx->member(name))
             drawn->setMouseEnabled(false);
@@ -165,12 +166,13 @@ void CreditsMenu::setUp() {
             if (auto named =
                     QuibButton::replaceButton(_team->memberAs<SimpleButton>(name), page(address), std::string(text)))
                 named->setLineWidth();
-        _testersButton = QuibButton::replaceButton(_team->memberAs<SimpleButton>("testersButton"),
-                                                   act(&CreditsMenu::showTesters), Utils::localize("And Also..."));
+        _testersButton =
+            QuibButton::replaceButton(_team->memberAs<SimpleButton>("testersButton"), act(&CreditsMenu::showTesters),
+                                      Utils::localize("And Also..."), {}, false);
     }
     if (_testers)
         _backButton = QuibButton::replaceButton(_testers->memberAs<SimpleButton>("backButton"),
-                                                act(&CreditsMenu::hideTesters), Utils::localize("Back"));
+                                                act(&CreditsMenu::hideTesters), Utils::localize("Back"), {}, false);
     hideTesters();
 }
 

@@ -49,28 +49,30 @@ void SystemMenu::setUp() {
                                               else
                                                   MenuManager::loadOvermap();
                                           }),
-                                          std::string("To map"));
+                                          std::string("To map"), {}, false);
     auto replay = QuibButton::replaceButton(button("replayLevelButton"), act(&SystemMenu::restartLevel),
-                                            std::string("Restart Level"));
-    auto next =
-        QuibButton::replaceButton(button("nextLevelButton"), act(&SystemMenu::nextLevel), std::string("Next level"));
-    auto options = QuibButton::replaceButton(
-        button("optionsButton"), closeAfter([] { MenuManager::showOptionsMenu(); }), Utils::localize("Options"));
+                                            std::string("Restart Level"), {}, false);
+    auto next = QuibButton::replaceButton(button("nextLevelButton"), act(&SystemMenu::nextLevel),
+                                          std::string("Next level"), {}, false);
+    auto options =
+        QuibButton::replaceButton(button("optionsButton"), closeAfter([] { MenuManager::showOptionsMenu(); }),
+                                  Utils::localize("Options"), {}, false);
     std::shared_ptr<QuibButton> fullscreen;
     if (Config::MOBILE_VERSION)
         drop("fullscreenButton");
     else
         fullscreen = QuibButton::replaceButton(
-            button("fullscreenButton"), [] { OptionsMenu::toggleFullscreen(); }, Utils::localize("Fullscreen"));
+            button("fullscreenButton"), [] { OptionsMenu::toggleFullscreen(); }, Utils::localize("Fullscreen"), {},
+            false);
     if (MenuManager::isShowingLevelEditor())
         QuibButton::replaceButton(button("saveButton"), closeAfter([] { MenuManager::showSave("saveLevel"); }),
-                                  Utils::localize("Save"));
+                                  Utils::localize("Save"), {}, false);
     else
         drop("saveButton");
     std::shared_ptr<QuibButton> quit;
     if (Config::MOBILE_VERSION) {
         quit = QuibButton::replaceButton(
-            button("quitButton"), [] { MenuManager::showMain(); }, Utils::localize("MainMenu"));
+            button("quitButton"), [] { MenuManager::showMain(); }, Utils::localize("MainMenu"), {}, false);
     } else {
         auto holder = std::make_shared<std::weak_ptr<QuibButton>>();
         quit = QuibButton::replaceButton(
@@ -79,7 +81,7 @@ void SystemMenu::setUp() {
                 if (auto q = holder->lock())
                     quitClicked(*q);
             },
-            Utils::localize("QuitGame"));
+            Utils::localize("QuitGame"), {}, false);
         *holder = quit;
     }
     if (auto container = _gfx->member("muteButton"))
