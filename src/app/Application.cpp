@@ -9,6 +9,7 @@
 #include "gui/skins/HandlePictures.h"
 #include "gui/tweens/UiServices.h"
 #include "gui/widgets/QuibButton.h"
+#include "gui/widgets/QuibSceneButton.h"
 #include "online/ConfigServer.h"
 #include "online/OnlineServices.h"
 #include "platform/base/Singletons.h"
@@ -31,7 +32,7 @@ namespace {
 platform::TouchPhase phaseOf(const platform::clips::PointerEvent& event) {
     if (event.type() == "mouseDown")
         return platform::TouchPhase::Began;
-    if (event.type() == "mouseUp" || event.type() == "touchEnd")
+    if (event.type() == "mouseUp")
         return platform::TouchPhase::Ended;
     return event.buttonDown ? platform::TouchPhase::Moved : platform::TouchPhase::Hover;
 }
@@ -112,6 +113,7 @@ Application::~Application() {
     MenuHooks::exitApplication = nullptr;
     MenuHooks::openUrl = nullptr;
     QuibButton::setCursorHandler({});
+    QuibSceneButton::setCursorHandler({});
     MarrowickSplash::resetStatics();
     GamepadManager::reset();
     ScreenClips::setLibrary(nullptr);
@@ -196,9 +198,8 @@ void Application::connectInput() {
 
 void Application::passOnToGpu(platform::clips::ClipEvent& event) {
     if (auto* pointer = dynamic_cast<platform::clips::PointerEvent*>(&event)) {
-        // The native stage hands on the press and the release (its "mouseUp"), not the touch end and the click that
-        // follow the release, so the GPU layer's touch ends exactly once.
-        if (event.type() == "touchEnd" || event.type() == "click")
+        // The native stage hands on a release as its mouse up alone: that ends the touch, exactly once.
+        if (event.type() != "mouseDown" && event.type() != "mouseUp" && event.type() != "mouseMove")
             return;
         _gpuStage->touch(0, phaseOf(*pointer), pointer->stagePosition.x, pointer->stagePosition.y);
     } else if (auto* key = dynamic_cast<platform::clips::KeyEvent*>(&event)) {

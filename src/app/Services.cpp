@@ -17,6 +17,7 @@
 #include "gui/skins/HandlePictures.h"
 #include "gui/tweens/UiServices.h"
 #include "gui/widgets/QuibButton.h"
+#include "gui/widgets/QuibSceneButton.h"
 #include "platform/scene/StatsOverlay.h"
 #include "screens/GameCookieProgress.h"
 #include "screens/MenuManager.h"
@@ -98,12 +99,14 @@ void connectMenus(Application& application) {
     };
     MenuHooks::openUrl = [](const std::string& address) { QuibUtils::openUrl(address); };
     MenuHooks::systemName = [] { return std::string(SDL_GetPlatform()); };
-    QuibButton::setCursorHandler([](bool hand) {
+    const auto showCursor = [](bool hand) {
         if (hand)
             MousePointer::setButton();
         else
             MousePointer::setDefault();
-    });
+    };
+    QuibButton::setCursorHandler(showCursor);
+    QuibSceneButton::setCursorHandler(showCursor);
 }
 
 std::shared_ptr<platform::DisplayObject> makeScreenManager(Application& application) {

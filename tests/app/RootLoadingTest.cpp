@@ -7,6 +7,8 @@
 #include "gui/input/InputDevices.h"
 #include "platform/runtime/Clock.h"
 #include "platform/scene/DisplayEvents.h"
+#include "platform/scene/Quad.h"
+#include "platform/scene/Stage.h"
 
 #include <gtest/gtest.h>
 
@@ -111,3 +113,22 @@ TEST_F(RootLoading, TexturesDoneBeforeSoundFinishOnTheSecondTickAfterTheSound) {
 }
 
 } // namespace
+
+// A press and release on the native overlay's empty space reach the GPU layer as one touch: begun, then ended once.
+TEST_F(RootLoading, APointerReleaseEndsTheGpuLayersTouchOnce) {
+    auto pad = platform::create<platform::Quad>(200, 200, 0x336699);
+    application->gpuStage().addChild(pad);
+    std::vector<platform::TouchPhase> phases;
+    application->gpuStage().addEventListener(platform::TouchEvent::TOUCH, [&phases](platform::Event& e) {
+        for (const auto& touch : static_cast<platform::TouchEvent&>(e).touches())
+            phases.push_back(touch.phase);
+    });
+    auto& overlay = application->nativeStage();
+    overlay.pointerMove({50, 50});
+    overlay.pointerDown({50, 50});
+    overlay.pointerUp({50, 50});
+    step();
+    const std::vector<platform::TouchPhase> expected{platform::TouchPhase::Hover, platform::TouchPhase::Began,
+                                                     platform::TouchPhase::Ended};
+    EXPECT_EQ(phases, expected);
+}

@@ -15,6 +15,7 @@
 #include "screens/menus/overmap/MapPip.h"
 #include "screens/menus/overmap/Overmap.h"
 #include "sounds/MusicHandler.h"
+#include "world/levels/Level.h"
 
 #include <gtest/gtest.h>
 
@@ -242,6 +243,46 @@ TEST(InGameMenu, MuteRestartAndQuitAct) {
     EXPECT_TRUE(MenuManager::getMenuInstance<SystemMenu>()) << "nothing to restart over the main menu";
     EXPECT_TRUE(s.levels->loads.empty());
     EXPECT_TRUE(s.current<MainMenu>());
+}
+
+// The level-play screen names no level of its own: the in-game menu acts on the level being played.
+TEST(InGameMenu, RestartAndNextLevelActOnTheLevelBeingPlayed) {
+    MenuFixture s;
+    s.startMenus();
+    const auto& world = LevelList::i().getLevelIds(1);
+    ASSERT_FALSE(world.empty());
+    auto level = platform::create<Level>(world[0], Character::DART);
+    auto openOverPlay = [&](const char* button) {
+        s.manager->loadMenu(platform::create<FakeGpuScreen>(ScreenKind::Game));
+        s.settleAll();
+        MenuManager::showSystemMenu();
+        auto system = MenuManager::getMenuInstance<SystemMenu>();
+        ASSERT_TRUE(system);
+        system->gfx()->memberAs<QuibButton>(button)->clicked();
+        s.settleAll();
+    };
+    openOverPlay("replayLevelButton");
+    EXPECT_EQ(s.levels->loads, std::vector<int>{world[0]});
+    EXPECT_EQ(s.lastArgs.character, &Character::DART);
+    EXPECT_FALSE(MenuManager::getMenuInstance<SystemMenu>());
+
+    level->levelId = 105; // the fake level list's own numbering
+    openOverPlay("nextLevelButton");
+    EXPECT_EQ(s.levels->loads, (std::vector<int>{world[0], 106}));
+    level->levelId = world[0];
+
+    // A working-folder level is read again from its own document, not loaded by its id.
+    level->isLoadedFromWorkingDir = true;
+    level->levelFileName = "glowmoss.xml";
+    level->levelXml = LevelList::i().getLevelXml(world[0]);
+    openOverPlay("replayLevelButton");
+    EXPECT_EQ(s.levels->loads.size(), 2U);
+    ASSERT_TRUE(s.lastArgs.level && s.lastArgs.level->level);
+    EXPECT_NE(s.lastArgs.level->level, level);
+    EXPECT_TRUE(s.lastArgs.level->level->isLoadedFromWorkingDir);
+    EXPECT_EQ(s.lastArgs.level->level->levelFileName, "glowmoss.xml");
+    EXPECT_EQ(s.current()->kind(), ScreenKind::Game);
+    EXPECT_EQ(s.log.errorCount(), 0) << s.log.errors();
 }
 
 TEST(PauseDialog, HoldsTheMusicWhileItShows) {

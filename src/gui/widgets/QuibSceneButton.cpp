@@ -20,6 +20,11 @@ std::function<void(std::string_view)>& soundPlayer() {
     return player;
 }
 
+std::function<void(bool)>& cursorHandler() {
+    static std::function<void(bool)> handler;
+    return handler;
+}
+
 std::function<double()>& blipRandom() {
     static std::function<double()> random = [] {
         static std::minstd_rand generator{std::random_device{}()};
@@ -60,6 +65,10 @@ void QuibSceneButton::setSoundPlayer(std::function<void(std::string_view)> playe
 
 void QuibSceneButton::setBlipRandom(std::function<double()> random) {
     blipRandom() = std::move(random);
+}
+
+void QuibSceneButton::setCursorHandler(std::function<void(bool)> handler) {
+    cursorHandler() = std::move(handler);
 }
 
 std::shared_ptr<QuibSceneButton>
@@ -112,6 +121,70 @@ QuibSceneButton::fromSimpleButton(const std::shared_ptr<platform::clips::SimpleB
     return button;
 }
 
+std::shared_ptr<QuibSceneButton> QuibSceneButton::fromCheckbox(const std::shared_ptr<platform::clips::Clip>& container,
+                                                               ClickFunction clickFunction,
+                                                               std::optional<std::string> buttonTextKey,
+                                                               std::optional<std::vector<std::string>> sharedClasses,
+                                                               bool useOverForDown) {
+    using platform::clips::SimpleButton;
+    if (!container) {
+        Utils::logError("Could not create QuibButton with null container");
+        return nullptr;
+    }
+    const std::string name = container->name();
+    // The state buttons are taken from the box itself before its children join the parent: the parent may hold
+    // another box's children under the same names.
+    auto selected = container->memberAs<SimpleButton>("selected");
+    auto deselected = container->memberAs<SimpleButton>("deselected");
+    auto third = container->memberAs<SimpleButton>("state3");
+    if (auto parent = container->parent()) {
+        for (const auto& child : QuibUtils::getChildren(*container)) {
+            QuibUtils::localToLocal(*child, *container, *parent);
+            parent->addChild(child);
+            if (!child->name().empty())
+                parent->setMember(child->name(), child);
+        }
+    }
+    if (!selected) {
+        Utils::logError("Could not create QuibButton checkbox with null selected button");
+        return nullptr;
+    }
+    if (!deselected) {
+        // A box drawn as one button shows its over art when selected and its up art when not.
+        deselected = platform::create<SimpleButton>();
+        deselected->setName("deselected");
+        const auto up = selected->upState();
+        const auto over = selected->overState() ? selected->overState() : up;
+        deselected->setUpState(up);
+        deselected->setOverState(up);
+        deselected->setDownState(up);
+        selected->setUpState(over);
+        selected->setOverState(over);
+        selected->setDownState(over);
+    }
+    auto button = fromSimpleButton(selected, std::move(clickFunction), buttonTextKey, sharedClasses, useOverForDown,
+                                   name + selected->name());
+    if (!button)
+        return nullptr;
+    const auto keepArt = [&](const QuibSceneButton& art) {
+        button->_upStates.push_back(art._upState);
+        button->_overStates.push_back(art._overState);
+        button->_downStates.push_back(art._downState);
+        button->_hitmaps.push_back(art._hitmap);
+    };
+    keepArt(*button);
+    for (const auto& state : {deselected, third}) {
+        if (!state)
+            continue;
+        auto art = fromSimpleButton(state, {}, buttonTextKey, sharedClasses, useOverForDown, name + state->name());
+        if (!art)
+            break;
+        keepArt(*art);
+    }
+    button->setSelected(true);
+    return button;
+}
+
 void QuibSceneButton::setUp() {
     platform::Sprite::setUp();
     const auto me = self<QuibSceneButton>();
@@ -124,15 +197,26 @@ void QuibSceneButton::setState(int state) {
     if (_stateOverriden)
         return;
     _state = state;
+    showState();
+    if (state == STATE_DOWN && enabled && clickNoise && soundPlayer())
+        soundPlayer()(blipFor(blipRandom()()));
+}
+
+void QuibSceneButton::showState() {
+    const int state = _state;
     removeChildren();
     if (_hitmap)
         addChild(_hitmap);
     if (state == STATE_UP) {
+        if (useHandCursorQuib && cursorHandler())
+            cursorHandler()(false);
         watchStage(false);
         if (_upState)
             addChild(_upState);
     } else if (state == STATE_OVER) {
         watchStage(true);
+        if (useHandCursorQuib && cursorHandler())
+            cursorHandler()(true);
         if (_overState) {
             addChild(_overState);
             if (useOverForDown)
@@ -145,8 +229,6 @@ void QuibSceneButton::setState(int state) {
             if (useOverForDown)
                 _downState->x = _downState->y = PRESSED_OFFSET;
         }
-        if (enabled && clickNoise && soundPlayer())
-            soundPlayer()(blipFor(blipRandom()()));
     }
 }
 
@@ -161,10 +243,27 @@ void QuibSceneButton::setOverrideState(int state) {
 }
 
 void QuibSceneButton::setSelected(bool selected) {
+    if (_upStates.empty())
+        for (const auto& art : {_upState, _overState, _downState})
+            if (auto* container = dynamic_cast<platform::DisplayObjectContainer*>(art.get()))
+                SceneUtils::tint(*container, tintColor, selected ? 0.9 : 0);
     _selected = selected;
-    for (const auto& art : {_upState, _overState, _downState})
-        if (auto* container = dynamic_cast<platform::DisplayObjectContainer*>(art.get()))
-            SceneUtils::tint(*container, tintColor, selected ? 0.9 : 0);
+    setSelectedState(selected ? 0 : 1);
+}
+
+void QuibSceneButton::setSelectedState(int state) {
+    if (state == _selectedState)
+        return;
+    _selectedState = state;
+    if (state < 0 || state >= int(_upStates.size()))
+        return;
+    const auto index = std::size_t(state);
+    _upState = _upStates[index];
+    _overState = _overStates[index];
+    _downState = _downStates[index];
+    _hitmap = _hitmaps[index];
+    if (_state != 0)
+        showState();
 }
 
 bool QuibSceneButton::inBounds(platform::Vec2 global, double margin) const {

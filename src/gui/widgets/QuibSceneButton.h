@@ -37,11 +37,21 @@ public:
                      ClickFunction clickFunction = {}, std::optional<std::string> buttonTextKey = std::nullopt,
                      std::optional<std::vector<std::string>> sharedClasses = std::nullopt, bool useOverForDown = true,
                      std::optional<std::string> textureName = std::nullopt);
+    /// One button carrying the art of each selected state of a drawn check box: a clip holding the buttons
+    /// `selected` and optionally `deselected` and `state3`. Each state's art comes from the box's own children, so
+    /// boxes drawn side by side in one parent never borrow each other's. None (logged) without `selected`. A click
+    /// does not toggle the box: the owner sets `selected`.
+    static std::shared_ptr<QuibSceneButton>
+    fromCheckbox(const std::shared_ptr<platform::clips::Clip>& container, ClickFunction clickFunction = {},
+                 std::optional<std::string> buttonTextKey = std::nullopt,
+                 std::optional<std::vector<std::string>> sharedClasses = std::nullopt, bool useOverForDown = true);
 
     /// The blip of a press: "menuBlipV1" to "menuBlipV4"; sounds belong to a later layer.
     static void setSoundPlayer(std::function<void(std::string_view name)> player);
     /// Draws a uniform number in [0, 1) for the choice of blip; the default is the standard library's.
     static void setBlipRandom(std::function<double()> random);
+    /// Shows the hand cursor over a button and the arrow elsewhere, while `useHandCursorQuib` is set.
+    static void setCursorHandler(std::function<void(bool hand)> handler);
 
     ClickFunction clickFunction;
     bool enabled = true;
@@ -57,6 +67,10 @@ public:
     void setOverrideState(int state);
     bool selected() const { return _selected; }
     void setSelected(bool selected);
+    int selectedState() const { return _selectedState; }
+    /// Switches a check box to that state's art; a plain button, or a state without art, keeps what it shows.
+    void setSelectedState(int state);
+    int numSelectedStates() const { return int(_upStates.size()); }
     const std::shared_ptr<platform::DisplayObject>& upState() const { return _upState; }
     const std::shared_ptr<platform::DisplayObject>& overState() const { return _overState; }
     const std::shared_ptr<platform::DisplayObject>& downState() const { return _downState; }
@@ -75,9 +89,14 @@ private:
     void watchStage(bool on);
     bool inBounds(platform::Vec2 global, double margin) const;
     void onTriggered(platform::Event&) { clicked(); }
+    void showState();
 
     std::shared_ptr<platform::DisplayObject> _upState, _overState, _downState;
     std::shared_ptr<platform::Quad> _hitmap;
+    // A check box's art for each selected state; empty on a plain button.
+    std::vector<std::shared_ptr<platform::DisplayObject>> _upStates, _overStates, _downStates;
+    std::vector<std::shared_ptr<platform::Quad>> _hitmaps;
+    int _selectedState = 0;
     int _state = 0;
     bool _selected = false;
     bool _stateOverriden = false;

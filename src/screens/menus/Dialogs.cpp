@@ -9,6 +9,7 @@
 #include "screens/MenuManager.h"
 #include "screens/ScreenClips.h"
 #include "screens/menus/MenuHooks.h"
+#include "screens/menus/SystemMenu.h"
 #include "sounds/MusicHandler.h"
 #include "world/levels/LevelList.h"
 
@@ -27,9 +28,7 @@ QuibButton::ClickFunction closing(const std::shared_ptr<Dialog>& dialog) {
 }
 
 std::optional<LoadedLevel> currentLevel() {
-    auto* manager = MenuManager::i();
-    auto screen = manager ? manager->currentMenu() : nullptr;
-    return screen ? screen->playedLevel() : std::nullopt;
+    return SystemMenu::levelBeingPlayed();
 }
 } // namespace
 
@@ -41,7 +40,7 @@ void PauseMenu::setUp() {
     StageModalMenu::setUp();
     if (_gfx)
         _firstButton = QuibButton::replaceButton(_gfx->memberAs<SimpleButton>("unPauseButton"),
-                                                 closing(self<PauseMenu>()), Utils::localize("Resume"));
+                                                 closing(self<PauseMenu>()), Utils::localize("Resume"), {}, false);
     MusicHandler::setPaused(true);
 }
 
@@ -59,8 +58,9 @@ void HelpMenuFullscreen::setUp() {
     StageModalMenu::setUp();
     if (!_gfx)
         return;
-    _firstButton = QuibButton::replaceButton(_gfx->memberAs<SimpleButton>("playButton"),
-                                             closing(self<HelpMenuFullscreen>()), Utils::localize("Continue"));
+    _firstButton =
+        QuibButton::replaceButton(_gfx->memberAs<SimpleButton>("playButton"), closing(self<HelpMenuFullscreen>()),
+                                  Utils::localize("Continue"), {}, false);
     for (const char* name : {"limbs", "muscles", "controls"})
         if (auto drawn = _gfx->member(name))
             drawn->setMouseEnabled(false);
@@ -166,12 +166,13 @@ void CreditsMenu::setUp() {
             if (auto named =
                     QuibButton::replaceButton(_team->memberAs<SimpleButton>(name), page(address), std::string(text)))
                 named->setLineWidth();
-        _testersButton = QuibButton::replaceButton(_team->memberAs<SimpleButton>("testersButton"),
-                                                   act(&CreditsMenu::showTesters), Utils::localize("And Also..."));
+        _testersButton =
+            QuibButton::replaceButton(_team->memberAs<SimpleButton>("testersButton"), act(&CreditsMenu::showTesters),
+                                      Utils::localize("And Also..."), {}, false);
     }
     if (_testers)
         _backButton = QuibButton::replaceButton(_testers->memberAs<SimpleButton>("backButton"),
-                                                act(&CreditsMenu::hideTesters), Utils::localize("Back"));
+                                                act(&CreditsMenu::hideTesters), Utils::localize("Back"), {}, false);
     hideTesters();
 }
 

@@ -96,14 +96,15 @@ void OptionsMenu::buildMainPanel() {
         if (_muteButton)
             _muteButton->setSelected(!user.isMuted());
     }
+    // The caption sits in the middle of each drawn button, so the key highlight frames the whole of it.
     auto make = [&](const char* name, QuibButton::ClickFunction click, std::optional<std::string> text,
-                    bool longButton = true) {
+                    bool longButton = false) {
         if (auto made = QuibButton::replaceButton(panel->memberAs<SimpleButton>(name), std::move(click),
                                                   std::move(text), {}, longButton))
             _buttons[name] = made;
     };
-    make("labelMusic", act([](OptionsMenu& m) { m.toggleVolume(true); }), {}, false);
-    make("labelSound", act([](OptionsMenu& m) { m.toggleVolume(false); }), {}, false);
+    make("labelMusic", act([](OptionsMenu& m) { m.toggleVolume(true); }), {});
+    make("labelSound", act([](OptionsMenu& m) { m.toggleVolume(false); }), {});
     make("graphicsButton", act([](OptionsMenu& m) { m.showPanel(PANEL_GRAPHICS); }), Utils::localize("Graphics"));
     make("contactButton", act([](OptionsMenu& m) { m.showPanel(PANEL_CONTACT); }), Utils::localize("ContactUs"));
     make("resetButton", act([](OptionsMenu& m) { m.resetClicked(); }), Utils::localize(RESET));

@@ -9,7 +9,9 @@
 #include "screens/ScreenClips.h"
 #include "screens/menus/MenuHooks.h"
 #include "screens/menus/OptionsMenu.h"
+#include "world/levels/Level.h"
 #include "world/levels/LevelList.h"
+#include "world/levels/XmlParser.h"
 
 using platform::clips::SimpleButton;
 
@@ -47,28 +49,30 @@ void SystemMenu::setUp() {
                                               else
                                                   MenuManager::loadOvermap();
                                           }),
-                                          std::string("To map"));
+                                          std::string("To map"), {}, false);
     auto replay = QuibButton::replaceButton(button("replayLevelButton"), act(&SystemMenu::restartLevel),
-                                            std::string("Restart Level"));
-    auto next =
-        QuibButton::replaceButton(button("nextLevelButton"), act(&SystemMenu::nextLevel), std::string("Next level"));
-    auto options = QuibButton::replaceButton(
-        button("optionsButton"), closeAfter([] { MenuManager::showOptionsMenu(); }), Utils::localize("Options"));
+                                            std::string("Restart Level"), {}, false);
+    auto next = QuibButton::replaceButton(button("nextLevelButton"), act(&SystemMenu::nextLevel),
+                                          std::string("Next level"), {}, false);
+    auto options =
+        QuibButton::replaceButton(button("optionsButton"), closeAfter([] { MenuManager::showOptionsMenu(); }),
+                                  Utils::localize("Options"), {}, false);
     std::shared_ptr<QuibButton> fullscreen;
     if (Config::MOBILE_VERSION)
         drop("fullscreenButton");
     else
         fullscreen = QuibButton::replaceButton(
-            button("fullscreenButton"), [] { OptionsMenu::toggleFullscreen(); }, Utils::localize("Fullscreen"));
+            button("fullscreenButton"), [] { OptionsMenu::toggleFullscreen(); }, Utils::localize("Fullscreen"), {},
+            false);
     if (MenuManager::isShowingLevelEditor())
         QuibButton::replaceButton(button("saveButton"), closeAfter([] { MenuManager::showSave("saveLevel"); }),
-                                  Utils::localize("Save"));
+                                  Utils::localize("Save"), {}, false);
     else
         drop("saveButton");
     std::shared_ptr<QuibButton> quit;
     if (Config::MOBILE_VERSION) {
         quit = QuibButton::replaceButton(
-            button("quitButton"), [] { MenuManager::showMain(); }, Utils::localize("MainMenu"));
+            button("quitButton"), [] { MenuManager::showMain(); }, Utils::localize("MainMenu"), {}, false);
     } else {
         auto holder = std::make_shared<std::weak_ptr<QuibButton>>();
         quit = QuibButton::replaceButton(
@@ -77,7 +81,7 @@ void SystemMenu::setUp() {
                 if (auto q = holder->lock())
                     quitClicked(*q);
             },
-            Utils::localize("QuitGame"));
+            Utils::localize("QuitGame"), {}, false);
         *holder = quit;
     }
     if (auto container = _gfx->member("muteButton"))
@@ -111,9 +115,57 @@ void SystemMenu::setUp() {
     }
 }
 
+std::optional<LoadedLevel> SystemMenu::levelBeingPlayed() {
+    auto* manager = MenuManager::i();
+    auto screen = manager ? manager->currentMenu() : nullptr;
+    if (!screen || !isLevelPlay(screen->kind()))
+        return std::nullopt;
+    if (auto level = screen->playedLevel())
+        return level;
+    // A play screen that names no level plays the current one.
+    if (!Level::isSet())
+        return std::nullopt;
+    const auto level = Level::i();
+    LoadedLevel current;
+    current.level = level;
+    current.levelId = level->levelId;
+    current.character = level->character;
+    current.itemName = level->itemName();
+    current.loadedFromWorkingDir = level->isLoadedFromWorkingDir;
+    current.levelFileName = level->levelFileName;
+    return current;
+}
+
+std::optional<LoadedLevel> SystemMenu::rereadWorkingLevel(const LoadedLevel& played) {
+    const auto before = played.level;
+    if (!before || !before->levelXml)
+        return std::nullopt;
+    auto again = platform::create<Level>(before->levelId, *before->character);
+    try {
+        XmlParser::parseLevelXml(*before->levelXml, *again, before->levelFileName);
+    } catch (const std::exception& error) {
+        Utils::logError("Restart Level: " + before->levelFileName + " can't be read again, ", error.what());
+        Level::setI(before);
+        return std::nullopt;
+    }
+    again->levelXml = before->levelXml;
+    again->isLoadedFromWorkingDir = true;
+    LoadedLevel loaded = played;
+    loaded.level = again;
+    loaded.itemName = again->itemName();
+    return loaded;
+}
+
 void SystemMenu::restartLevel() {
-    auto game = MenuManager::i() ? MenuManager::i()->currentMenu() : nullptr;
-    auto level = game ? game->playedLevel() : std::nullopt;
+    const auto level = levelBeingPlayed();
+    if (level && level->loadedFromWorkingDir) {
+        // A level of the working folder has no id to load by: it is read again from the document of its file.
+        if (auto again = rereadWorkingLevel(*level)) {
+            close();
+            MenuManager::finishPlayLevel(again);
+        }
+        return;
+    }
     if (!level || level->levelId <= 0 || !LevelList::i().getLevelXml(level->levelId)) {
         // Nothing here can be played again: the dialog stays, and no screen is left without a level.
         Utils::log("Restart Level: no level to restart");
@@ -125,9 +177,8 @@ void SystemMenu::restartLevel() {
 
 void SystemMenu::nextLevel() {
     auto* manager = MenuManager::i();
-    auto game = manager ? manager->currentMenu() : nullptr;
-    auto level = game ? game->playedLevel() : std::nullopt;
-    if (!level) {
+    const auto level = levelBeingPlayed();
+    if (!manager || !level) {
         Utils::log("Next level: no level is being played");
         return;
     }

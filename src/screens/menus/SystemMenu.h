@@ -1,8 +1,10 @@
 #pragma once
 
+#include "screens/ScreenRoutes.h"
 #include "screens/StageModalMenu.h"
 
 #include <memory>
+#include <optional>
 
 /// The in-game menu: to the map, restart, next level, options, full screen, save (in the editor), mute and quit.
 class SystemMenu : public StageModalMenu {
@@ -15,12 +17,17 @@ public:
     /// The quit button's two clicks: the first asks, the second exits.
     static void quitClicked(QuibButton& button);
 
+    /// The level of the level-play screen showing, or none over any other screen.
+    static std::optional<LoadedLevel> levelBeingPlayed();
+
     const std::shared_ptr<QuibButton>& muteButton() const { return _muteButton; }
 
 protected:
     void setUp() override;
 
 private:
+    /// The played working-folder level read afresh from its document; none when it can't be.
+    static std::optional<LoadedLevel> rereadWorkingLevel(const LoadedLevel& played);
     void restartLevel();
     void nextLevel();
 

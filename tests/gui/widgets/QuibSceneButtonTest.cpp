@@ -2,6 +2,7 @@
 
 #include "LogCapture.h"
 #include "OffscreenGl.h"
+#include "gui/widgets/QuibShapes.h"
 #include "platform/base/Singletons.h"
 #include "platform/clips/ClipLibrary.h"
 #include "platform/scene/Stage.h"
@@ -15,6 +16,35 @@ namespace {
 std::shared_ptr<platform::clips::SimpleButton> drawnCornerButton(platform::clips::ClipLibrary& library) {
     auto clip = library.create("SprSystemMenuButton");
     return clip ? clip->memberAs<platform::clips::SimpleButton>("button") : nullptr;
+}
+
+// A drawn button whose every state is one square of the given side.
+std::shared_ptr<platform::clips::SimpleButton> squareButton(const std::string& name, double side) {
+    auto button = platform::create<platform::clips::SimpleButton>();
+    button->setName(name);
+    auto art = [side] {
+        auto clip = platform::create<platform::clips::Clip>();
+        clip->addChild(QuibShapes::rectangle({0, 0, side, side}, platform::Color::rgb(0x336699)));
+        return clip;
+    };
+    button->setUpState(art());
+    button->setOverState(art());
+    button->setDownState(art());
+    button->setHitState(art());
+    return button;
+}
+
+std::shared_ptr<platform::clips::Clip> checkbox(platform::clips::Clip& parent, const std::string& name,
+                                                std::vector<std::shared_ptr<platform::clips::SimpleButton>> states) {
+    auto box = platform::create<platform::clips::Clip>();
+    box->setName(name);
+    for (const auto& state : states) {
+        box->addChild(state);
+        box->setMember(state->name(), state);
+    }
+    parent.addChild(box);
+    parent.setMember(name, box);
+    return box;
 }
 
 struct Pressing {
@@ -92,4 +122,37 @@ TEST(QuibSceneButton, AFailingClickIsLoggedAndAnsweredWithTheNotice) {
     const auto errors = p.log.takeErrors();
     EXPECT_NE(errors.find("button click err , broken"), std::string::npos) << errors;
     EXPECT_NE(errors.find("Something bad happened."), std::string::npos) << errors;
+}
+
+// Boxes drawn side by side share a parent; one drawn with a single button must not pick up its neighbour's
+// deselected art once the neighbour's children have joined that parent.
+TEST(QuibSceneButton, ACheckboxSwitchesToItsOwnStateArtOnly) {
+    testing_support::OffscreenGl gl{960, 540};
+    testing_support::LogCapture log;
+    auto panel = platform::create<platform::clips::Clip>();
+    auto wide = checkbox(*panel, "wideBox", {squareButton("selected", 100), squareButton("deselected", 100)});
+    auto small = checkbox(*panel, "smallBox", {squareButton("selected", 30)});
+    auto first = QuibSceneButton::fromCheckbox(wide);
+    auto second = QuibSceneButton::fromCheckbox(small);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->numSelectedStates(), 2);
+
+    const auto shownWidth = [](const QuibSceneButton& button) { return button.upState()->bounds().width; };
+    const auto selectedArt = second->upState();
+    second->setSelected(false);
+    EXPECT_EQ(second->selectedState(), 1);
+    EXPECT_NE(second->upState(), selectedArt);
+    EXPECT_LT(shownWidth(*second), 60);
+    const auto deselectedArt = second->upState();
+    second->setSelectedState(2);
+    EXPECT_EQ(second->upState(), deselectedArt) << "without a third state the art stays";
+    second->setSelected(true);
+    EXPECT_EQ(second->upState(), selectedArt);
+
+    first->setSelected(false);
+    EXPECT_GT(shownWidth(*first), 90);
+    EXPECT_EQ(QuibSceneButton::fromCheckbox(platform::create<platform::clips::Clip>()), nullptr);
+    EXPECT_NE(log.takeErrors().find("null selected button"), std::string::npos);
+    platform::Singletons::destroyAll();
 }
