@@ -31,7 +31,7 @@ namespace {
 platform::TouchPhase phaseOf(const platform::clips::PointerEvent& event) {
     if (event.type() == "mouseDown")
         return platform::TouchPhase::Began;
-    if (event.type() == "touchEnd")
+    if (event.type() == "mouseUp")
         return platform::TouchPhase::Ended;
     return event.buttonDown ? platform::TouchPhase::Moved : platform::TouchPhase::Hover;
 }
@@ -196,8 +196,8 @@ void Application::connectInput() {
 
 void Application::passOnToGpu(platform::clips::ClipEvent& event) {
     if (auto* pointer = dynamic_cast<platform::clips::PointerEvent*>(&event)) {
-        // A release reaches the GPU layer as its touch end alone, so that it ends the touch exactly once.
-        if (event.type() == "mouseUp" || event.type() == "click")
+        // The native stage passes a release on as its "mouseUp" alone, so that it ends the touch exactly once.
+        if (event.type() == "click")
             return;
         _gpuStage->touch(0, phaseOf(*pointer), pointer->stagePosition.x, pointer->stagePosition.y);
     } else if (auto* key = dynamic_cast<platform::clips::KeyEvent*>(&event)) {
