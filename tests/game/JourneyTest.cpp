@@ -282,3 +282,36 @@ TEST(CornerButtons, TakeARealClickInALetterboxedWindow) {
         << "the system-menu button opens the system menu";
     std::filesystem::remove_all(folder);
 }
+
+// Fifty additive blobs heap up in the wave's middle: soft, faint pictures keep it a sea colour there instead of
+// a blown-out white.
+TEST(BetweenWorlds, TheWaveStaysAColourWhereItsBlobsHeapUp) {
+    testing_support::GameDriver game;
+    game.expectError("Couldn't load external sound/music");
+    ASSERT_TRUE(game.passTheSplash());
+    GameCookie::i().setPlayedIntro(true, Character::FIREBALL);
+    // The second flight sends its wave without waiting for the cannon to come forward.
+    GameCookie::i().setCurrentWorldId(2, Character::FIREBALL);
+    MenuManager::moveToNextWorld();
+    ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::BetweenWorldsGame); }, 300));
+    const auto view = std::dynamic_pointer_cast<BetweenWorldsView>(current()->arenaView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(game.stepUntil([&] { return view->wave() && view->wave()->position.x < 1300; }, 2000));
+    keepShot(game, "between-wave");
+    const auto shot = game.screenshot();
+    const auto& stage = game.application().gpuStage();
+    const auto centre = view->wave()->display()->localToGlobal({0, 0});
+    const auto& port = stage.viewport();
+    const double scale = port.width / stage.stageWidth();
+    const int cx = int(port.x + centre.x * scale), cy = int(port.y + centre.y * scale);
+    const int reach = int(view->wave()->size() * 0.25 * scale);
+    int white = 0, all = 0;
+    for (int y = std::max(0, cy - reach); y < std::min(shot.height(), cy + reach); ++y)
+        for (int x = std::max(0, cx - reach); x < std::min(shot.width(), cx + reach); ++x, ++all) {
+            const auto p = shot.at(x, y);
+            if ((p >> 24) > 235 && ((p >> 16) & 0xFF) > 235 && ((p >> 8) & 0xFF) > 235)
+                ++white;
+        }
+    ASSERT_GT(all, 1000) << "the wave's middle is on screen";
+    EXPECT_LT(white, all / 20) << white << " of " << all << " pixels of the wave's middle are white";
+}
