@@ -298,20 +298,25 @@ TEST(BetweenWorlds, TheWaveStaysAColourWhereItsBlobsHeapUp) {
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(game.stepUntil([&] { return view->wave() && view->wave()->position.x < 1300; }, 2000));
     keepShot(game, "between-wave");
+    // Only the whiteness the wave itself brings counts: the same frame drawn without it is the reference.
+    const auto& display = view->wave()->display();
     const auto shot = game.screenshot();
+    display->visible = false;
+    const auto without = game.screenshot();
+    display->visible = true;
     const auto& stage = game.application().gpuStage();
-    const auto centre = view->wave()->display()->localToGlobal({0, 0});
+    const auto centre = display->localToGlobal({0, 0});
     const auto& port = stage.viewport();
     const double scale = port.width / stage.stageWidth();
     const int cx = int(port.x + centre.x * scale), cy = int(port.y + centre.y * scale);
     const int reach = int(view->wave()->size() * 0.25 * scale);
+    const auto isWhite = [](std::uint32_t p) {
+        return (p >> 24) > 235 && ((p >> 16) & 0xFF) > 235 && ((p >> 8) & 0xFF) > 235;
+    };
     int white = 0, all = 0;
     for (int y = std::max(0, cy - reach); y < std::min(shot.height(), cy + reach); ++y)
-        for (int x = std::max(0, cx - reach); x < std::min(shot.width(), cx + reach); ++x, ++all) {
-            const auto p = shot.at(x, y);
-            if ((p >> 24) > 235 && ((p >> 16) & 0xFF) > 235 && ((p >> 8) & 0xFF) > 235)
-                ++white;
-        }
+        for (int x = std::max(0, cx - reach); x < std::min(shot.width(), cx + reach); ++x, ++all)
+            white += isWhite(shot.at(x, y)) && !isWhite(without.at(x, y));
     ASSERT_GT(all, 1000) << "the wave's middle is on screen";
     EXPECT_LT(white, all / 20) << white << " of " << all << " pixels of the wave's middle are white";
 }
