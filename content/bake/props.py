@@ -436,9 +436,12 @@ def intro_foreground():
 
 
 def wave_element():
-    svg = canvas(128, 92, 100, 50)
-    svg.add('<path d="M0 50V26Q25 4 50 26T100 26V50Z" fill="#7fe6ff" opacity=".8"/>'
-            '<path d="M0 26Q25 4 50 26T100 26" fill="none" stroke="#ffffff" stroke-width="3"/>')
+    """A soft round puff of spray. The between-worlds wave heaps fifty of them additively, so each is faint and of
+    a deep sea blue with a paler core: where they pile up the wave brightens to aqua and never burns to white."""
+    svg = canvas(128, 92)
+    spray = svg.radial([(0, "#8ae4ff", 0.85), (0.3, "#52bcec", 0.62), (0.62, "#2a7ecc", 0.26), (0.85, "#1a5aa8", 0.07),
+                        (1, "#1a5aa8", 0)])
+    svg.add(f'<circle cx="50" cy="50" r="50" fill="{spray}"/>')
     return svg.text()
 
 

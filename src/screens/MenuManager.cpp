@@ -227,6 +227,27 @@ void MenuManager::showNotice(const std::string& message, bool immediate, bool au
     i()->loadMenu(platform::create<NoticeMenu>(message, immediate, automaticallyGoAway));
 }
 
+void MenuManager::showLoadingNotice(const std::string& message) {
+    Utils::log("Showing notice: ", message);
+    auto* m = i();
+    if (!m) {
+        Utils::logError("Too early to call MenuManager.showLoadingNotice");
+        return;
+    }
+    auto notice = platform::create<NoticeMenu>(message, true);
+    m->_loadingNotice = notice;
+    m->loadMenu(notice);
+}
+
+void MenuManager::closeLoadingNotice() {
+    auto* m = i();
+    if (!m)
+        return;
+    if (auto notice = m->_loadingNotice.lock(); notice && !notice->closed)
+        notice->close();
+    m->_loadingNotice.reset();
+}
+
 void MenuManager::hideNotice() {
     auto* m = i();
     if (!m || m->_currentStageMenus.empty())

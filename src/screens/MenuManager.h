@@ -106,6 +106,9 @@ public:
     static void showMain(const Character* character = nullptr);
     static void showNotice(const std::string& message, bool immediate = false, bool automaticallyGoAway = true);
     static void hideNotice();
+    /// The notice shown while a level loads; it stays until the level is shown, which takes it away at once.
+    static void showLoadingNotice(const std::string& message);
+    static void closeLoadingNotice();
 
     // Routing.
     static void loadOvermap(int worldId = 0, const Character* character = nullptr, bool fromLaterWorld = false,
@@ -178,6 +181,7 @@ private:
     bool _changing = false;
     std::function<void()> _heldRequest;
     int _routeGeneration = 0;
+    std::weak_ptr<NoticeMenu> _loadingNotice;
 };
 
 template <class T>

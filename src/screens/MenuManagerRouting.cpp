@@ -135,7 +135,7 @@ void MenuManager::playLevel(int levelId, const Character& character, bool showLo
 
 void MenuManager::playLevelNow(int levelId, const Character& character, bool showLoading) {
     if (showLoading) {
-        showNotice(Utils::localize("loading"), true);
+        showLoadingNotice(Utils::localize("loading"));
         unloadCurrent();
         continueRoute([this, levelId, &character] { playLevelNow(levelId, character, false); });
         return;
@@ -172,7 +172,7 @@ void MenuManager::finishPlayLevelNow(std::optional<LoadedLevel> level, bool show
         return;
     }
     if (showLoading) {
-        showNotice(Utils::localize("loadingLevel", level->itemName), true);
+        showLoadingNotice(Utils::localize("loadingLevel", level->itemName));
         continueRoute([this, level] { finishPlayLevelNow(level, false); });
         return;
     }
@@ -191,7 +191,7 @@ void MenuManager::editLevel(int levelId, bool showLoading) {
 
 void MenuManager::editLevelNow(int levelId, bool showLoading) {
     if (showLoading) {
-        showNotice(Utils::localize("loading"), true);
+        showLoadingNotice(Utils::localize("loading"));
         continueRoute([this, levelId] { editLevelNow(levelId, false); });
         return;
     }

@@ -44,6 +44,11 @@ void NoticeMenu::setUp() {
     }
     if (auto field = _gfx->memberAs<platform::clips::TextField>("message")) {
         field->setText(_message);
+        // The text keeps its right edge and grows to the left, so a long message is never cut off.
+        if (auto box = field->box(); field->textWidth() > box.width) {
+            const double extra = field->textWidth() - box.width;
+            field->setBox({box.x - extra, box.y, box.width + extra, box.height});
+        }
         if (auto bg = _gfx->member("bg")) {
             const double drawn = bg->width();
             const double wanted = std::max(field->textWidth() + TEXT_MARGIN, MIN_WIDTH);

@@ -1,10 +1,12 @@
 #include "GameDriver.h"
 #include "core/Character.h"
 #include "core/cookies/GameCookie.h"
+#include "gui/widgets/QuibSceneButton.h"
 #include "screens/MenuManager.h"
 #include "screens/cutScenes/CutSceneViews.h"
 #include "screens/play/AbilityDeckInterface.h"
 #include "screens/play/Game.h"
+#include "screens/play/GameView.h"
 #include "screens/tutorials/TutorialView.h"
 #include "world/GameState.h"
 #include "world/arena/ArenaState.h"
@@ -243,3 +245,78 @@ TEST_P(BetweenWorlds, TheFlightRunsToItsNextScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, BetweenWorlds, testing::Values(1, 2, 3, 4));
+
+namespace {
+
+/// Clicks the middle of a button of the GPU layer through the window, where a player's pointer would be.
+void clickOnWindow(testing_support::GameDriver& game, const platform::DisplayObject& button) {
+    const auto& stage = game.application().gpuStage();
+    const auto box = button.getBounds(&stage);
+    const auto& view = stage.viewport();
+    const double scale = view.width / stage.stageWidth();
+    game.clickAt({view.x + (box.x + box.width / 2) * scale, view.y + (box.y + box.height / 2) * scale});
+}
+
+} // namespace
+
+// The window is larger than the view and of another shape, so the view sits letterboxed inside it.
+TEST(CornerButtons, TakeARealClickInALetterboxedWindow) {
+    const auto folder = freshFolder("marrowick-corner-buttons");
+    testing_support::GameDriver game({.saveFolder = folder, .windowWidth = 1280, .windowHeight = 900});
+    ASSERT_TRUE(game.passTheSplash());
+    ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::IntroGame); }, 300));
+    const auto skip = current()->gameView()->skipButton();
+    ASSERT_NE(skip, nullptr);
+    ASSERT_NE(skip->stage(), nullptr) << "the intro shows its skip button";
+    game.step(40);
+    clickOnWindow(game, *skip);
+    const int first = LevelList::i().getLevelIds(1).at(0);
+    ASSERT_TRUE(game.stepUntil([&] { return playingLevel(first); }, 300)) << "the skip leads to the first level";
+
+    const auto system = current()->gameView()->systemButton();
+    ASSERT_NE(system, nullptr);
+    ASSERT_NE(system->stage(), nullptr) << "a level shows the system-menu button";
+    game.step(10);
+    clickOnWindow(game, *system);
+    EXPECT_TRUE(game.stepUntil([] { return MenuManager::isShowing(ScreenKind::SystemMenu); }, 60))
+        << "the system-menu button opens the system menu";
+    std::filesystem::remove_all(folder);
+}
+
+// Fifty additive blobs heap up in the wave's middle: soft, faint pictures keep it a sea colour there instead of
+// a blown-out white.
+TEST(BetweenWorlds, TheWaveStaysAColourWhereItsBlobsHeapUp) {
+    testing_support::GameDriver game;
+    game.expectError("Couldn't load external sound/music");
+    ASSERT_TRUE(game.passTheSplash());
+    GameCookie::i().setPlayedIntro(true, Character::FIREBALL);
+    // The second flight sends its wave without waiting for the cannon to come forward.
+    GameCookie::i().setCurrentWorldId(2, Character::FIREBALL);
+    MenuManager::moveToNextWorld();
+    ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::BetweenWorldsGame); }, 300));
+    const auto view = std::dynamic_pointer_cast<BetweenWorldsView>(current()->arenaView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(game.stepUntil([&] { return view->wave() && view->wave()->position.x < 1300; }, 2000));
+    keepShot(game, "between-wave");
+    // Only the whiteness the wave itself brings counts: the same frame drawn without it is the reference.
+    const auto& display = view->wave()->display();
+    const auto shot = game.screenshot();
+    display->visible = false;
+    const auto without = game.screenshot();
+    display->visible = true;
+    const auto& stage = game.application().gpuStage();
+    const auto centre = display->localToGlobal({0, 0});
+    const auto& port = stage.viewport();
+    const double scale = port.width / stage.stageWidth();
+    const int cx = int(port.x + centre.x * scale), cy = int(port.y + centre.y * scale);
+    const int reach = int(view->wave()->size() * 0.25 * scale);
+    const auto isWhite = [](std::uint32_t p) {
+        return (p >> 24) > 235 && ((p >> 16) & 0xFF) > 235 && ((p >> 8) & 0xFF) > 235;
+    };
+    int white = 0, all = 0;
+    for (int y = std::max(0, cy - reach); y < std::min(shot.height(), cy + reach); ++y)
+        for (int x = std::max(0, cx - reach); x < std::min(shot.width(), cx + reach); ++x, ++all)
+            white += isWhite(shot.at(x, y)) && !isWhite(without.at(x, y));
+    ASSERT_GT(all, 1000) << "the wave's middle is on screen";
+    EXPECT_LT(white, all / 20) << white << " of " << all << " pixels of the wave's middle are white";
+}

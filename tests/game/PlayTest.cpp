@@ -60,6 +60,7 @@ TEST(Play, TheFirstLevelIsPlayedWithTheActionKeyIntoTheNextLevel) {
     MenuManager::playLevel(14, Character::FIREBALL);
     ASSERT_TRUE(game.stepUntil(
         [] { return playing() && playing()->kind() == ScreenKind::Game && playing()->takesInput(); }, 300));
+    EXPECT_FALSE(MenuManager::isShowing(ScreenKind::Notice)) << "the loading notice is gone when the level shows";
     const auto screen = playing();
     auto view = screen->arenaView();
     ASSERT_NE(view, nullptr);

@@ -185,7 +185,7 @@ TEST(Notices, TheGenericFailureShowsFourTimesARun) {
     EXPECT_NE(shownNotice(*s.manager), nullptr) << "other notices are never counted";
 }
 
-TEST(Notices, WidenToTheLeftForALongText) {
+TEST(Notices, WidenToTheLeftForALongTextAndNeverCutItOff) {
     ScreenFixture s;
     s.start();
     const struct {
@@ -194,11 +194,18 @@ TEST(Notices, WidenToTheLeftForALongText) {
     } cases[] = {{"Hi", false}, {"A notice with a much longer message than the drawn box holds", true}};
     auto drawn = ScreenClips::create("SprNoticeMenu")->member("bg");
     const double drawnRight = drawn->x() + drawn->width();
+    const double drawnTextRight =
+        ScreenClips::create("SprNoticeMenu")->memberAs<platform::clips::TextField>("message")->box().right();
     for (const auto& c : cases) {
         MenuManager::showNotice(c.text, true);
-        auto bg = shownNotice(*s.manager)->gfx()->member("bg");
+        const auto& gfx = shownNotice(*s.manager)->gfx();
+        auto bg = gfx->member("bg");
         EXPECT_NEAR(bg->x() + bg->width(), drawnRight, 1e-6) << "the right edge stays where it was drawn: " << c.text;
         EXPECT_EQ(bg->width() > 201, c.wider) << c.text;
+        const auto field = gfx->memberAs<platform::clips::TextField>("message");
+        EXPECT_GE(field->box().width, field->textWidth()) << "the whole text fits its field: " << c.text;
+        EXPECT_NEAR(field->box().right(), drawnTextRight, 1e-6) << c.text;
+        EXPECT_LE(bg->x(), field->box().x) << "the background reaches past the text: " << c.text;
     }
 }
 
@@ -259,4 +266,20 @@ TEST(StageMenuNavigation, TheFirstArrowShowsTheStartAndLaterOnesFollowTheNeighbo
     EXPECT_TRUE(screen->bottom->hilighted());
     s.press(39);
     EXPECT_EQ(screen->selectedButton(), screen->bottom);
+}
+
+TEST(Notices, TheLoadingNoticeGoesAtOnceWhenTheLevelIsShown) {
+    ScreenFixture s;
+    s.start();
+    MenuManager::showLoadingNotice("loading Level...");
+    ASSERT_NE(shownNotice(*s.manager), nullptr);
+    EXPECT_EQ(shownNotice(*s.manager)->offset(), 0) << "it is up at once";
+    MenuManager::closeLoadingNotice();
+    EXPECT_EQ(shownNotice(*s.manager), nullptr) << "no slide down into the level";
+
+    MenuManager::showLoadingNotice("loading Level...");
+    MenuManager::showNotice("Failed to load level.");
+    MenuManager::closeLoadingNotice();
+    ASSERT_NE(shownNotice(*s.manager), nullptr) << "a notice that replaced it stays";
+    EXPECT_EQ(shownNotice(*s.manager)->message(), "Failed to load level.");
 }

@@ -102,6 +102,7 @@ void Game::start() {
     Utils::log("Starting Game");
     try {
         Menu::start();
+        MenuManager::closeLoadingNotice();
         _gameController->start();
         GameState::i().running = true;
     } catch (const std::exception& error) {
