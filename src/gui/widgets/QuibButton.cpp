@@ -106,6 +106,21 @@ std::shared_ptr<QuibButton> QuibButton::replaceButton(const std::shared_ptr<Simp
     return button;
 }
 
+std::shared_ptr<platform::clips::SimpleButton>
+QuibButton::splitOneButtonCheckbox(platform::clips::SimpleButton& selected) {
+    auto deselected = platform::create<platform::clips::SimpleButton>();
+    deselected->setName("deselected");
+    const auto up = selected.upState();
+    const auto over = selected.overState() ? selected.overState() : up;
+    deselected->setUpState(up);
+    deselected->setOverState(up);
+    deselected->setDownState(up);
+    selected.setUpState(over);
+    selected.setOverState(over);
+    selected.setDownState(over);
+    return deselected;
+}
+
 std::shared_ptr<QuibButton> QuibButton::replaceCheckbox(const std::shared_ptr<Clip>& container,
                                                         ClickFunction clickFunction, std::optional<std::string> text,
                                                         std::optional<std::string> tooltipKey) {
@@ -125,18 +140,8 @@ std::shared_ptr<QuibButton> QuibButton::replaceCheckbox(const std::shared_ptr<Cl
         parent->removeChild(container);
     }
     auto deselected = container->memberAs<SimpleButton>("deselected");
-    if (!deselected) {
-        // A check box drawn as one button shows its over art when selected and its up art when not.
-        deselected = platform::create<SimpleButton>();
-        auto up = selected->upState();
-        auto over = selected->overState() ? selected->overState() : up;
-        deselected->setUpState(up);
-        deselected->setOverState(up);
-        deselected->setDownState(up);
-        selected->setUpState(over);
-        selected->setOverState(over);
-        selected->setDownState(over);
-    }
+    if (!deselected)
+        deselected = splitOneButtonCheckbox(*selected);
     auto button = replaceButton(selected, std::move(clickFunction), std::move(text), std::move(tooltipKey));
     button->longButton = false;
     button->addOriginalButton(deselected, 1);

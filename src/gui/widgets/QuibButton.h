@@ -39,6 +39,10 @@ public:
                                                        ClickFunction clickFunction = {},
                                                        std::optional<std::string> text = {},
                                                        std::optional<std::string> tooltipKey = {});
+    /// A check box drawn as one button shows its over art when selected and its up art when not: this makes the
+    /// `deselected` button of its up art and leaves `selected` showing its over art in every state.
+    static std::shared_ptr<platform::clips::SimpleButton>
+    splitOneButtonCheckbox(platform::clips::SimpleButton& selected);
 
     /// Sounds and cursors belong to later layers: the blip's name ("menuBlipV1".."menuBlipV4") and the hand
     /// cursor go through these when set.

@@ -149,19 +149,8 @@ std::shared_ptr<QuibSceneButton> QuibSceneButton::fromCheckbox(const std::shared
         Utils::logError("Could not create QuibButton checkbox with null selected button");
         return nullptr;
     }
-    if (!deselected) {
-        // A box drawn as one button shows its over art when selected and its up art when not.
-        deselected = platform::create<SimpleButton>();
-        deselected->setName("deselected");
-        const auto up = selected->upState();
-        const auto over = selected->overState() ? selected->overState() : up;
-        deselected->setUpState(up);
-        deselected->setOverState(up);
-        deselected->setDownState(up);
-        selected->setUpState(over);
-        selected->setOverState(over);
-        selected->setDownState(over);
-    }
+    if (!deselected)
+        deselected = QuibButton::splitOneButtonCheckbox(*selected);
     auto button = fromSimpleButton(selected, std::move(clickFunction), buttonTextKey, sharedClasses, useOverForDown,
                                    name + selected->name());
     if (!button)
