@@ -1,5 +1,6 @@
 #include "world/blocks/PhysicsObject.h"
 
+#include "core/utils/Utils.h"
 #include "platform/physics/World.h"
 #include "world/arena/ArenaState.h"
 #include "world/blocks/ShellTouchables.h"
@@ -196,4 +197,17 @@ bool isTerrainLike(const std::shared_ptr<PhysicsObject>& otherBody,
     if (!otherBody)
         return true;
     return otherBody->kind() == ObjectKind::door && otherFixture && !otherFixture->sensor();
+}
+
+platform::physics::RevoluteJointDef PhysicsObject::pinnedTo(const PhysicsObject& other,
+                                                            platform::Vec2 worldPoint) const {
+    const auto inFrameOf = [worldPoint](platform::Vec2 origin, double angle) {
+        return Utils::rotateVec(worldPoint - origin, -angle) / PIXELS_PER_METRE;
+    };
+    platform::physics::RevoluteJointDef def;
+    def.bodyA = _body;
+    def.bodyB = other.body();
+    def.localAnchorA = inFrameOf(*_pos, _rotation);
+    def.localAnchorB = inFrameOf(other.pos(), other.rotation());
+    return def;
 }

@@ -3,6 +3,7 @@
 #include "platform/base/EventDispatcher.h"
 #include "platform/base/Geometry.h"
 #include "platform/physics/Body.h"
+#include "platform/physics/Joints.h"
 #include "world/blocks/ObjectKind.h"
 
 #include <limits>
@@ -44,6 +45,8 @@ public:
     virtual void setAngle(double radians);
 
     const std::shared_ptr<platform::physics::Body>& body() const { return _body; }
+    /// A free revolute joint between this object's body and `other`'s, pinned at a point given in world pixels.
+    platform::physics::RevoluteJointDef pinnedTo(const PhysicsObject& other, platform::Vec2 worldPoint) const;
     const std::vector<std::shared_ptr<platform::physics::Fixture>>& fixtures() const { return _fixtures; }
     double fixtureOffsetRot() const { return _fixtureOffsetRot; }
     double mass() const { return _mass; }

@@ -22,10 +22,6 @@ constexpr double FLAILING_WIGGLE_AMOUNT = 12;
 constexpr double SHRAPNEL_RESTITUTION = 0.5;
 constexpr double SLOWEST_PUSHED_SPEED = 10;
 
-Vec2 inFrameOf(Vec2 worldPoint, Vec2 origin, double angle) {
-    return Utils::rotateVec(worldPoint - origin, -angle) / PhysicsObject::PIXELS_PER_METRE;
-}
-
 Vec2 unit(Vec2 v) {
     const double length = v.length();
     return length > 0 ? v / length : Vec2{};
@@ -56,11 +52,7 @@ void TentacleArmSegment::create(std::optional<physics::Filter>, std::optional<ph
     const auto parent = _attachTo.lock();
     if (!_body || !parent || !parent->body())
         return;
-    physics::RevoluteJointDef def;
-    def.bodyA = _body;
-    def.bodyB = parent->body();
-    def.localAnchorA = inFrameOf(_jointPoint, *_pos, _rotation);
-    def.localAnchorB = inFrameOf(_jointPoint, parent->pos(), parent->rotation());
+    auto def = pinnedTo(*parent, _jointPoint);
     def.enableMotor = true;
     def.motorSpeed = 0;
     def.maxMotorTorque = _armPosition == ARM_POSITION_FIRST ? _segmentForce : 0;

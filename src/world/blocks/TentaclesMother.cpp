@@ -20,10 +20,6 @@ constexpr double SEGMENT_CENTRE_Y = 40;
 constexpr double HUB_JOINT_Y = 0;
 constexpr double LINK_JOINT_Y = 100;
 
-Vec2 inFrameOf(Vec2 worldPoint, Vec2 origin, double angle) {
-    return Utils::rotateVec(worldPoint - origin, -angle) / PhysicsObject::PIXELS_PER_METRE;
-}
-
 } // namespace
 
 TentacleArmSegmentMother::TentacleArmSegmentMother(Vec2 pos, double rotation, std::shared_ptr<PhysicsObject> attachTo,
@@ -43,12 +39,7 @@ void TentacleArmSegmentMother::create(std::optional<physics::Filter>, std::optio
     const auto parent = _attachTo.lock();
     if (!_body || !parent || !parent->body())
         return;
-    physics::RevoluteJointDef def;
-    def.bodyA = _body;
-    def.bodyB = parent->body();
-    def.localAnchorA = inFrameOf(_jointPoint, *_pos, _rotation);
-    def.localAnchorB = inFrameOf(_jointPoint, parent->pos(), parent->rotation());
-    def.enableMotor = false;
+    auto def = pinnedTo(*parent, _jointPoint);
     _joint = ArenaState::i().world().createJoint(def);
     if (_armPosition == ARM_POSITION_LAST)
         WorldServices::follow("tentacleParticle", self<PhysicsObject>());
