@@ -2,6 +2,7 @@
 
 #include "GraphicsFixture.h"
 #include "OffscreenGl.h"
+#include "PixelTesting.h"
 #include "core/cookies/GraphicsCookie.h"
 #include "platform/base/Bitmap.h"
 #include "platform/scene/Stage.h"
@@ -41,29 +42,15 @@ protected:
 
     /// A texture of one colour (0xRRGGBBAA, straight), premultiplied as every upload is, repeating.
     static std::shared_ptr<platform::Texture> solidTexture(int width, int height, std::uint32_t rgba) {
-        platform::Bitmap bitmap(width, height);
-        const unsigned a = rgba & 0xff;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                auto* p = bitmap.row(y) + x * 4;
-                for (int c = 0; c < 3; ++c)
-                    p[c] = std::uint8_t((((rgba >> (24 - 8 * c)) & 0xff) * a + 127) / 255);
-                p[3] = std::uint8_t(a);
-            }
         platform::TextureOptions options;
         options.repeat = true;
-        return platform::Texture::fromBitmap(bitmap, options);
+        return testing_support::solidTexture(width, height, rgba, options);
     }
 };
 
 /// True when every channel of two 0xRRGGBB colours is within `tolerance`.
 inline bool near(std::uint32_t actual, std::uint32_t expected, int tolerance = 3) {
-    for (int shift : {16, 8, 0}) {
-        const int a = int((actual >> shift) & 0xff), e = int((expected >> shift) & 0xff);
-        if (a - e > tolerance || e - a > tolerance)
-            return false;
-    }
-    return true;
+    return testing_support::nearColour(actual, expected, tolerance);
 }
 
 } // namespace graphics_testing
