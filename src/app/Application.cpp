@@ -174,6 +174,7 @@ void Application::connectInput() {
         case Type::Up: _nativeStage->pointerUp(pointer.position); break;
         }
     };
+    callbacks.touch = [this](const platform::input::TouchEvent& touch) { fingerToPointer(touch); };
     callbacks.text = [this](const platform::input::TextEvent& text) { _nativeStage->textInput(text.text); };
     callbacks.resize = [this](const platform::input::ResizeEvent& resize) { resized(resize.drawableSize); };
     callbacks.activation = [this](bool active) {
@@ -194,6 +195,28 @@ void Application::connectInput() {
     _events->add([this](const SDL_Event& event) { return _gamepads->handle(event); });
 
     _nativeStage->setPassOn([this](platform::clips::ClipEvent& event) { passOnToGpu(event); });
+}
+
+void Application::fingerToPointer(const platform::input::TouchEvent& touch) {
+    // The mouse arrives as pointer events already. Of the fingers, the first one down is the pointer until it
+    // lifts; the others are ignored, so a second finger neither presses nor drags anything.
+    if (touch.mouse)
+        return;
+    using Phase = platform::input::TouchEvent::Phase;
+    if (touch.phase == Phase::Began && !_pointerFinger) {
+        _pointerFinger = touch.id;
+        _nativeStage->pointerMove(touch.position);
+        _nativeStage->pointerDown(touch.position);
+        return;
+    }
+    if (_pointerFinger != touch.id)
+        return;
+    if (touch.phase == Phase::Moved) {
+        _nativeStage->pointerMove(touch.position);
+    } else if (touch.phase == Phase::Ended) {
+        _pointerFinger.reset();
+        _nativeStage->pointerUp(touch.position);
+    }
 }
 
 void Application::passOnToGpu(platform::clips::ClipEvent& event) {

@@ -16,6 +16,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/storage/SettingsFile.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -96,6 +97,7 @@ public:
 
 private:
     void connectInput();
+    void fingerToPointer(const platform::input::TouchEvent& touch);
     void passOnToGpu(platform::clips::ClipEvent& event);
     void resized(platform::Vec2 drawable);
     void draw();
@@ -122,4 +124,6 @@ private:
     std::vector<std::function<void(bool)>> _activationListeners;
     std::unique_ptr<platform::audio::AudioDevice> _audio;
     bool _gpuRunning = true;
+    /// The finger that acts as the pointer on a touch screen, while it is down.
+    std::optional<std::int64_t> _pointerFinger;
 };

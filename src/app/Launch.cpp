@@ -4,6 +4,7 @@
 #include "app/Services.h"
 #include "app/TallowfenMobile.h"
 #include "core/Config.h"
+#include "core/cookies/CookieManager.h"
 #include "core/utils/LogUtils.h"
 #include "platform/runtime/Desktop.h"
 #include "screens/MenuManager.h"
@@ -43,6 +44,8 @@ std::shared_ptr<MarrowickSplash> launch(Application& application, BuildKind kind
     LogUtils::sinks().console = [&application](const std::string& line) { application.log(line); };
     // Everything the game reads at run time lies beside the executable, wherever it was copied to.
     Config::ASSETS_DIRECTORY = (application.gameFolder() / "").string();
+    // The stores may be read before the game's root is up: the mobile program's activation reads the sound setting.
+    CookieManager::setFolder(application.dataFolder());
     if (kind == BuildKind::Desktop) {
         Config::BUILD = Config::BUILD_DESKTOP;
         return platform::create<MarrowickSplash>(splashServices(application));

@@ -2,7 +2,6 @@
 
 #include "app/MarrowickSplash.h"
 #include "app/MousePointer.h"
-#include "core/cookies/CookieManager.h"
 #include "core/cookies/LogCookie.h"
 #include "core/utils/LogUtils.h"
 #include "core/utils/QuibUtils.h"
@@ -21,7 +20,6 @@ Marrowick::Marrowick(Application& application, MarrowickRoot::Loads loads)
 void Marrowick::setUp() {
     Clip::setUp();
     _main = this;
-    CookieManager::setFolder(_application.dataFolder());
     LogCookie::attachToLog();
     LogUtils::init();
     Utils::setInternetProbe(_application.http(), {.address = _application.settings().get("connectivityAddress")});

@@ -175,6 +175,15 @@ void GameDriver::clickAt(platform::Vec2 window) {
     step();
 }
 
+void GameDriver::tapAt(platform::Vec2 window, std::int64_t finger) {
+    auto& touch = _application->input().callbacks().touch;
+    using Phase = platform::input::TouchEvent::Phase;
+    touch(platform::input::TouchEvent{Phase::Began, window, finger, false});
+    step();
+    touch(platform::input::TouchEvent{Phase::Ended, window, finger, false});
+    step();
+}
+
 void GameDriver::drag(platform::Vec2 from, platform::Vec2 to, int steps) {
     auto& pointer = _application->input().callbacks().pointer;
     using Type = platform::input::PointerEvent::Type;
@@ -219,6 +228,15 @@ bool GameDriver::click(const std::string& name) {
         return false;
     const auto bounds = clip->bounds(nullptr);
     clickAt({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    return true;
+}
+
+bool GameDriver::tap(const std::string& name) {
+    const auto clip = findClip(name);
+    if (!clip)
+        return false;
+    const auto bounds = clip->bounds(nullptr);
+    tapAt({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/runtime/Clock.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -58,6 +59,10 @@ public:
     void clickAt(platform::Vec2 window);
     /// A click on the middle of the first visible clip of that name on the menu layer; false when there is none.
     bool click(const std::string& name);
+    /// A finger's tap at a point of the window, in drawable pixels, as a touch screen reports it.
+    void tapAt(platform::Vec2 window, std::int64_t finger = 1);
+    /// A tap on the middle of the first visible clip of that name on the menu layer; false when there is none.
+    bool tap(const std::string& name);
     /// A press at `from`, a move in `steps` frames to `to` and a release there, in drawable pixels.
     void drag(platform::Vec2 from, platform::Vec2 to, int steps = 4);
     /// Text typed into whatever has the keyboard focus.

@@ -131,21 +131,32 @@ TEST(Menus, VolumesAndGraphicsChoicesSurviveARestart) {
 
 TEST(Menus, TheMobileProgramOffersItsOwnButtons) {
     testing_support::GameDriver game({.kind = BuildKind::Mobile});
+    game.application().input().callbacks().activation(true); // the window gains the focus as it opens
     startOnTheMap(game);
     MenuManager::showMain();
     settle(game);
     ASSERT_TRUE(showing<MainMenu>());
     EXPECT_TRUE(game.findClip("logoNames_Mobile"));
     EXPECT_FALSE(game.findClip("googlePlayButtonScores")) << "no game service on this device";
+    EXPECT_FALSE(game.logged("keeping it in memory")) << "the mobile program keeps its progress on disk";
 
-    ASSERT_TRUE(game.click("optionsButton"));
+    // A touch screen's fingers work the menus; a second finger while the first is down presses nothing.
+    auto& touch = game.application().input().callbacks().touch;
+    using Phase = platform::input::TouchEvent::Phase;
+    touch({Phase::Began, {5, 5}, 7, false});
+    ASSERT_TRUE(game.tap("optionsButton"));
     settle(game);
+    EXPECT_FALSE(showing<OptionsMenu>());
+    touch({Phase::Ended, {5, 5}, 7, false});
+    ASSERT_TRUE(game.tap("optionsButton"));
+    settle(game);
+    ASSERT_TRUE(showing<OptionsMenu>());
     EXPECT_FALSE(game.findClip("fullscreenButton"));
     EXPECT_FALSE(game.findClip("quitButton"));
     game.pressKey(ESCAPE);
     settle(game);
 
-    ASSERT_TRUE(game.click("whaleDummyButton"));
+    ASSERT_TRUE(game.tap("whaleDummyButton"));
     settle(game);
     ASSERT_TRUE(showing<Overmap>());
     game.pressKey(BACKSLASH);
