@@ -27,6 +27,7 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 platform::TouchPhase phaseOf(const platform::clips::PointerEvent& event) {
@@ -45,7 +46,14 @@ Application::Application(Options options) : _options(std::move(options)) {
     } else {
         _clock = _options.clock;
     }
-    _dataFolder = platform::userDataFolder(_options.window.title, _options.dataFolder);
+    std::string dataFolderProblem;
+    try {
+        _dataFolder = platform::userDataFolder(_options.window.title, _options.dataFolder);
+    } catch (const std::runtime_error& error) {
+        // A full or read-only disk: the stores then keep the game in memory and say so, and the game plays on.
+        _dataFolder = platform::userDataFolderPath(_options.window.title, _options.dataFolder);
+        dataFolderProblem = error.what();
+    }
     _window = std::make_unique<platform::Window>(_options.window);
     _driverInfo = _options.driverFacts ? platform::DriverInfo(*_options.driverFacts) : _window->driverInfo();
     // The loop reports only handlers that threw, in any stage or timer; the game logs them and goes on.
@@ -59,6 +67,8 @@ Application::Application(Options options) : _options(std::move(options)) {
         _audio->setLog(logError);
     SoundOutput::setDevice(_audio.get());
 
+    if (!dataFolderProblem.empty())
+        log("ERROR - " + dataFolderProblem);
     _settings = platform::SettingsFile::load(_options.gameFolder);
     if (_settings.error())
         log("ERROR - " + *_settings.error());

@@ -31,7 +31,7 @@ platform::DriverFacts hardwareFacts() {
 }
 } // namespace
 
-GameDriver::GameDriver(Options options) : _options(std::move(options)) {
+GameDriver::GameDriver(Options options) : _options(std::move(options)), _expectedErrors(_options.expectedErrors) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 0);

@@ -31,6 +31,8 @@ public:
         std::filesystem::path saveFolder;
         int windowWidth = 960;
         int windowHeight = 540;
+        /// Error lines that may come while the game is being made, before `expectError` can be called.
+        std::vector<std::string> expectedErrors;
     };
 
     explicit GameDriver(Options options);

@@ -12,9 +12,13 @@
 #include "sounds/SoundList.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <string>
 
 namespace {
 /// The colour of a pixel as (red, green, blue).
@@ -55,6 +59,24 @@ TEST(StartUp, AHealthyStartClosesTheSplashByItself) {
     EXPECT_TRUE(game.logged("MarrowickRoot started"));
     // Ready, three seconds of waiting and the 31 frames of the fade.
     EXPECT_GE(game.frames(), 90u + 31u);
+}
+
+TEST(StartUp, ASaveFolderThatCannotBeMadeIsToldAndTheGamePlaysOn) {
+    // A file where the save folder should be stands for a read-only or full disk.
+    const auto blocked = std::filesystem::temp_directory_path() / ("marrowick-blocked-" + std::to_string(::getpid()));
+    { std::ofstream(blocked) << "not a folder"; }
+    {
+        testing_support::GameDriver game({.saveFolder = blocked / "saves",
+                                          .expectedErrors = {"Cannot create the data folder", "hard drive failed",
+                                                             "Too early to call MenuManager.showNotice"}});
+        game.step(3);
+        for (int frame = 0; frame < 600 && MarrowickSplash::i() && !game.findClip("startButton"); ++frame)
+            game.step();
+        ASSERT_TRUE(game.click("startButton")) << "the splash tells the player and waits";
+        ASSERT_TRUE(game.passTheSplash());
+        EXPECT_TRUE(game.stepUntil([] { return MenuManager::i() != nullptr; }, 300)) << "and the game plays on";
+    }
+    std::filesystem::remove(blocked);
 }
 
 TEST(StartUp, TheScreenManagerTakesOverFromTheSplash) {

@@ -26,9 +26,14 @@ std::filesystem::path systemFolder(const std::string& applicationName) {
 
 } // namespace
 
+std::filesystem::path userDataFolderPath(std::string_view application,
+                                         const std::optional<std::filesystem::path>& override) {
+    return override ? *override : systemFolder(std::string(application));
+}
+
 std::filesystem::path userDataFolder(std::string_view application,
                                      const std::optional<std::filesystem::path>& override) {
-    auto folder = override ? *override : systemFolder(std::string(application));
+    auto folder = userDataFolderPath(application, override);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder))

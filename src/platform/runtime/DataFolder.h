@@ -13,4 +13,8 @@ namespace platform {
 std::filesystem::path userDataFolder(std::string_view application,
                                      const std::optional<std::filesystem::path>& override = std::nullopt);
 
+/// Where `userDataFolder` puts the folder, without making it.
+std::filesystem::path userDataFolderPath(std::string_view application,
+                                         const std::optional<std::filesystem::path>& override = std::nullopt);
+
 } // namespace platform
