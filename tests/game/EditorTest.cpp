@@ -141,9 +141,7 @@ TEST(Editor, ALevelIsBuiltTestedSavedReopenedAndWonByPointerAndKeys) {
     testing_support::GameDriver game;
     ASSERT_TRUE(game.passTheSplash());
     DeveloperMode developer;
-    // The main menu's developer list of levels reads ids until one is missing; a level played from the working
-    // folder has no id of its own.
-    game.expectError("Can't load out of bounds official levelId");
+    // A level played from the working folder has no id of its own.
     game.expectError("a negative level");
     GameCookie::i().setPlayedIntro(true, Character::FIREBALL);
     MenuManager::showMain();

@@ -215,10 +215,11 @@ void MainMenu::setVisibility() {
 void MainMenu::buildDebugLevelSelect() {
     _debugLevelSelect = platform::create<QuibSelectBox>(ScreenClips::create("QuibSelectBoxGraphic"));
     const LevelList& list = LevelList::i();
-    for (int id = 1;; ++id) {
+    const int count = int(list.levelNames().size());
+    for (int id = 1; id < count; ++id) {
         auto xml = list.getLevelXml(id);
         if (!xml)
-            break;
+            continue;
         const auto& root = xml->root();
         _debugLevelSelect->addLabelValue(std::string(root.attribute("name").value()) + "(" + std::to_string(id) + ")" +
                                              root.attribute("fileName").value(),
