@@ -18,6 +18,7 @@
 #include "screens/MenuManager.h"
 #include "screens/ScreenClips.h"
 #include "screens/levelEditor/EditorObject.h"
+#include "screens/levelEditor/TerrainEditorController.h"
 #include "screens/levelEditor/TerrainEditorModel.h"
 #include "screens/levelEditor/TerrainEditorState.h"
 #include "screens/levelEditor/TerrainEditorView.h"
@@ -105,10 +106,10 @@ void LevelEditor::texturesLoaded(platform::Event&) {
 
     auto& state = TerrainEditorState::i();
     state.clear();
-    _terrainEditorModel = platform::create<TerrainEditorModel>(state, level);
+    auto terrainModel = platform::create<TerrainEditorModel>(state, level);
     // The toolbar copies the level's options before the editor opens every permission of the level.
-    _terrainEditorView = platform::create<TerrainEditorView>(_terrainEditorModel, state, level->levelOptions,
-                                                             level->levelStyleId, level->abilities, level->islandSkins);
+    auto terrainView = platform::create<TerrainEditorView>(terrainModel, state, level->levelOptions,
+                                                           level->levelStyleId, level->abilities, level->islandSkins);
     level->levelOptions.controlMuscles = level->levelOptions.editBones = level->levelOptions.startStop =
         level->levelOptions.editMuscles = true;
 
@@ -125,9 +126,9 @@ void LevelEditor::texturesLoaded(platform::Event&) {
         gameModel->endOverview();
     gameController->deactivateUi();
     _subViewCanvas->addChild(_game);
-    _subViewCanvas->addChild(_terrainEditorView);
-    _camera->addController(_terrainEditorView);
-    _terrainEditorModel->listen<&LevelEditor::startMoveScreen>(GameEvent::START_MOVE_SCREEN, self<LevelEditor>());
+    _subViewCanvas->addChild(terrainView);
+    _terrainEditor = platform::create<TerrainEditorController>(terrainModel, terrainView, state);
+    _camera->addController(_terrainEditor);
     buildControls();
     Menu::init();
 }
@@ -169,7 +170,7 @@ void LevelEditor::buildControls() {
     }
     if (Config::DEBUG_MODE) {
         _workingLevels = std::make_shared<WorkingLevelsMenu>(toolsConfig().workingDirectory());
-        _workingLevels->showIn(_terrainEditorView->overlay());
+        _workingLevels->showIn(terrainEditorView()->overlay());
     }
     // Presses on the controls stop there.
     _uiCanvas->addEventListener(platform::TouchEvent::TOUCH, [](platform::Event& event) {
@@ -191,17 +192,22 @@ void LevelEditor::start() {
     }
 }
 
+std::shared_ptr<TerrainEditorModel> LevelEditor::terrainEditorModel() const {
+    return _terrainEditor ? _terrainEditor->terrainEditorModel() : nullptr;
+}
+
+std::shared_ptr<TerrainEditorView> LevelEditor::terrainEditorView() const {
+    return _terrainEditor ? _terrainEditor->terrainEditorView() : nullptr;
+}
+
 EditedLevel LevelEditor::edited(const std::string& fileName, const std::string& levelName) const {
-    EditedLevel level;
-    level.levelName = levelName;
-    level.levelFileName = fileName;
-    if (!_terrainEditorView || !_terrainEditorModel)
+    if (!_terrainEditor) {
+        EditedLevel level;
+        level.levelName = levelName;
+        level.levelFileName = fileName;
         return level;
-    level.levelStyleId = _terrainEditorView->toolbar().levelStyleId();
-    level.abilities = _terrainEditorView->abilities();
-    level.islandSkins = _terrainEditorView->islandSkins();
-    level.objects = _terrainEditorModel->getLevelBlocks();
-    return level;
+    }
+    return _terrainEditor->getLevel(fileName, levelName);
 }
 
 void LevelEditor::swapViewsFromView(const Character* character) {
@@ -227,9 +233,8 @@ void LevelEditor::swapViews(const Character* character) {
     const auto& gameController = _game->gameController();
     if (_model->editorMode == LevelEditorMode::EditTerrain) {
         _model->editorMode = LevelEditorMode::EditCreature;
-        _terrainEditorView->hide();
-        _terrainEditorModel->active = false;
-        const auto offset = _terrainEditorView->camera().offset;
+        _terrainEditor->hide();
+        const auto offset = terrainEditorView()->camera().offset;
         _terrainEditingPosRemembered = offset;
         const Character& who = character ? *character : GameCookie::i().currentCharacter();
         auto level = platform::create<Level>(-1, who);
@@ -237,7 +242,7 @@ void LevelEditor::swapViews(const Character* character) {
         LevelEditorModel::testXML(edited(_levelFileName, _levelName), *level);
         level->levelName = _levelName;
         level->levelFileName = _levelFileName;
-        level->levelOptions = _terrainEditorView->toolbar().levelOptions();
+        level->levelOptions = terrainEditorView()->toolbar().levelOptions();
         gameController->activateUi();
         gameController->refreshLevelPieces();
         gameController->startArenaPressed();
@@ -247,9 +252,8 @@ void LevelEditor::swapViews(const Character* character) {
             gameController->stopArenaPressed();
         gameController->clear();
         gameController->deactivateUi();
-        _terrainEditorView->show();
-        _terrainEditorModel->active = true;
-        _terrainEditorView->moveScreenTo(_terrainEditingPosRemembered);
+        _terrainEditor->show();
+        _terrainEditor->moveScreenTo(_terrainEditingPosRemembered);
     }
 }
 
@@ -271,7 +275,6 @@ void LevelEditor::update(platform::Event&) {
         return;
     _camera->update();
     _model->update();
-    _terrainEditorView->update();
     if (const auto& gameController = _game->gameController())
         gameController->update();
 }
@@ -281,10 +284,6 @@ void LevelEditor::keyDown(platform::KeyboardEvent& event) {
         return;
     if (int(event.keyCode) == TEST_DART_KEY)
         swapViewsFromView(&Character::DART);
-}
-
-void LevelEditor::startMoveScreen(GameEvent& event) {
-    _camera->startMoveScreen(event);
 }
 
 std::shared_ptr<platform::Texture> LevelEditor::getScreenshotTexture(const std::string& textureName) {
@@ -306,15 +305,12 @@ void LevelEditor::unload() {
         hub.unlisten<&LevelEditor::keyDown>(platform::KeyboardEvent::KEY_DOWN, self<LevelEditor>());
         _subscribed = false;
     }
-    if (_terrainEditorModel)
-        _terrainEditorModel->unlisten<&LevelEditor::startMoveScreen>(GameEvent::START_MOVE_SCREEN, self<LevelEditor>());
     if (_camera)
         _camera->unload();
-    TerrainEditorState::i().clear();
-    if (_terrainEditorModel)
-        _terrainEditorModel->unload();
-    if (_terrainEditorView)
-        _terrainEditorView->unload();
+    if (_terrainEditor)
+        _terrainEditor->unload();
+    else
+        TerrainEditorState::i().clear();
     if (_workingLevels)
         _workingLevels->dispose();
     if (_model)

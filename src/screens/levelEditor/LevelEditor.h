@@ -15,6 +15,7 @@ class Game;
 class GameEvent;
 class MoveZoomController;
 class QuibSceneButton;
+class TerrainEditorController;
 class TerrainEditorModel;
 class TerrainEditorView;
 class WorkingLevelsMenu;
@@ -57,8 +58,9 @@ public:
     LevelSaveForm::Outcome saveOfficialLevel(const std::string& fileName, const std::string& levelName);
 
     const std::shared_ptr<Game>& game() const { return _game; }
-    const std::shared_ptr<TerrainEditorModel>& terrainEditorModel() const { return _terrainEditorModel; }
-    const std::shared_ptr<TerrainEditorView>& terrainEditorView() const { return _terrainEditorView; }
+    const std::shared_ptr<TerrainEditorController>& terrainEditorController() const { return _terrainEditor; }
+    std::shared_ptr<TerrainEditorModel> terrainEditorModel() const;
+    std::shared_ptr<TerrainEditorView> terrainEditorView() const;
     const std::shared_ptr<QuibSceneButton>& testButton() const { return _testButton; }
     const std::shared_ptr<QuibSceneButton>& buildButton() const { return _buildButton; }
     const std::shared_ptr<WorkingLevelsMenu>& workingLevels() const { return _workingLevels; }
@@ -71,7 +73,6 @@ private:
     void buildControls();
     void update(platform::Event&);
     void keyDown(platform::KeyboardEvent& event);
-    void startMoveScreen(GameEvent& event);
 
     std::shared_ptr<Level> _level;
     std::weak_ptr<Level> _testLevel;
@@ -79,8 +80,7 @@ private:
     std::string _levelFileName;
     std::shared_ptr<DesktopLevelEditorModel> _model;
     std::shared_ptr<MoveZoomController> _camera;
-    std::shared_ptr<TerrainEditorModel> _terrainEditorModel;
-    std::shared_ptr<TerrainEditorView> _terrainEditorView;
+    std::shared_ptr<TerrainEditorController> _terrainEditor;
     std::shared_ptr<Game> _game;
     std::shared_ptr<platform::Sprite> _subViewCanvas;
     std::shared_ptr<platform::Sprite> _uiCanvas;

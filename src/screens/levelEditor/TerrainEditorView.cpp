@@ -102,8 +102,6 @@ void TerrainEditorView::setUp() {
     EditorObjectSkin::registerSkin();
     SkinsView::setUp();
     _keys.emplace(_terrainEditorModel, _state, decalKinds(), [] { return MenuManager::isShowingStageMenu(); });
-    _terrainEditorModel->listen<&TerrainEditorView::selectBlock>(TerrainEditorEvent::SELECT_BLOCK,
-                                                                 self<TerrainEditorView>());
 
     const auto& list = TextureList::i();
     auto marker = platform::create<platform::Image>(list.editableTarget ? list.editableTarget->texture : nullptr);
@@ -477,16 +475,14 @@ void TerrainEditorView::keyDown(platform::KeyboardEvent& event) {
         _islandSkinEditor->setVisible(_keys->islandSkinEditorShown);
 }
 
-void TerrainEditorView::selectBlock(platform::Event& event) {
-    auto* select = dynamic_cast<TerrainEditorEvent*>(&event);
-    if (!select)
-        return;
+void TerrainEditorView::selectBlock(const std::shared_ptr<EditorObject>& selected,
+                                    const std::shared_ptr<EditorObject>& previous) {
     _targetMarker->visible = false;
-    if (select->previousSelected)
-        select->previousSelected->setEditing(false);
-    if (select->selected) {
-        select->selected->setEditing(true);
-        if (const auto target = select->selected->editableTargetPos()) {
+    if (previous)
+        previous->setEditing(false);
+    if (selected) {
+        selected->setEditing(true);
+        if (const auto target = selected->editableTargetPos()) {
             _targetMarker->visible = true;
             _targetMarker->x = target->x;
             _targetMarker->y = target->y;
@@ -531,7 +527,5 @@ void TerrainEditorView::update() {
 void TerrainEditorView::unload() {
     if (_overlay)
         _overlay->removeFromParent();
-    _terrainEditorModel->unlisten<&TerrainEditorView::selectBlock>(TerrainEditorEvent::SELECT_BLOCK,
-                                                                   self<TerrainEditorView>());
     SkinsView::unload();
 }

@@ -49,6 +49,9 @@ public:
     void hide();
     void show();
 
+    /// Shows the handles of the newly selected object, and the target-point marker where it has one.
+    void selectBlock(const std::shared_ptr<EditorObject>& selected, const std::shared_ptr<EditorObject>& previous);
+
     void update() override;
     void unload() override;
 
@@ -81,7 +84,6 @@ private:
     void buildOverlayPanels();
     void islandSkinChosen(std::size_t island);
     void fillDown();
-    void selectBlock(platform::Event& event);
 
     std::shared_ptr<TerrainEditorModel> _terrainEditorModel;
     TerrainEditorState& _state;
