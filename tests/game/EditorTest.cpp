@@ -2,6 +2,7 @@
 #include "core/Character.h"
 #include "core/Config.h"
 #include "core/cookies/GameCookie.h"
+#include "graphics/terrain/LevelGraphics.h"
 #include "gui/widgets/QuibSceneButton.h"
 #include "gui/widgets/QuibSelectBox.h"
 #include "gui/widgets/TextBox.h"
@@ -171,6 +172,9 @@ TEST(Editor, ALevelIsBuiltTestedSavedReopenedAndWonByPointerAndKeys) {
     EXPECT_NEAR(ground->height(), 110, 1e-6);
     game.drag(onScreen(centre + platform::Vec2{95, -95}), onScreen(centre + platform::Vec2{100, 0}));
     EXPECT_NEAR(ground->rotation(), std::numbers::pi / 4, 1e-6);
+    game.step();
+    ASSERT_TRUE(view->ground()) << "the islands that the boxes make are drawn under them";
+    EXPECT_GT(view->ground()->ground()->numChildren(), 0);
 
     // A rock, moved aside and deleted by its lower left handle.
     clickButton(game, view->buttons().at("rockSquare"));

@@ -5,6 +5,7 @@
 #include "graphics/IslandTextureList.h"
 #include "graphics/TextureList.h"
 #include "graphics/TextureManager.h"
+#include "graphics/terrain/LevelGraphics.h"
 #include "gui/input/InputContainer.h"
 #include "gui/input/InputDevices.h"
 #include "gui/skins/SceneUtils.h"
@@ -27,6 +28,9 @@
 #include "screens/play/DeckPictures.h"
 #include "world/arena/abilities/Ability.h"
 #include "world/blocks/decals/DecalFactory.h"
+#include "world/levelProcessor/LevelGeometry.h"
+#include "world/levelProcessor/TerrainPiece.h"
+#include "world/levels/ExternalConfig.h"
 
 namespace {
 
@@ -113,6 +117,10 @@ void TerrainEditorView::setUp() {
     marker->touchable = false;
     _targetMarker = marker;
     _canvas->addChild(_targetMarker);
+    // The ground preview lies under every skin of the canvas.
+    _terrainCanvas = platform::create<platform::Sprite>();
+    _terrainCanvas->touchable = false;
+    _canvas->addChildAt(_terrainCanvas, 0);
 
     _uiCanvas = platform::create<platform::Sprite>();
     addChild(_uiCanvas);
@@ -381,9 +389,17 @@ void TerrainEditorView::buildOverlayPanels() {
         _islandSkinEditor->addChildAt(box, 0);
         _islandDropDowns.push_back(box);
     }
-    auto fill = QuibShapes::rectangle({0, 0, 100, 25}, platform::Color::rgb(0x888888));
+    // In the colours of the game's buttons: a pink face, a cream rim and white bold text.
+    auto fill = QuibShapes::rectangle({0, 0, 100, 25}, platform::Color::rgb(0xe0609a), platform::Color::rgb(0xffe6d6),
+                                      1.5);
     auto label = platform::create<platform::clips::TextField>();
-    label->setBox({4, 4, 92, 20});
+    label->setBox({0, 4, 100, 20});
+    platform::clips::TextFormat format;
+    format.size = 13;
+    format.bold = true;
+    format.color = platform::Color::rgb(0xffffff);
+    format.align = platform::clips::TextFormat::Align::Center;
+    label->setFormat(format);
     label->setText("Fill Down");
     fill->addChild(label);
     fill->setPosition({0, -30});
@@ -520,12 +536,37 @@ void TerrainEditorView::update() {
         _deckChanged = false;
         buildDeckPictures();
     }
+    if (_terrainEditorModel->groundNeedsUpdating)
+        rebuildGround();
     SkinsView::update();
     _terrainEditorModel->groundNeedsUpdating = false;
+}
+
+void TerrainEditorView::rebuildGround() {
+    disposeGround();
+    std::vector<TerrainPiece> pieces;
+    for (const auto& block : _terrainEditorModel->getLevelBlocks())
+        if (block->kind() == EditorKind::StaticBox)
+            pieces.push_back({block->pos(), block->width(), block->height(), block->rotation(), block->round()});
+    const auto& config = ExternalConfig::i();
+    const double roundness = config.loaded() ? config.worldOptionsFor(_toolbar.levelStyleId()).roundness : 1;
+    const LevelGeometry geometry(pieces, roundness);
+    _ground = platform::create<LevelGraphics>(geometry, _islandSkins, true);
+    _terrainCanvas->addChild(_ground->levelBackground);
+    _terrainCanvas->addChild(_ground->levelForeground);
+}
+
+void TerrainEditorView::disposeGround() {
+    if (!_ground)
+        return;
+    _terrainCanvas->removeChildren();
+    _ground->unload();
+    _ground = nullptr;
 }
 
 void TerrainEditorView::unload() {
     if (_overlay)
         _overlay->removeFromParent();
+    disposeGround();
     SkinsView::unload();
 }

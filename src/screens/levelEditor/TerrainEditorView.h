@@ -13,6 +13,7 @@
 #include <vector>
 
 class EditorObject;
+class LevelGraphics;
 class QuibSceneButton;
 class QuibSelectBox;
 class TerrainEditorModel;
@@ -52,6 +53,9 @@ public:
     /// Shows the handles of the newly selected object, and the target-point marker where it has one.
     void selectBlock(const std::shared_ptr<EditorObject>& selected, const std::shared_ptr<EditorObject>& previous);
 
+    /// The ground preview: the islands that the static boxes make, in the world's look, drawn under the skins.
+    const std::shared_ptr<LevelGraphics>& ground() const { return _ground; }
+
     void update() override;
     void unload() override;
 
@@ -84,6 +88,8 @@ private:
     void buildOverlayPanels();
     void islandSkinChosen(std::size_t island);
     void fillDown();
+    void rebuildGround();
+    void disposeGround();
 
     std::shared_ptr<TerrainEditorModel> _terrainEditorModel;
     TerrainEditorState& _state;
@@ -107,6 +113,8 @@ private:
     bool _deckPressed = false;
 
     std::shared_ptr<platform::DisplayObject> _targetMarker;
+    std::shared_ptr<platform::Sprite> _terrainCanvas;
+    std::shared_ptr<LevelGraphics> _ground;
     std::shared_ptr<platform::clips::Clip> _overlay;
     std::shared_ptr<QuibSelectBox> _decalAdder;
     std::shared_ptr<platform::clips::Clip> _islandSkinEditor;
