@@ -26,6 +26,7 @@
 #include "world/arena/abilities/Ability.h"
 #include "world/blocks/Shell.h"
 #include "world/blocks/levelBlocks/Cannon.h"
+#include "world/levels/Level.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@
 
 namespace {
 
-constexpr int SPACE = 32, CONTROL = 17, ESCAPE = 27, KEY_A = 65, KEY_I = 73;
+constexpr int SPACE = 32, CONTROL = 17, ESCAPE = 27, KEY_A = 65, KEY_I = 73, KEY_T = 84;
 constexpr platform::Vec2 TARGET_AT{200, 30};
 
 bool settled() {
@@ -225,6 +226,19 @@ TEST(Editor, ALevelIsBuiltTestedSavedReopenedAndWonByPointerAndKeys) {
     clickButton(game, editor()->buildButton());
     game.step(2);
     EXPECT_EQ(editor()->mode(), LevelEditorMode::EditTerrain);
+    expectSamePlaces(placed(), built);
+
+    // T tests as the second creature and flips the button; T again builds.
+    game.pressKey(KEY_T);
+    game.step(2);
+    EXPECT_EQ(editor()->mode(), LevelEditorMode::EditCreature);
+    EXPECT_EQ(Level::i()->character, &Character::DART);
+    EXPECT_TRUE(editor()->buildButton()->parent());
+    EXPECT_FALSE(editor()->testButton()->parent());
+    game.pressKey(KEY_T);
+    game.step(2);
+    EXPECT_EQ(editor()->mode(), LevelEditorMode::EditTerrain);
+    EXPECT_TRUE(editor()->testButton()->parent());
     expectSamePlaces(placed(), built);
 
     // Save through the pause menu: with no names the dialog stays and says why; with them it writes the file.

@@ -10,7 +10,8 @@
 #include "platform/clips/TextField.h"
 #include "screens/MenuManager.h"
 #include "screens/ScreenClips.h"
-#include "screens/levelEditor/LevelEditor.h"
+#include "screens/levelEditor/LevelEditorController.h"
+#include "screens/levelEditor/LevelEditorView.h"
 #include "screens/levelEditor/WorkingLevelsMenu.h"
 #include "world/levels/Level.h"
 
@@ -69,9 +70,10 @@ void SaveMenu::setUp() {
     if (!_gfx)
         return;
     const auto level = Level::i();
-    const auto editor = LevelEditor::current();
-    const std::string levelName = editor ? editor->levelName() : level->levelName;
-    const std::string levelFileName = editor ? editor->levelFileName() : level->levelFileName;
+    const auto editor = LevelEditorView::i();
+    const auto controller = editor ? editor->levelEditorController() : nullptr;
+    const std::string levelName = controller ? controller->levelName() : level->levelName;
+    const std::string levelFileName = controller ? controller->levelFileName() : level->levelFileName;
     std::weak_ptr<SaveMenu> weak = self<SaveMenu>();
 
     if (auto label = field("itemName.label"))
@@ -160,7 +162,7 @@ std::string SaveMenu::errorText() const {
 void SaveMenu::saveClicked() {
     if (isClosing())
         return;
-    auto editor = LevelEditor::current();
+    auto editor = LevelEditorView::i();
     if (!editor) {
         if (_error)
             _error->setText("Open the level editor to save a level.");

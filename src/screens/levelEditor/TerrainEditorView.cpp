@@ -390,8 +390,8 @@ void TerrainEditorView::buildOverlayPanels() {
         _islandDropDowns.push_back(box);
     }
     // In the colours of the game's buttons: a pink face, a cream rim and white bold text.
-    auto fill = QuibShapes::rectangle({0, 0, 100, 25}, platform::Color::rgb(0xe0609a), platform::Color::rgb(0xffe6d6),
-                                      1.5);
+    auto fill =
+        QuibShapes::rectangle({0, 0, 100, 25}, platform::Color::rgb(0xe0609a), platform::Color::rgb(0xffe6d6), 1.5);
     auto label = platform::create<platform::clips::TextField>();
     label->setBox({0, 4, 100, 20});
     platform::clips::TextFormat format;
