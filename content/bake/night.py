@@ -76,7 +76,13 @@ def _spire(svg, x, foot, height, width, fog):
     tip = (x + svg.uniform(-0.1, 0.1) * width, foot - height)
     left, right = (x - width, foot), (x + width, foot)
     shoulder = (x + width * 0.4, foot - height * 0.55)
-    return (svg.path(points([left, tip, right]) + "Z", body) + svg.path(points([tip, shoulder, right]) + "Z", lit, 0.7)
+    notch = (x - width * 0.35, foot - height * 0.35)
+    dark = mix("#0c0a1e", FOG, fog)
+    rim = f'stroke="{mix(ICE, FOG, fog)}" stroke-width="{num(1 + width * 0.04)}" stroke-opacity="{num(0.8 * (1 - fog))}" ' \
+          f'fill="none" stroke-linejoin="round"'
+    return (svg.path(points([left, tip, right]) + "Z", body) + svg.path(points([left, tip, notch]) + "Z", dark, 0.6)
+            + svg.path(points([tip, shoulder, right]) + "Z", lit, 0.7)
+            + f'<path d="{points([tip, shoulder, right])}" {rim}/>'
             + svg.glow(*tip, width * 0.8, ICE, 0.5 * (1 - fog)))
 
 
