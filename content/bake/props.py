@@ -262,10 +262,13 @@ def scenery(world, front):
             svg.add(_far_island(svg))
     elif world == 2:  # lagoon: a coral fan with polyps, or a far kelp tower
         if front:
+            coral = svg.linear(0, 96, 0, 20, [(0, "#1c2a5a"), (0.5, "#3e5c9c"), (1, "#9ab8f0")])
+            svg.add(svg.glow(50, 60, 46, "#ff9a4a", 0.25))
             for k in range(7):
                 a = -math.pi / 2 + (k - 3) * 0.32
                 p = [(50 + math.cos(a) * r, 94 + math.sin(a) * r + math.sin(r / 8) * 3) for r in range(0, 80, 5)]
-                svg.add(svg.path(ribbon(p, lambda t: 3.5 * (1 - 0.6 * t)), "#3a5a9a"),
+                svg.add(svg.path(ribbon(p, lambda t: 3.5 * (1 - 0.6 * t)), coral),
+                        svg.glow(*p[-1], 10, "#ff9a4a", 0.6),
                         svg.dot(*p[-1], 4, "#ff9a4a"), svg.dot(*p[-1], 1.6, "#fff0c0"))
         else:
             for x in (38, 58):
@@ -277,11 +280,16 @@ def scenery(world, front):
                             f'opacity=".7" transform="rotate(-25 {num(px + 8)} {num(py)})"/>')
     elif world == 3:  # storm: an acid-moss mushroom, or hanging roots
         if front:
-            svg.add(svg.glow(50, 46, 40, "#c8ff3a", 0.45),
-                    svg.path("M44 96Q46 70 44 50H56Q54 70 56 96Z", "#4a2a14"),
-                    svg.path("M16 52C18 26 82 26 84 52Q50 60 16 52Z", "#6a3a1a", 1,
-                             'stroke="#1a0c04" stroke-width="2.5"'),
-                    svg.path("M20 50C26 36 74 36 80 50Q50 54 20 50Z", "#c8ff3a", 0.85))
+            cap = svg.radial([(0, "#a0602a"), (0.6, "#6a3a1a"), (1, "#2a1408")], 'cx=".4" cy=".25" r=".85"')
+            stalk = svg.linear(44, 0, 56, 0, [(0, "#2a1608"), (0.6, "#5a3418"), (1, "#3a200c")])
+            svg.add(svg.glow(50, 56, 44, "#c8ff3a", 0.4),
+                    svg.path("M44 96Q46 70 45 52H55Q54 70 56 96Z", stalk),
+                    svg.path("M16 52C18 26 82 26 84 52Q50 60 16 52Z", cap),
+                    svg.path("M18 51Q50 60 82 51Q50 55 18 51Z", "#e8ff8a", 0.9),  # the glowing gills' rim
+                    svg.glow(50, 56, 22, "#c8ff3a", 0.7, ry=6))
+            for x, y, r in ((32, 40, 3.2), (46, 34, 2.6), (60, 38, 3.6), (72, 45, 2.2), (24, 47, 1.8)):
+                svg.add(svg.dot(x, y, r, "#d8ff5a", 0.85), svg.dot(x - r * 0.3, y - r * 0.3, r * 0.35, "#ffffff", 0.7))
+            svg.add(svg.path("M22 44C28 32 40 28 50 28C38 31 30 36 22 44Z", "#ffffff", 0.3))  # one highlight
         else:
             for k in range(6):
                 x = 20 + k * 12
@@ -294,11 +302,14 @@ def scenery(world, front):
             for x, h, w, lean in ((36, 54, 9, -8), (52, 80, 11, 2), (66, 46, 8, 10)):
                 tip = (x + lean, 96 - h)
                 svg.add(svg.path(points([(x - w, 96), tip, (x + w, 96)]) + "Z", "#bff8ff", 0.9,
-                                 'stroke="#0a3a5a" stroke-width="2" stroke-linejoin="round"'),
+                                 'stroke="#1a5a8a" stroke-width="1.2" stroke-linejoin="round"'),
                         svg.path(points([(x, 96), tip, (x + w, 96)]) + "Z", "#4ad0ff", 0.5))
         else:
             svg.add(svg.path("M40 98L46 30L50 4L54 30L60 98Z", "#2a2448", 0.9),
-                    svg.path("M50 4L54 30L60 98L52 98Z", "#6a5aa8", 0.5), svg.glow(50, 8, 10, "#b8a0ff", 0.7))
+                    svg.path("M40 98L46 30L50 4L47 60Z", "#14102a", 0.5),
+                    svg.path("M50 4L54 30L60 98L52 98Z", "#6a5aa8", 0.5),
+                    '<path d="M50 4L54 30L60 98" fill="none" stroke="#9ff4ff" stroke-width="1" stroke-opacity=".6" '
+                    'stroke-linejoin="round"/>', svg.glow(50, 8, 10, "#b8a0ff", 0.7))
     return svg.text()
 
 
