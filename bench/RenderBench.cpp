@@ -1,120 +1,197 @@
-// A busy level of world 1 at 960 x 540 with every graphics option on, during an explosion: the draw calls of a
-// frame, our own CPU time for the update (particles, trail, clouds, pointers) and for the draw (walking the tree,
-// batching, issuing the calls, without waiting for the GPU), and the whole frame until the GPU has finished. The
-// whole frame also counts the files opened and the textures uploaded while it ran: an ordinary frame of play has none.
+// The busiest level of the four worlds, played by the real game at 960 x 540 with every graphics option on: shot
+// after shot, each rocket card played and the shell burst, and every frame of the explosion that follows timed. For
+// each such frame it measures our own CPU (this thread's, so the driver's rasterising threads are left out) for the
+// update (input, timers, menus and the game's tick) and for the draw up to the buffer swap (walking the trees,
+// batching, issuing the calls), the whole frame until the GPU has finished, and the draw calls that reached the
+// driver. Over every frame of play after the first shot it counts the files opened and the textures uploaded,
+// the menus' clip atlases included: an ordinary frame of play has none.
 
 #include "FileOpens.h"
-#include "OffscreenGl.h"
+#include "GameDriver.h"
+#include "GlCalls.h"
 #include "core/cookies/GraphicsCookie.h"
-#include "graphics/particles/ImprovedParticleSystem.h"
-#include "graphics/particles/ParticleManager.h"
-#include "graphics/particles/Trail.h"
-#include "platform/base/Singletons.h"
-#include "platform/scene/GpuContext.h"
-#include "scene/ArenaScene.h"
+#include "screens/MenuManager.h"
+#include "screens/play/Game.h"
+#include "world/arena/ArenaState.h"
+#include "world/levels/Level.h"
+#include "world/levels/LevelList.h"
 
 #include <GLES2/gl2.h>
-#include <benchmark/benchmark.h>
+#include <time.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+constexpr int SPACE = 32;
+constexpr int SHOTS = 12;
+constexpr int EXPLOSION_FRAMES = 30;
 
-/// Everything a run of the benchmark shares: the window, the options and the scene, built once.
-struct Bench {
-    testing_support::OffscreenGl gl{960, 540};
-    std::unique_ptr<scene_testing::ArenaScene> scene;
-
-    Bench() {
-        GraphicsCookie::i().setSoftwareMode(false);
-        for (const char* option : GraphicsCookie::GRAPHICS_OPTIONS)
-            GraphicsCookie::i().setUserOverride(option, GraphicsCookie::OVERRIDE_ON);
-        scene = std::make_unique<scene_testing::ArenaScene>(MARROWICK_GAME_DIR);
-        for (int n = 0; n < 60; ++n)
-            scene->step();
-    }
-    /// Keeps the explosion going: a fresh burst every half second.
-    void frame() {
-        if (scene->frame % 15 == 0)
-            scene->explode();
-        scene->step();
-    }
+struct Moment {
+    double wall = 0, cpu = 0; // milliseconds
 };
 
-Bench& bench() {
-    static Bench shared;
-    return shared;
+Moment now() {
+    timespec wall{}, cpu{};
+    clock_gettime(CLOCK_MONOTONIC, &wall);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    return {double(wall.tv_sec) * 1e3 + double(wall.tv_nsec) / 1e6,
+            double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6};
 }
 
-void addCounters(benchmark::State& state) {
-    state.counters["drawCalls"] = bench().scene->stage->drawCalls();
-    const auto& running = ParticleManager::i().runningSystems();
-    state.counters["systems"] = double(running.size());
-    double particles = 0;
-    for (const auto& system : running)
-        particles += double(system->numParticles());
-    if (const auto& trail = bench().scene->trail->particleSystem())
-        particles += double(trail->numParticles());
-    state.counters["particles"] = particles;
+Moment updated, swapping;
+
+/// The level of the four worlds with the most objects and decals.
+int busiestLevel() {
+    int best = -1;
+    std::size_t most = 0;
+    for (int world = 1; world <= LevelList::WORLD_COUNT; ++world)
+        for (int id : LevelList::i().getLevelIds(world)) {
+            const auto document = LevelList::i().getLevelXml(id);
+            if (!document)
+                continue;
+            std::size_t objects = 0;
+            for (const auto& child : document->root().children()) {
+                const std::string_view tag = child.name();
+                objects += tag == "Decal" || tag == "Target" || tag == "Cannon";
+            }
+            if (objects > most)
+                most = objects, best = id;
+        }
+    return best;
 }
 
-void BM_Update(benchmark::State& state) {
-    auto& b = bench();
-    for (auto _ : state)
-        b.frame();
-    addCounters(state);
+std::shared_ptr<Game> playing() {
+    auto* manager = MenuManager::i();
+    return manager ? std::dynamic_pointer_cast<Game>(manager->currentMenu()) : nullptr;
 }
 
-void BM_DrawSubmission(benchmark::State& state) {
-    auto& b = bench();
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.frame();
-        glFinish();
-        state.ResumeTiming();
-        b.scene->render();
-    }
+void tap(testing_support::GameDriver& game) {
+    game.keyDown(SPACE);
+    game.step();
+    game.keyUp(SPACE);
+}
+
+struct Figures {
+    std::vector<double> update, draw, whole;
+    std::vector<std::size_t> drawCalls;
+};
+
+/// One frame, timed in its three parts.
+void timedFrame(testing_support::GameDriver& game, Figures& figures) {
+    const auto draws = probes::glCalls().draws;
+    const Moment start = now();
+    game.step();
     glFinish();
-    addCounters(state);
+    const Moment end = now();
+    figures.update.push_back(updated.cpu - start.cpu);
+    figures.draw.push_back(swapping.cpu - updated.cpu);
+    figures.whole.push_back(end.wall - start.wall);
+    figures.drawCalls.push_back(probes::glCalls().draws - draws);
 }
 
-void BM_WholeFrame(benchmark::State& state) {
-    auto& b = bench();
-    const std::size_t filesBefore = probes::filesOpened();
-    const std::size_t uploadsBefore = platform::GpuContext::textureUploads();
-    for (auto _ : state) {
-        b.frame();
-        b.scene->render();
-        glFinish();
+double percentile(std::vector<double> values, double share) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
+}
+
+std::string loadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+/// A shot: the launch, then every card of the deck a few frames apart until the shell has burst. Returns whether
+/// it burst.
+bool shoot(testing_support::GameDriver& game) {
+    tap(game);
+    game.step(12);
+    for (int card = 0; card < 8 && ArenaState::i().shell(); ++card) {
+        tap(game);
+        game.step(3);
     }
-    addCounters(state);
-    state.counters["filesOpened"] = double(probes::filesOpened() - filesBefore);
-    state.counters["texturesUploaded"] = double(platform::GpuContext::textureUploads() - uploadsBefore);
+    return game.stepUntil([] { return ArenaState::i().shell() == nullptr; }, 300);
+}
+
+/// Where the bench keeps a picture to look at: the folder named by MARROWICK_SHOTS, else none.
+void keepShot(testing_support::GameDriver& game, const std::string& name) {
+    if (const char* folder = std::getenv("MARROWICK_SHOTS"))
+        game.saveScreenshot(std::filesystem::path(folder) / (name + ".png"));
 }
 
 } // namespace
 
-BENCHMARK(BM_Update)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK(BM_DrawSubmission)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(3)->ReportAggregatesOnly(true);
-
-int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
+int main() {
     probes::watchFolder(MARROWICK_GAME_DIR);
-    if (!bench().scene->loaded())
+    testing_support::GameDriver game;
+    if (!game.passTheSplash())
         return 1;
-    // Loading opens files: a count above zero here shows that the probe sees them.
-    std::printf("GL: %s; files opened while loading: %zu\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-                probes::filesOpened());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    bench().scene.reset();
-    platform::Singletons::destroyAll();
-    return 0;
+    GraphicsCookie::i().setSoftwareMode(false);
+    for (const char* option : GraphicsCookie::GRAPHICS_OPTIONS)
+        GraphicsCookie::i().setUserOverride(option, GraphicsCookie::OVERRIDE_ON);
+    auto& loop = game.application().loop();
+    loop.add(platform::FrameStage::GpuFrame, [] { updated = now(); });
+    probes::onSwap([] { swapping = now(); });
+
+    const int level = busiestLevel();
+    MenuManager::playLevel(level, Character::FIREBALL);
+    if (!game.stepUntil([] { return playing() && playing()->takesInput() && !MenuManager::i()->changing(); }, 600))
+        return 1;
+    game.step(60);
+    std::printf("GL: %s\nLevel %d, \"%s\"; load average before: %s\n",
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)), level, Level::i()->levelFileName.c_str(),
+                loadAverage().c_str());
+    // Loading opens files and uploads pictures: counts above zero here show that the probes see them.
+    std::printf("While loading: %zu files opened, %zu textures uploaded\n", probes::filesOpened(),
+                probes::glCalls().uploads);
+    // The first shot shows every effect once, whatever it loads on first use.
+    shoot(game);
+    game.step(EXPLOSION_FRAMES + 15);
+
+    Figures figures;
+    const std::size_t filesBefore = probes::filesOpened(), uploadsBefore = probes::glCalls().uploads;
+    int bursts = 0;
+    for (int shot = 0; shot < SHOTS; ++shot) {
+        bursts += shoot(game);
+        for (int frame = 0; frame < EXPLOSION_FRAMES; ++frame) {
+            timedFrame(game, figures);
+            if (shot == 0 && frame == 1)
+                keepShot(game, "bench-explosion");
+        }
+        game.step(15);
+    }
+    const std::size_t files = probes::filesOpened() - filesBefore;
+    const std::size_t uploads = probes::glCalls().uploads - uploadsBefore;
+    const std::size_t frames = figures.whole.size();
+    const auto mostCalls = *std::max_element(figures.drawCalls.begin(), figures.drawCalls.end());
+
+    std::printf("%d shots burst, %zu frames of explosion timed, %llu frames of play counted\n", bursts, frames,
+                static_cast<unsigned long long>(game.frames()));
+    std::printf("%-34s %9s %9s %9s\n", "", "median", "90th", "limit");
+    std::printf("%-34s %9.2f %9.2f %9s\n", "update, our CPU (ms)", percentile(figures.update, 0.5),
+                percentile(figures.update, 0.9), "");
+    std::printf("%-34s %9.2f %9.2f %9s\n", "draw to the swap, our CPU (ms)", percentile(figures.draw, 0.5),
+                percentile(figures.draw, 0.9), "");
+    std::vector<double> ours(frames);
+    for (std::size_t n = 0; n < frames; ++n)
+        ours[n] = figures.update[n] + figures.draw[n];
+    std::printf("%-34s %9.2f %9.2f %9s\n", "update and draw, our CPU (ms)", percentile(ours, 0.5),
+                percentile(ours, 0.9), "2");
+    std::printf("%-34s %9.2f %9.2f %9s\n", "whole frame, wall (ms)", percentile(figures.whole, 0.5),
+                percentile(figures.whole, 0.9), "25");
+    std::printf("%-34s %9zu %9s %9s\n", "draw calls, most in a frame", mostCalls, "", "60");
+    std::printf("%-34s %9zu %9s %9s\n", "files opened in play", files, "", "0");
+    std::printf("%-34s %9zu %9s %9s\n", "textures uploaded in play", uploads, "", "0");
+    std::printf("Load average after: %s\n", loadAverage().c_str());
+    return bursts == SHOTS ? 0 : 1;
 }

@@ -352,11 +352,50 @@ def _inside(x, margin, width, reach):
     return lo + (x - margin) / (width - 2 * margin) * (width - 2 * lo)
 
 
-def grass_strip(svg, ground_share, shared_seed, rows):
+def lip(svg, base, shared_seed, colours, tall, count, facet=False):
+    """The lip of an island's edge: a row of cushions (moss, coral crust, crystal when facet) sitting on the outline
+    at base and standing up to tall pixels out of it, lit on their outer side. The strip runs along every edge of an
+    island, tops, sides and undersides alike, so the lip is what an edge shows whichever way it faces, and the tufts
+    above it stay short enough to read as grass on a top and as moss hanging from an underside. colours are (dark,
+    mid, lit); cushions near the left and right edges come from shared_seed, as the tufts do."""
+    w = svg.width
+    dark, mid, lit = colours
+    edge_random = random.Random(shared_seed * 7 + 3)
+    margin = w * 0.08
+    for row in range(2):
+        fills = [svg.radial([(0, mix(mid, lit, 0.55 + 0.2 * k - 0.3 * (1 - row))), (0.5, mix(dark, mid, 0.75 - 0.3 * (1 - row))),
+                             (1, dark)], 'cx=".5" cy=".22" r=".8" fx=".5" fy=".1"') for k in range(3)]
+        shapes = []
+        for i in range(count):
+            shared = i < count * 0.2
+            source = edge_random if shared else svg.random
+            rx = tall * source.uniform(0.55, 0.95) * (0.85 if row else 1.0)
+            ry = rx * source.uniform(0.6, 0.8)
+            x = source.uniform(-margin, margin) % w if shared else source.uniform(margin, w - margin)
+            if not shared:
+                x = _inside(x, margin, w, rx + 2)
+            y = base + ry * 0.25 - (tall - ry) * 0.5 + row * tall * 0.15 + source.uniform(-1.5, 1.5)
+            shade = source.randrange(3)
+            if facet:
+                corners = [(math.cos(a * math.pi / 3 + 0.5) * rx * source.uniform(0.8, 1.1),
+                            math.sin(a * math.pi / 3 + 0.5) * ry * source.uniform(0.8, 1.1)) for a in range(6)]
+            for px, _ in wrapped((w, svg.height * 10), x, y, rx + 2):
+                if facet:
+                    d = points([(px + cx, y + cy) for cx, cy in corners]) + "Z"
+                    shapes.append((px, svg.path(d, fills[shade])))
+                else:
+                    shapes.append((px, f'<ellipse cx="{num(px)}" cy="{num(y)}" rx="{num(rx)}" ry="{num(ry)}" '
+                                       f'fill="{fills[shade]}"/>'))
+        svg.add("".join(shape for _, shape in shapes))
+    return svg
+
+
+def grass_strip(svg, ground_share, shared_seed, rows, edge=None):
     """The fringe along an island's outline: blades standing out of a moss band that reaches ground_share of the
     strip's height into the ground, tips at the top. rows are (dark, bright, height in pixels, blades) from back to
     front. The picture tiles sideways; blades near its left and right edges come from shared_seed, the same in
-    every variant, so variants join one another in any order. The top and bottom rows stay transparent."""
+    every variant, so variants join one another in any order. The top and bottom rows stay transparent. edge, when
+    given, is a lip (colours, height, count) drawn over the first row, and the rows after it grow out of its top."""
     w, h = svg.width, svg.height
     base = h * (1 - ground_share)  # where the outline runs
     edge_random = __import__("random").Random(shared_seed)
@@ -365,13 +404,16 @@ def grass_strip(svg, ground_share, shared_seed, rows):
     svg.add(f'<rect x="0" y="{num(base - 6)}" width="{w}" height="{num(h - base + 5)}" fill="{band}"/>')
     margin = w * 0.08
     for row, (dark, bright, tall, count) in enumerate(rows):
+        if row == 1 and edge:
+            lip(svg, base, shared_seed, *edge)
+        rise = edge[1] * 0.45 if edge and row >= 1 else 0
         blades = [""] * 4
         for i in range(count):
             source = edge_random if i < count * 0.2 else svg.random
             x = source.uniform(-margin, margin) % w if i < count * 0.2 else source.uniform(margin, w - margin)
             length = tall * source.uniform(0.45, 1.0)
             bend = source.uniform(-0.45, 0.45) * length
-            foot = base + 2 + row * 2 + source.uniform(-1.5, 1.5)
+            foot = base + 2 + row * 2 - rise + source.uniform(-1.5, 1.5)
             k = 1.2 + tall * 0.03
             shade = source.randrange(4)
             if i >= count * 0.2:
@@ -386,7 +428,9 @@ def grass_strip(svg, ground_share, shared_seed, rows):
 
 
 # Three rows of dawn grass, dark behind and bright in front: (dark, bright, height, blades) in strip pixels.
-DAWN_GRASS = [("#0d4f6e", "#25c0b0", 104, 150), ("#12907f", "#7dffc4", 76, 130), ("#27c79a", "#eaffb4", 46, 120)]
+DAWN_GRASS = [("#0d4f6e", "#25c0b0", 66, 70), ("#12907f", "#7dffc4", 46, 64), ("#27c79a", "#eaffb4", 30, 54)]
+# The dawn lip: mint moss cushions (dark, mid, lit), standing 46 strip pixels out of the outline, 30 to a strip.
+DAWN_EDGE = (("#0c3f5c", "#18a088", "#b4ffd4"), 46, 30)
 
 
 def jelly(svg, x, y, size, angle=0.0, tint="#7fe6ff", core="#ff8fd4"):
@@ -490,12 +534,13 @@ def shafts(svg, x, y, spread, length, colour, count=9, opacity=0.3):
     return f'<g {svg.blur(6, svg.full_box())}>' + "".join(fan) + "</g>"
 
 
-def fringe_strip(svg, ground_share, shared_seed, band, rows):
+def fringe_strip(svg, ground_share, shared_seed, band, rows, edge=None):
     """The fringe along an island's outline, generalising grass_strip: a band (a colour ramp from the outline down
     into the ground, fading out) and rows of tufts from back to front. rows are (dark, bright, height, count, tuft);
     tuft(source, x, foot, length) returns path data for one tuft standing at (x, foot), drawing whatever random
     numbers it needs from source. Tufts near the edges come from shared_seed, so any variant joins any other, and
-    each is drawn again across the edge it crosses. The top and bottom rows of the strip stay clear."""
+    each is drawn again across the edge it crosses. The top and bottom rows of the strip stay clear. edge, when
+    given, is a lip (colours, height, count, facet) drawn over the first row; the rows after it grow out of its top."""
     w, h = svg.width, svg.height
     base = h * (1 - ground_share)
     edge_random = random.Random(shared_seed)
@@ -503,13 +548,16 @@ def fringe_strip(svg, ground_share, shared_seed, band, rows):
     svg.add(f'<rect x="0" y="{num(base - 6)}" width="{w}" height="{num(h - base + 5)}" fill="{fill}"/>')
     margin = w * 0.08
     for row, (dark, bright, tall, count, tuft) in enumerate(rows):
+        if row == 1 and edge:
+            lip(svg, base, shared_seed, *edge)
+        rise = edge[1] * 0.45 if edge and row >= 1 else 0
         shades = [""] * 4
         for i in range(count):
             shared = i < count * 0.2
             source = edge_random if shared else svg.random
             x = source.uniform(-margin, margin) % w if shared else source.uniform(margin, w - margin)
             length = tall * source.uniform(0.45, 1.0)
-            foot = base + 2 + row * 2 + source.uniform(-1.5, 1.5)
+            foot = base + 2 + row * 2 - rise + source.uniform(-1.5, 1.5)
             shade = source.randrange(4)
             reach = length * 0.6 + 6
             if not shared:

@@ -159,5 +159,7 @@ def coral_tile(svg):
 FRINGE_BAND = [(0, "#ff9a4a"), (0.2, "#3a5a9a"), (0.8, "#1a2a58", 0.6), (1, "#1a2a58", 0)]
 # Back to front: kelp blades, slate coral fingers, orange polyps, as (dark, bright, height, count, tuft) in strip
 # pixels.
-FRINGE_ROWS = [("#0f5a5a", "#3fc0a0", 120, 60, blade_tuft(3.4, 0.3)), ("#2a4276", "#8aa8e8", 80, 50, finger_tuft(5)),
-               ("#c0502a", "#ffd0a0", 46, 60, bulb_tuft(4.6, 1.3))]
+FRINGE_ROWS = [("#0f5a5a", "#3fc0a0", 72, 34, blade_tuft(3.4, 0.3)), ("#2a4276", "#8aa8e8", 50, 36, finger_tuft(5)),
+               ("#c0502a", "#ffd0a0", 34, 44, bulb_tuft(4.6, 1.3))]
+# The lip of coral crust that every edge shows, as (dark, mid, lit), height, count and whether faceted.
+FRINGE_EDGE = (("#1c2a5a", "#3e5c9c", "#b0c8ff"), 40, 26, False)

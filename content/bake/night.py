@@ -76,7 +76,13 @@ def _spire(svg, x, foot, height, width, fog):
     tip = (x + svg.uniform(-0.1, 0.1) * width, foot - height)
     left, right = (x - width, foot), (x + width, foot)
     shoulder = (x + width * 0.4, foot - height * 0.55)
-    return (svg.path(points([left, tip, right]) + "Z", body) + svg.path(points([tip, shoulder, right]) + "Z", lit, 0.7)
+    notch = (x - width * 0.35, foot - height * 0.35)
+    dark = mix("#0c0a1e", FOG, fog)
+    rim = f'stroke="{mix(ICE, FOG, fog)}" stroke-width="{num(1 + width * 0.04)}" stroke-opacity="{num(0.8 * (1 - fog))}" ' \
+          f'fill="none" stroke-linejoin="round"'
+    return (svg.path(points([left, tip, right]) + "Z", body) + svg.path(points([left, tip, notch]) + "Z", dark, 0.6)
+            + svg.path(points([tip, shoulder, right]) + "Z", lit, 0.7)
+            + f'<path d="{points([tip, shoulder, right])}" {rim}/>'
             + svg.glow(*tip, width * 0.8, ICE, 0.5 * (1 - fog)))
 
 
@@ -146,5 +152,7 @@ def obsidian_tile(svg):
 
 FRINGE_BAND = [(0, ICE), (0.2, "#2a6a9a"), (0.7, "#0a0a20", 0.6), (1, "#0a0a20", 0)]
 # Back to front: tall dark obsidian shards, cyan crystal, bright ice splinters, as (dark, bright, height, count, tuft).
-FRINGE_ROWS = [("#14142e", "#3a3a6a", 110, 30, shard_tuft(9, 0.25)), ("#2a8ab8", "#a8f4ff", 80, 40, shard_tuft(6, 0.3)),
-               ("#7fe0ff", "#f0ffff", 44, 50, shard_tuft(3, 0.35))]
+FRINGE_ROWS = [("#14142e", "#3a3a6a", 66, 20, shard_tuft(9, 0.25)), ("#2a8ab8", "#a8f4ff", 50, 26, shard_tuft(6, 0.3)),
+               ("#7fe0ff", "#f0ffff", 32, 36, shard_tuft(3, 0.35))]
+# The lip of crystal crust that every edge shows, as (dark, mid, lit), height, count and whether faceted.
+FRINGE_EDGE = (("#10122a", "#2a4a7a", "#a0f0ff"), 38, 28, True)

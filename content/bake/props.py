@@ -191,24 +191,84 @@ def _frond(svg, x, y, height, lean, colour, tip):
     return svg.path(ribbon(p, lambda t: 4 * (1 - 0.8 * t)), colour) + svg.glow(*p[-1], 8, tip, 0.8)
 
 
+def _lamp(svg, x, y, height, lean, tip, drop=1.0):
+    """A stem that rises and arches over, hanging a glowing drop (drop times its full size) from its end."""
+    p = [(x + lean * math.sin(t * math.pi * 0.62) * t * 1.6, y - height * math.sin(t * math.pi * 0.58))
+         for t in (i / 20 for i in range(21))]
+    ex, ey = p[-1]
+    k = drop
+    return (svg.path(ribbon(p, lambda t: 2.2 * k * (1 - 0.65 * t)), "#14285a")
+            + svg.glow(ex, ey + 6 * k, 16 * k, tip, 0.75)
+            + f'<path d="M{num(ex)} {num(ey)}C{num(ex + 4.5 * k)} {num(ey + 4 * k)} {num(ex + 4.5 * k)} {num(ey + 10 * k)} '
+              f'{num(ex)} {num(ey + 10 * k)}C{num(ex - 4.5 * k)} {num(ey + 10 * k)} {num(ex - 4.5 * k)} {num(ey + 4 * k)} '
+              f'{num(ex)} {num(ey)}Z" fill="{mix(tip, "#ffffff", 0.45)}"/>'
+            + svg.dot(ex - 1.2 * k, ey + 5.5 * k, 1.3 * k, "#ffffff", 0.9))
+
+
+def _lamps(svg):
+    """World 1's foreground scenery: three bulb lamps out of a mossy knoll with a fringe of blades."""
+    out = [svg.glow(50, 60, 46, "#38e0a8", 0.3)]
+    for (x, h, lean, tip) in [(44, 72, 12, "#ff9ad8"), (52, 56, -13, "#7fe6ff"), (58, 42, 10, "#ffc36a")]:
+        out.append(_lamp(svg, x, 96, h, lean, tip))
+    knoll = svg.radial([(0, "#7dffc4"), (0.45, "#1fa58f"), (1, "#0c3f5c")], 'cx=".5" cy=".1" r=".9"')
+    out.append(svg.path("M22 99C24 88 36 84 50 84S76 88 78 99Z", knoll))
+    blades = ""
+    for i in range(26):
+        x = 25 + i * 2 + svg.uniform(-0.8, 0.8)
+        top = 99 - 13 * math.sin(math.pi * (x - 22) / 56)
+        tall, bend = svg.uniform(3, 7), svg.uniform(-2.5, 2.5)
+        blades += f"M{num(x - 0.9)} {num(top + 2)}Q{num(x)} {num(top - tall * 0.6)} {num(x + bend)} {num(top - tall)}" \
+                  f"Q{num(x + 0.4)} {num(top - tall * 0.4)} {num(x + 0.9)} {num(top + 2)}Z"
+    out.append(svg.path(blades, "#b4ffd4"))
+    return "".join(out)
+
+
+def _far_island(svg):
+    """World 1's far scenery: a mini-island hazed toward the sky, grass on top, scalloped rock and roots below."""
+    haze = "#b48ad0"
+    out = [svg.glow(50, 48, 48, "#f5a5b4", 0.35)]
+    for k in range(5):  # hanging roots, behind the rock
+        x = 28 + k * 11 + svg.uniform(-2, 2)
+        p = [(x + math.sin(t * 4 + k) * 2.5, 56 + t * svg.uniform(24, 38)) for t in (i / 12 for i in range(13))]
+        out.append(svg.path(ribbon(p, lambda t: 1.1 * (1 - 0.8 * t)), mix("#2a1a4a", haze, 0.45), 0.9)
+                   + svg.glow(*p[-1], 3.5, "#9ff4ff", 0.8))
+    rock = svg.radial([(0, mix("#8a62b4", haze, 0.3)), (0.6, mix("#5a3e8e", haze, 0.3)), (1, mix("#3a2866", haze, 0.3))],
+                      'cx=".5" cy=".15" r=".95"')
+    body = "M12 46Q50 40 88 46Q86 56 76 60Q72 70 62 72Q58 86 50 94Q44 84 40 72Q28 70 24 60Q14 56 12 46Z"
+    out.append(svg.path(body, rock))
+    for cx, cy, r in [(24, 54, 7), (38, 60, 9), (52, 62, 10), (66, 58, 8), (78, 52, 6), (46, 74, 7), (56, 76, 6)]:
+        out.append(f'<ellipse cx="{cx}" cy="{cy}" rx="{r}" ry="{num(r * 0.75)}" '
+                   f'fill="{mix("#6e4ea2", haze, 0.3)}" opacity=".7"/>')
+    top = svg.linear(0, 40, 0, 50, [(0, mix("#b4ffd4", haze, 0.3)), (0.5, mix("#38e0a8", haze, 0.35)),
+                                    (1, mix("#1fa58f", haze, 0.4))])
+    out.append(svg.path("M11 46Q50 38 89 46Q86 50 78 50Q50 47 22 50Q14 50 11 46Z", top))
+    blades = ""
+    for i in range(40):
+        x = 13 + i * 1.9 + svg.uniform(-0.6, 0.6)
+        y = 46 - 3.5 * math.sin(math.pi * (x - 11) / 78)
+        tall = svg.uniform(2, 5)
+        blades += f"M{num(x - 0.6)} {num(y + 1)}L{num(x + svg.uniform(-1, 1))} {num(y - tall)}L{num(x + 0.6)} {num(y + 1)}Z"
+    out.append(svg.path(blades, mix("#c8ffe0", haze, 0.3), 0.8))
+    out.append(_lamp(svg, 66, 45, 10, -4, "#ff9ad8", 0.4) + _lamp(svg, 30, 46, 7, 3, "#7fe6ff", 0.3))
+    return "".join(out)
+
+
 def scenery(world, front):
     svg = canvas(256, 40 + world * 2 + front)
-    if world == 1:  # dawn: a glowing bulb plant, or a far mini-island
+    if world == 1:  # dawn: glowing bulb lamps on a moss knoll, or a far mini-island
         if front:
-            svg.add(svg.glow(50, 70, 40, "#38e0a8", 0.4))
-            for k, (h, lean) in enumerate([(70, 10), (55, -14), (44, 18)]):
-                svg.add(_frond(svg, 44 + k * 6, 96, h, lean, "#15305a", ("#ff9ad8", "#7fe6ff", "#ffc36a")[k]))
-            svg.add('<ellipse cx="50" cy="94" rx="26" ry="6" fill="#27c79a"/>')
+            svg.add(_lamps(svg))
         else:
-            d = "M14 46Q50 36 86 46Q78 62 62 70Q54 90 50 96Q44 80 36 70Q20 62 14 46Z"
-            svg.add(svg.glow(50, 50, 46, "#f5a5b4", 0.4), svg.path(d, "#8a62b4", 0.85),
-                    svg.path("M14 46Q50 36 86 46Q50 52 14 46Z", "#7dffc4", 0.7))
+            svg.add(_far_island(svg))
     elif world == 2:  # lagoon: a coral fan with polyps, or a far kelp tower
         if front:
+            coral = svg.linear(0, 96, 0, 20, [(0, "#1c2a5a"), (0.5, "#3e5c9c"), (1, "#9ab8f0")])
+            svg.add(svg.glow(50, 60, 46, "#ff9a4a", 0.25))
             for k in range(7):
                 a = -math.pi / 2 + (k - 3) * 0.32
                 p = [(50 + math.cos(a) * r, 94 + math.sin(a) * r + math.sin(r / 8) * 3) for r in range(0, 80, 5)]
-                svg.add(svg.path(ribbon(p, lambda t: 3.5 * (1 - 0.6 * t)), "#3a5a9a"),
+                svg.add(svg.path(ribbon(p, lambda t: 3.5 * (1 - 0.6 * t)), coral),
+                        svg.glow(*p[-1], 10, "#ff9a4a", 0.6),
                         svg.dot(*p[-1], 4, "#ff9a4a"), svg.dot(*p[-1], 1.6, "#fff0c0"))
         else:
             for x in (38, 58):
@@ -220,11 +280,16 @@ def scenery(world, front):
                             f'opacity=".7" transform="rotate(-25 {num(px + 8)} {num(py)})"/>')
     elif world == 3:  # storm: an acid-moss mushroom, or hanging roots
         if front:
-            svg.add(svg.glow(50, 46, 40, "#c8ff3a", 0.45),
-                    svg.path("M44 96Q46 70 44 50H56Q54 70 56 96Z", "#4a2a14"),
-                    svg.path("M16 52C18 26 82 26 84 52Q50 60 16 52Z", "#6a3a1a", 1,
-                             'stroke="#1a0c04" stroke-width="2.5"'),
-                    svg.path("M20 50C26 36 74 36 80 50Q50 54 20 50Z", "#c8ff3a", 0.85))
+            cap = svg.radial([(0, "#a0602a"), (0.6, "#6a3a1a"), (1, "#2a1408")], 'cx=".4" cy=".25" r=".85"')
+            stalk = svg.linear(44, 0, 56, 0, [(0, "#2a1608"), (0.6, "#5a3418"), (1, "#3a200c")])
+            svg.add(svg.glow(50, 56, 44, "#c8ff3a", 0.4),
+                    svg.path("M44 96Q46 70 45 52H55Q54 70 56 96Z", stalk),
+                    svg.path("M16 52C18 26 82 26 84 52Q50 60 16 52Z", cap),
+                    svg.path("M18 51Q50 60 82 51Q50 55 18 51Z", "#e8ff8a", 0.9),  # the glowing gills' rim
+                    svg.glow(50, 56, 22, "#c8ff3a", 0.7, ry=6))
+            for x, y, r in ((32, 40, 3.2), (46, 34, 2.6), (60, 38, 3.6), (72, 45, 2.2), (24, 47, 1.8)):
+                svg.add(svg.dot(x, y, r, "#d8ff5a", 0.85), svg.dot(x - r * 0.3, y - r * 0.3, r * 0.35, "#ffffff", 0.7))
+            svg.add(svg.path("M22 44C28 32 40 28 50 28C38 31 30 36 22 44Z", "#ffffff", 0.3))  # one highlight
         else:
             for k in range(6):
                 x = 20 + k * 12
@@ -237,11 +302,14 @@ def scenery(world, front):
             for x, h, w, lean in ((36, 54, 9, -8), (52, 80, 11, 2), (66, 46, 8, 10)):
                 tip = (x + lean, 96 - h)
                 svg.add(svg.path(points([(x - w, 96), tip, (x + w, 96)]) + "Z", "#bff8ff", 0.9,
-                                 'stroke="#0a3a5a" stroke-width="2" stroke-linejoin="round"'),
+                                 'stroke="#1a5a8a" stroke-width="1.2" stroke-linejoin="round"'),
                         svg.path(points([(x, 96), tip, (x + w, 96)]) + "Z", "#4ad0ff", 0.5))
         else:
             svg.add(svg.path("M40 98L46 30L50 4L54 30L60 98Z", "#2a2448", 0.9),
-                    svg.path("M50 4L54 30L60 98L52 98Z", "#6a5aa8", 0.5), svg.glow(50, 8, 10, "#b8a0ff", 0.7))
+                    svg.path("M40 98L46 30L50 4L47 60Z", "#14102a", 0.5),
+                    svg.path("M50 4L54 30L60 98L52 98Z", "#6a5aa8", 0.5),
+                    '<path d="M50 4L54 30L60 98" fill="none" stroke="#9ff4ff" stroke-width="1" stroke-opacity=".6" '
+                    'stroke-linejoin="round"/>', svg.glow(50, 8, 10, "#b8a0ff", 0.7))
     return svg.text()
 
 

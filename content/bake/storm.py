@@ -143,5 +143,7 @@ def bark_tile(svg):
 
 FRINGE_BAND = [(0, MOSS), (0.2, "#5a8a10"), (0.7, "#2a1a06", 0.6), (1, "#2a1a06", 0)]
 # Back to front: dark rootlets, acid moss, glowing spore buds, as (dark, bright, height, count, tuft).
-FRINGE_ROWS = [("#2a1a08", "#6a4a1a", 110, 40, blade_tuft(2.2, 0.6)), ("#5a9a10", "#d8ff5a", 70, 60, finger_tuft(4.5, 0.35)),
-               ("#a0e020", "#f4ffb0", 46, 36, bulb_tuft(3.6, 0.9))]
+FRINGE_ROWS = [("#2a1a08", "#6a4a1a", 66, 30, blade_tuft(2.2, 0.6)), ("#5a9a10", "#d8ff5a", 44, 44, finger_tuft(4.5, 0.35)),
+               ("#a0e020", "#f4ffb0", 34, 30, bulb_tuft(3.6, 0.9))]
+# The lip of moss cushions that every edge shows, as (dark, mid, lit), height, count and whether faceted.
+FRINGE_EDGE = (("#2e3a06", "#5e8a10", "#d8ff50"), 42, 28, False)

@@ -126,12 +126,16 @@ TEST_F(MeshesTest, StripCoefficientsStayFiniteOnVerticalEdgesAndArePlainOnParall
         {{{0, 0}, {10, 0}, {0, 30}, {10, 0}, {0, 30}, {10, 30}}, 1},
         // Only the inner edge is vertical; the lengths serve.
         {{{0, 0}, {10, 5}, {20, 0}, {10, 5}, {20, 0}, {10, 15}}, 0.5f},
+        // A steep side whose edges lean apart: x differences of 2 and 0.1 would make 0.05 of equal lengths.
+        {{{0, 0}, {10, 0}, {2, 40}, {10, 0}, {2, 40}, {10.1, 40}}, 1},
+        // Edges that run opposite ways in x would make a negative ratio.
+        {{{0, 0}, {10, 0}, {1, 40}, {10, 0}, {1, 40}, {9.9, 40}}, 1},
     };
     for (const auto& [quad, r] : cases) {
         auto strip = platform::create<BorderMesh>(quad, Vec2{20, 10}, solidTexture(2, 2, 0xffffffff));
         for (const auto& vertex : strip->vertices())
             for (float value : {vertex.r, vertex.g, vertex.b, vertex.a, vertex.u, vertex.v})
                 ASSERT_TRUE(std::isfinite(value));
-        EXPECT_FLOAT_EQ(strip->vertices()[1].g, r);
+        EXPECT_NEAR(strip->vertices()[1].g, r, 0.01);
     }
 }

@@ -24,11 +24,15 @@ std::shared_ptr<platform::Program> tintedStrip() {
     return platform::surface_programs::perspectiveStrip(StripLook::WavingTinted);
 }
 
-/// How much shorter the inner edge runs than the outer one, by their x differences. A vertical edge has no x
-/// difference to compare, so the lengths serve there, and two empty edges map as a plain quad.
+/// How much shorter the inner edge runs than the outer one, by their x differences. On a steep edge the x
+/// differences are small beside the lengths and say little about them: a side of an island whose two edges lean
+/// a degree apart would give a ratio far from 1, or below 0, and draw the grass there as fine hatching. So the
+/// lengths serve wherever either edge is steeper than 60 degrees or the two run opposite ways in x, and two empty
+/// edges map as a plain quad.
 double edgeRatio(double innerDx, double outerDx, double innerLength, double outerLength) {
-    constexpr double TINY = 1e-9;
-    if (std::abs(innerDx) > TINY && std::abs(outerDx) > TINY)
+    constexpr double TINY = 1e-9, STEEP = 0.5;
+    if (std::abs(innerDx) >= STEEP * innerLength && std::abs(outerDx) >= STEEP * outerLength &&
+        innerDx * outerDx > TINY)
         return innerDx / outerDx;
     if (innerLength > TINY && outerLength > TINY)
         return innerLength / outerLength;

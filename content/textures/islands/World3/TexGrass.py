@@ -2,8 +2,8 @@
 90 world pixels high (50 standing out, 40 into the ground) over 220 along the outline, at 512 pixels wide."""
 
 from bake.brushes import Svg, fringe_strip
-from bake.storm import FRINGE_BAND, FRINGE_ROWS
+from bake.storm import FRINGE_BAND, FRINGE_EDGE, FRINGE_ROWS
 
 
 def draw():
-    return fringe_strip(Svg(512, 209, seed=310), 40 / 90, 37, FRINGE_BAND, FRINGE_ROWS).text()
+    return fringe_strip(Svg(512, 209, seed=310), 40 / 90, 37, FRINGE_BAND, FRINGE_ROWS, FRINGE_EDGE).text()

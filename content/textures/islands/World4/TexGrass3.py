@@ -3,8 +3,8 @@ The strip is 85 world pixels high (45 standing out, 40 into the ground) over 190
 wide."""
 
 from bake.brushes import Svg, fringe_strip
-from bake.night import FRINGE_BAND, FRINGE_ROWS
+from bake.night import FRINGE_BAND, FRINGE_EDGE, FRINGE_ROWS
 
 
 def draw():
-    return fringe_strip(Svg(512, 229, seed=430), 40 / 85, 47, FRINGE_BAND, FRINGE_ROWS).text()
+    return fringe_strip(Svg(512, 229, seed=430), 40 / 85, 47, FRINGE_BAND, FRINGE_ROWS, FRINGE_EDGE).text()
