@@ -3,6 +3,7 @@
 #include "core/Config.h"
 #include "core/cookies/GameCookie.h"
 #include "graphics/terrain/LevelGraphics.h"
+#include "gui/widgets/QuibButton.h"
 #include "gui/widgets/QuibSceneButton.h"
 #include "gui/widgets/QuibSelectBox.h"
 #include "gui/widgets/TextBox.h"
@@ -37,7 +38,7 @@
 
 namespace {
 
-constexpr int SPACE = 32, CONTROL = 17, ESCAPE = 27, KEY_A = 65, KEY_I = 73, KEY_T = 84;
+constexpr int SPACE = 32, CONTROL = 17, ESCAPE = 27, KEY_A = 65, KEY_I = 73, KEY_T = 84, TAB = 9, ENTER = 13;
 constexpr platform::Vec2 TARGET_AT{200, 30};
 
 bool settled() {
@@ -255,10 +256,16 @@ TEST(Editor, ALevelIsBuiltTestedSavedReopenedAndWonByPointerAndKeys) {
     game.clickAt({560, 197});
     game.typeText("Sky Garden!");
     EXPECT_EQ(dialog->nameText(), "Sky Garden") << "a name takes only letters, digits, spaces, - and _";
-    game.clickAt({560, 241});
+    // Tab walks on to the file name, the publish box and Save, which Enter presses.
+    game.pressKey(TAB);
     game.typeText("sky_garden");
+    EXPECT_EQ(dialog->fileNameText(), "sky_garden");
     keepShot(game, "editor-3-save");
-    ASSERT_TRUE(game.click("saveButton"));
+    game.pressKey(TAB);
+    game.pressKey(TAB);
+    ASSERT_TRUE(dialog->selectedButton());
+    EXPECT_EQ(dialog->selectedButton()->name(), "saveButton");
+    game.pressKey(ENTER);
     settle(game);
     EXPECT_FALSE(MenuManager::getMenuInstance<SaveMenu>()) << dialog->errorText();
     const auto file = game.saveFolder() / "levels" / "working" / "sky_garden.xml";

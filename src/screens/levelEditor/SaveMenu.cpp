@@ -2,6 +2,7 @@
 
 #include "core/utils/LogUtils.h"
 #include "core/utils/Utils.h"
+#include "gui/tweens/UiServices.h"
 #include "gui/widgets/QuibButton.h"
 #include "gui/widgets/TextBox.h"
 #include "online/server/ServerUser.h"
@@ -15,9 +16,12 @@
 #include "screens/levelEditor/WorkingLevelsMenu.h"
 #include "world/levels/Level.h"
 
+#include <array>
 #include <random>
 
 namespace {
+
+constexpr unsigned TAB_KEY = 9;
 
 std::string shown(const std::string& text) {
     return text == "null" ? std::string() : text;
@@ -140,10 +144,50 @@ void SaveMenu::setUp() {
         (*text)->addEventListener("keyDown", [weak](platform::Event& e) {
             auto* key = dynamic_cast<platform::clips::KeyEvent*>(&e);
             auto menu = weak.lock();
-            if (menu && key && key->keyCode == platform::clips::KeyEvent::Enter && menu->_saveButton &&
-                menu->_saveButton->visible() && menu->takesInput())
+            if (!menu || !key || !menu->takesInput())
+                return;
+            // The field's box keeps its keys from the screen, so the field passes Tab on itself.
+            if (key->keyCode == int(TAB_KEY))
+                menu->tab(key->modifiers.shift ? -1 : 1);
+            else if (key->keyCode == platform::clips::KeyEvent::Enter && menu->_saveButton &&
+                     menu->_saveButton->visible())
                 menu->saveClicked();
         });
+    }
+}
+
+void SaveMenu::keyDown(platform::KeyboardEvent& event) {
+    if (event.keyCode == TAB_KEY)
+        tab(event.shiftKey ? -1 : 1);
+}
+
+void SaveMenu::tab(int step) {
+    auto stage = UiServices::stage();
+    if (!stage)
+        return;
+    // The stops in order, each a field to type into or a button to press with Enter; those not shown are passed.
+    const std::array<std::shared_ptr<platform::clips::Clip>, 4> stops{_name, _fileName, _publishButton, _saveButton};
+    const auto here = [&]() -> int {
+        for (int k = 0; k < int(stops.size()); ++k)
+            if (stops[k] && (stops[k] == stage->focus() || stops[k] == _selectedButton))
+                return k;
+        return step > 0 ? -1 : int(stops.size());
+    }();
+    for (int k = here + step, tries = 0; tries < int(stops.size()); k += step, ++tries) {
+        const int at = (k + int(stops.size())) % int(stops.size());
+        const auto& stop = stops[at];
+        if (!stop || !stop->visible() || !stop->stage())
+            continue;
+        if (auto button = std::dynamic_pointer_cast<QuibButton>(stop)) {
+            if (!button->enabled())
+                continue;
+            stage->setFocus(nullptr);
+            selectButton(button);
+        } else {
+            deSelectButton();
+            stage->setFocus(stop);
+        }
+        return;
     }
 }
 

@@ -39,10 +39,13 @@ public:
 
 protected:
     void setUp() override;
+    /// Tab walks the dialog in its order (the name, the file name, the publish box, Save), Shift+Tab back.
+    void keyDown(platform::KeyboardEvent& event) override;
 
 private:
     std::shared_ptr<platform::clips::TextField> field(const std::string& path) const;
     void keepOnlyAllowed(platform::clips::TextField& field);
+    void tab(int step);
 
     std::string _mode;
     bool _publishing;
