@@ -1,0 +1,92 @@
+// Takes the pictures of the README: the real game, run offscreen by the game driver with every graphics option on,
+// at the moments a player would want to show. Usage: screenshots FOLDER
+#include "GameDriver.h"
+#include "core/Character.h"
+#include "core/cookies/GameCookie.h"
+#include "screens/MenuManager.h"
+#include "screens/play/Game.h"
+#include "world/arena/ArenaState.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr int SPACE = 32;
+
+/// A level in flight: `levelId` for `character`, launched, and its first card pressed `pressAt` frames into the
+/// flight and held; the picture is taken `shotAt` frames into the flight.
+struct Flight {
+    const char* file;
+    int levelId;
+    const Character& character;
+    int pressAt;
+    int shotAt;
+};
+
+bool playingAndReady() {
+    auto* manager = MenuManager::i();
+    auto game = manager ? std::dynamic_pointer_cast<Game>(manager->currentMenu()) : nullptr;
+    return game && game->takesInput() && !manager->changing();
+}
+
+bool settled() {
+    return MenuManager::i() && !MenuManager::i()->changing();
+}
+
+void shootFlight(testing_support::GameDriver& game, const Flight& flight, const std::filesystem::path& folder) {
+    MenuManager::playLevel(flight.levelId, flight.character);
+    if (!game.stepUntil(playingAndReady, 600)) {
+        std::fprintf(stderr, "level %d did not start\n", flight.levelId);
+        return;
+    }
+    game.step(60);
+    game.keyDown(SPACE);
+    game.step();
+    game.keyUp(SPACE);
+    for (int frame = 1; frame <= flight.shotAt && ArenaState::i().shell(); ++frame) {
+        if (frame == flight.pressAt)
+            game.keyDown(SPACE);
+        game.step();
+    }
+    game.saveScreenshot(folder / flight.file);
+    game.keyUp(SPACE);
+    game.step(200);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: screenshots FOLDER\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    testing_support::GameDriver game({.windowWidth = 1280, .windowHeight = 720});
+    if (!game.passTheSplash())
+        return 1;
+    GameCookie::i().setPlayedIntro(true, Character::FIREBALL);
+    GameCookie::i().setPlayedIntro(true, Character::DART);
+
+    MenuManager::showMain();
+    game.stepUntil(settled, 300);
+    game.step(60);
+    game.saveScreenshot(folder / "main-menu.png");
+
+    const Flight flights[] = {
+        {"world-1.png", 31, Character::FIREBALL, 12, 24},
+        {"world-2.png", 38, Character::FIREBALL, 20, 32},
+        {"world-3.png", 64, Character::FIREBALL, 16, 30},
+        {"world-4.png", 93, Character::DART, 18, 30},
+    };
+    for (const auto& flight : flights)
+        shootFlight(game, flight, folder);
+
+    MenuManager::loadOvermap(2, &Character::FIREBALL);
+    game.stepUntil(settled, 300);
+    game.step(60);
+    game.saveScreenshot(folder / "world-map.png");
+    return 0;
+}
