@@ -1,11 +1,15 @@
 // Takes the pictures of the README: the real game, run offscreen by the game driver with every graphics option on,
 // at the moments a player would want to show. Usage: screenshots FOLDER
+//
+// With level file names after the folder (screenshots FOLDER w208_ddDoubleWha ...), it takes instead each level's
+// opening view, as the player first sees it once the opening flight is over, for both characters.
 #include "GameDriver.h"
 #include "core/Character.h"
 #include "core/cookies/GameCookie.h"
 #include "screens/MenuManager.h"
 #include "screens/play/Game.h"
 #include "world/arena/ArenaState.h"
+#include "world/levels/EmbedLevelList.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -55,11 +59,40 @@ void shootFlight(testing_support::GameDriver& game, const Flight& flight, const 
     game.step(200);
 }
 
+/// The opening views of the named levels, FIREBALL then DART.
+int shootOpenings(testing_support::GameDriver& game, const std::filesystem::path& folder, int count, char** names) {
+    const auto& files = EmbedLevelList::fileNames();
+    int missing = 0;
+    for (int k = 0; k < count; ++k) {
+        const std::string name = names[k];
+        int id = -1;
+        for (std::size_t at = 0; at < files.size(); ++at)
+            if (std::filesystem::path(files[at]).stem() == name)
+                id = int(at);
+        if (id < 0) {
+            std::fprintf(stderr, "no level %s\n", name.c_str());
+            ++missing;
+            continue;
+        }
+        for (const Character* character : {&Character::FIREBALL, &Character::DART}) {
+            MenuManager::playLevel(id, *character);
+            if (!game.stepUntil(playingAndReady, 900)) {
+                std::fprintf(stderr, "level %s did not start\n", name.c_str());
+                ++missing;
+                continue;
+            }
+            game.step(30);
+            game.saveScreenshot(folder / (name + (character == &Character::FIREBALL ? "-fireball.png" : "-dart.png")));
+        }
+    }
+    return missing == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: screenshots FOLDER\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: screenshots FOLDER [LEVEL...]\n");
         return 2;
     }
     const std::filesystem::path folder = argv[1];
@@ -69,6 +102,8 @@ int main(int argc, char** argv) {
         return 1;
     GameCookie::i().setPlayedIntro(true, Character::FIREBALL);
     GameCookie::i().setPlayedIntro(true, Character::DART);
+    if (argc > 2)
+        return shootOpenings(game, folder, argc - 2, argv + 2);
 
     MenuManager::showMain();
     game.stepUntil(settled, 300);
