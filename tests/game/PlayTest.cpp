@@ -109,7 +109,29 @@ TEST(Play, TheFirstLevelIsPlayedWithTheActionKeyIntoTheNextLevel) {
     keepShot(game, "play-5-next-level");
 }
 
-TEST(Play, ALevelPlayedAgainInANewRunStartsWithEveryTarget) {
+namespace {
+
+/// The share of pixels whose colour differs by more than a little in any channel.
+double differingShare(const platform::Bitmap& a, const platform::Bitmap& b) {
+    if (a.width() != b.width() || a.height() != b.height())
+        return 1;
+    const auto pa = a.pixels(), pb = b.pixels();
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < pa.size(); i += 4) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (std::abs(int(pa[i + c]) - int(pb[i + c])) > 24) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    return double(differing) / double(pa.size() / 4);
+}
+
+} // namespace
+
+TEST(Play, ALevelPlayedAgainInANewRunStartsWithEveryTargetAndLooksTheSame) {
+    platform::Bitmap first;
     for (int run = 0; run < 2; ++run) {
         testing_support::GameDriver game;
         ASSERT_TRUE(game.passTheSplash());
@@ -123,6 +145,14 @@ TEST(Play, ALevelPlayedAgainInANewRunStartsWithEveryTarget) {
             },
             600));
         game.step(40);
+        // Nothing made for the first run's GPU context may be taken for the second's: the ground, the sky and
+        // the cannon come out as they did (a ground drawn with a dead context's names differs in a third of the
+        // picture; the creature's idle sway alone in a few hundredths).
+        keepShot(game, "play-again-" + std::to_string(run));
+        if (run == 0)
+            first = game.screenshot();
+        else
+            EXPECT_LT(differingShare(first, game.screenshot()), 0.1);
         auto& arena = ArenaState::i();
         ASSERT_EQ(arena.numTargetsRemaining(), 2) << "run " << run;
         shoot(game, 30);
