@@ -2,6 +2,7 @@
 #include "core/Character.h"
 #include "core/cookies/GameCookie.h"
 #include "gui/widgets/QuibSceneButton.h"
+#include "platform/scene/Image.h"
 #include "screens/MenuManager.h"
 #include "screens/cutScenes/CutSceneViews.h"
 #include "screens/play/AbilityDeckInterface.h"
@@ -64,8 +65,7 @@ struct CardMoment {
 /// the cannon after the win, until the next level is playing.
 bool playTutorial(testing_support::GameDriver& game, int reaction, int nextLevelId, const std::string& name,
                   std::vector<CardMoment>& cards) {
-    bool shotPrompt = false;
-    int idle = 0, attempt = 0;
+    int shownCard = -1, idle = 0, attempt = 0;
     for (int frame = 0; frame < 9000; ++frame) {
         if (playingLevel(nextLevelId))
             return true;
@@ -84,11 +84,16 @@ bool playTutorial(testing_support::GameDriver& game, int reaction, int nextLevel
             tap(game);
             game.step(3);
         } else if (view->tutorialPaused || (prompted && !view->inputDisabled())) {
-            if (!shotPrompt) {
-                keepShot(game, name + "-prompt");
-                shotPrompt = true;
-            }
             game.step(reaction);
+            if (view->overlayIndex() != shownCard && view->currentOverlay()) {
+                shownCard = view->overlayIndex();
+                keepShot(game, name + "-prompt-" + std::to_string(shownCard));
+                // The card hides neither the creature, which the camera keeps at the centre, nor the deck.
+                const auto card = view->currentOverlay()->getBounds(nullptr);
+                const auto deck = view->deck()->getBounds(nullptr);
+                EXPECT_FALSE(card.contains({480, 270})) << name << " card " << shownCard;
+                EXPECT_TRUE(deck.y >= card.bottom() || deck.bottom() <= card.y) << name << " card " << shownCard;
+            }
             tap(game);
         } else if (!view->inputDisabled() && !ArenaState::i().shell() && ++idle > 30) {
             // The script is over and a target still stands: the player's own shots, launch, rocket and burst.
