@@ -107,9 +107,15 @@ void TutorialView::showOverlay(const std::string& symbol) {
     image->setWidth(stage.x);
     image->setHeight(stage.x / ratio);
     // At the top of the screen, with its panel centred: above the creature, which the camera keeps at the centre,
-    // clear of the deck and the ground below, and of the corner button, which stands beside the panel.
-    image->x = stage.x * (0.5 - PANEL_MIDDLE);
-    image->y = 0;
+    // clear of the deck and the ground below, and of the corner button, which stands beside the panel. Once the
+    // level is won the results come down from above, and the card sits at the bottom, beside the deck.
+    if (endLevelAnimation()) {
+        image->x = 0;
+        image->y = stage.y - image->height();
+    } else {
+        image->x = stage.x * (0.5 - PANEL_MIDDLE);
+        image->y = 0;
+    }
     _overlayCanvas->addChild(image);
     EasingUtils::fadeIn(image, 1000);
     _currentOverlay = image;
