@@ -16,6 +16,7 @@
 #include "platform/clips/ClipEvent.h"
 #include "platform/clips/Fonts.h"
 #include "platform/runtime/DataFolder.h"
+#include "platform/scene/GpuContext.h"
 #include "screens/MenuManager.h"
 #include "screens/ScreenClips.h"
 #include "screens/menus/MenuHooks.h"
@@ -55,6 +56,10 @@ Application::Application(Options options) : _options(std::move(options)) {
         dataFolderProblem = error.what();
     }
     _window = std::make_unique<platform::Window>(_options.window);
+    // The window's context is a new one: any GL name still held from an earlier window of this process (a cached
+    // texture, a registered program, a mesh's buffer) belongs to a context that is gone, and is made again at its
+    // next use instead of naming whatever the new context put under that number.
+    platform::GpuContext::contextCreatedAnew();
     _driverInfo = _options.driverFacts ? platform::DriverInfo(*_options.driverFacts) : _window->driverInfo();
     // The loop reports only handlers that threw, in any stage or timer; the game logs them and goes on.
     _loop = std::make_unique<platform::FrameLoop>(*_clock, [this](std::string_view line) { uncaught(line); });

@@ -171,6 +171,10 @@ void MenuManager::finishPlayLevelNow(std::optional<LoadedLevel> level, bool show
         showNotice("Failed to load level.");
         return;
     }
+    // The play and arena state are shared: a level-play screen lets go of them before the next one is built
+    // (a level of the working folder, read afresh, comes here straight from the screen it replaces).
+    if (_currentMenu && isLevelPlay(_currentMenu->kind()))
+        unloadCurrent();
     if (showLoading) {
         showLoadingNotice(Utils::localize("loadingLevel", level->itemName));
         continueRoute([this, level] { finishPlayLevelNow(level, false); });

@@ -18,7 +18,6 @@
 #include "screens/levelEditor/WorkingLevelsMenu.h"
 #include "screens/menus/MainMenu.h"
 #include "screens/menus/SystemMenu.h"
-#include "screens/menus/overmap/Overmap.h"
 #include "screens/play/ArenaView.h"
 #include "screens/play/Game.h"
 #include "screens/play/GameView.h"
@@ -315,13 +314,26 @@ TEST(Editor, ALevelIsBuiltTestedSavedReopenedAndWonByPointerAndKeys) {
         << "the level is won";
     keepShot(game, "editor-6-won");
 
-    // Going on from the last working level leads to the world map.
-    bool onTheMap = false;
-    for (int frame = 0; frame < 900 && !onTheMap; frame += 30) {
+    // Flapping on leads to the next file of the working folder, in its order...
+    std::filesystem::copy_file(file, file.parent_path() / "sky_garden_2.xml");
+    const auto playing = [&](const char* fileName) {
+        return played() && played()->takesInput() && Level::isSet() && Level::i()->levelFileName == fileName;
+    };
+    bool onTheNext = false;
+    for (int frame = 0; frame < 900 && !onTheNext; frame += 30) {
         tap(game);
-        onTheMap = game.stepUntil([] { return MenuManager::getMenuInstance<Overmap>() != nullptr; }, 30);
+        onTheNext = game.stepUntil([&] { return playing("sky_garden_2"); }, 30);
     }
-    EXPECT_TRUE(onTheMap);
+    ASSERT_TRUE(onTheNext);
+    EXPECT_TRUE(Level::i()->isLoadedFromWorkingDir);
+
+    // ...and going on from the last, back to the editor, with that level.
+    game.pressKey(ESCAPE);
+    settle(game);
+    ASSERT_TRUE(game.click("nextLevelButton"));
+    ASSERT_TRUE(game.stepUntil([] { return editor() && editor()->takesInput(); }, 300));
+    EXPECT_EQ(editor()->levelFileName(), "sky_garden_2");
+    expectSamePlaces(placed(), built);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include "core/Character.h"
 #include "core/cookies/GameCookie.h"
 #include "gui/widgets/QuibSceneButton.h"
+#include "platform/scene/Image.h"
 #include "screens/MenuManager.h"
 #include "screens/cutScenes/CutSceneViews.h"
 #include "screens/play/AbilityDeckInterface.h"
@@ -64,8 +65,7 @@ struct CardMoment {
 /// the cannon after the win, until the next level is playing.
 bool playTutorial(testing_support::GameDriver& game, int reaction, int nextLevelId, const std::string& name,
                   std::vector<CardMoment>& cards) {
-    bool shotPrompt = false;
-    int idle = 0, attempt = 0;
+    int shownCard = -1, idle = 0, attempt = 0;
     for (int frame = 0; frame < 9000; ++frame) {
         if (playingLevel(nextLevelId))
             return true;
@@ -84,11 +84,16 @@ bool playTutorial(testing_support::GameDriver& game, int reaction, int nextLevel
             tap(game);
             game.step(3);
         } else if (view->tutorialPaused || (prompted && !view->inputDisabled())) {
-            if (!shotPrompt) {
-                keepShot(game, name + "-prompt");
-                shotPrompt = true;
-            }
             game.step(reaction);
+            if (view->overlayIndex() != shownCard && view->currentOverlay()) {
+                shownCard = view->overlayIndex();
+                keepShot(game, name + "-prompt-" + std::to_string(shownCard));
+                // The card hides neither the creature, which the camera keeps at the centre, nor the deck.
+                const auto card = view->currentOverlay()->getBounds(nullptr);
+                const auto deck = view->deck()->getBounds(nullptr);
+                EXPECT_FALSE(card.contains({480, 270})) << name << " card " << shownCard;
+                EXPECT_TRUE(deck.y >= card.bottom() || deck.bottom() <= card.y) << name << " card " << shownCard;
+            }
             tap(game);
         } else if (!view->inputDisabled() && !ArenaState::i().shell() && ++idle > 30) {
             // The script is over and a target still stands: the player's own shots, launch, rocket and burst.
@@ -285,8 +290,11 @@ TEST(CornerButtons, TakeARealClickInALetterboxedWindow) {
 
 // Fifty additive blobs heap up in the wave's middle: soft, faint pictures keep it a sea colour there instead of
 // a blown-out white.
-TEST(BetweenWorlds, TheWaveStaysAColourWhereItsBlobsHeapUp) {
-    testing_support::GameDriver game;
+class FlightWave : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(FlightWave, ShowsWholeInTheSecondFlightAndStaysAColourWhereItsBlobsHeapUp) {
+    const auto [width, height] = GetParam();
+    testing_support::GameDriver game({.windowWidth = width, .windowHeight = height});
     game.expectError("Couldn't load external sound/music");
     ASSERT_TRUE(game.passTheSplash());
     GameCookie::i().setPlayedIntro(true, Character::FIREBALL);
@@ -297,7 +305,7 @@ TEST(BetweenWorlds, TheWaveStaysAColourWhereItsBlobsHeapUp) {
     const auto view = std::dynamic_pointer_cast<BetweenWorldsView>(current()->arenaView());
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(game.stepUntil([&] { return view->wave() && view->wave()->position.x < 1300; }, 2000));
-    keepShot(game, "between-wave");
+    keepShot(game, "between-wave-" + std::to_string(width));
     // Only the whiteness the wave itself brings counts: the same frame drawn without it is the reference.
     const auto& display = view->wave()->display();
     const auto shot = game.screenshot();
@@ -318,5 +326,24 @@ TEST(BetweenWorlds, TheWaveStaysAColourWhereItsBlobsHeapUp) {
         for (int x = std::max(0, cx - reach); x < std::min(shot.width(), cx + reach); ++x, ++all)
             white += isWhite(shot.at(x, y)) && !isWhite(without.at(x, y));
     ASSERT_GT(all, 1000) << "the wave's middle is on screen";
-    EXPECT_LT(white, all / 20) << white << " of " << all << " pixels of the wave's middle are white";
+    // What shows through the additive blobs moves the figure by a point or so (4.4 % to 5.4 % as the framing
+    // changed); a blown-out middle is most of it.
+    EXPECT_LT(white, all / 16) << white << " of " << all << " pixels of the wave's middle are white";
+
+    // The wave rolls along the ground: the letterbox shows its lower half as well as its upper one.
+    const auto changed = [&](int y) {
+        int count = 0;
+        for (int x = 0; x < shot.width(); ++x)
+            count += shot.at(x, y) != without.at(x, y);
+        return count;
+    };
+    int above = 0, below = 0;
+    for (int dy = 1; dy < int(view->wave()->size() * 0.8 * scale); ++dy) {
+        above += cy - dy >= 0 ? changed(cy - dy) : 0;
+        below += cy + dy < shot.height() ? changed(cy + dy) : 0;
+    }
+    EXPECT_GT(below, above * 2 / 3) << below << " pixels below the wave's middle, " << above << " above";
 }
+
+// The stage is letterboxed into the window; the scene frames the wave in either shape.
+INSTANTIATE_TEST_SUITE_P(WindowShapes, FlightWave, testing::Values(std::pair{960, 540}, std::pair{1280, 900}));

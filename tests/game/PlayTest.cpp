@@ -1,5 +1,6 @@
 #include "GameDriver.h"
 #include "app/MarrowickSplash.h"
+#include "core/cookies/GameCookie.h"
 #include "platform/scene/Quad.h"
 #include "screens/MenuManager.h"
 #include "screens/play/AbilityDeckInterface.h"
@@ -109,7 +110,29 @@ TEST(Play, TheFirstLevelIsPlayedWithTheActionKeyIntoTheNextLevel) {
     keepShot(game, "play-5-next-level");
 }
 
-TEST(Play, ALevelPlayedAgainInANewRunStartsWithEveryTarget) {
+namespace {
+
+/// The share of pixels whose colour differs by more than a little in any channel.
+double differingShare(const platform::Bitmap& a, const platform::Bitmap& b) {
+    if (a.width() != b.width() || a.height() != b.height())
+        return 1;
+    const auto pa = a.pixels(), pb = b.pixels();
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < pa.size(); i += 4) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (std::abs(int(pa[i + c]) - int(pb[i + c])) > 24) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    return double(differing) / double(pa.size() / 4);
+}
+
+} // namespace
+
+TEST(Play, ALevelPlayedAgainInANewRunStartsWithEveryTargetAndLooksTheSame) {
+    platform::Bitmap first;
     for (int run = 0; run < 2; ++run) {
         testing_support::GameDriver game;
         ASSERT_TRUE(game.passTheSplash());
@@ -123,10 +146,44 @@ TEST(Play, ALevelPlayedAgainInANewRunStartsWithEveryTarget) {
             },
             600));
         game.step(40);
+        // Nothing made for the first run's GPU context may be taken for the second's: the ground, the sky and
+        // the cannon come out as they did (a ground drawn with a dead context's names differs in a third of the
+        // picture; the creature's idle sway alone in a few hundredths).
+        keepShot(game, "play-again-" + std::to_string(run));
+        if (run == 0)
+            first = game.screenshot();
+        else
+            EXPECT_LT(differingShare(first, game.screenshot()), 0.1);
         auto& arena = ArenaState::i();
         ASSERT_EQ(arena.numTargetsRemaining(), 2) << "run " << run;
         shoot(game, 30);
         game.step(30);
         EXPECT_EQ(arena.numTargetsRemaining(), 1) << "run " << run;
     }
+}
+
+// Software rendering once held the game layer to a box 2048 pixels wide in the middle of a larger screen, under
+// menus that fill it.
+TEST(Play, ALargeWindowIsFilledByTheMenusAndTheGameInSoftwareRendering) {
+    testing_support::GameDriver game({.hardwareGpu = false, .windowWidth = 2560, .windowHeight = 1440});
+    ASSERT_TRUE(game.passTheSplash());
+    GameCookie::i().setPlayedIntro(true, Character::FIREBALL);
+    const auto lit = [](std::uint32_t p) { return (p >> 24) + ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) > 40; };
+    const auto cornersLit = [&](const platform::Bitmap& shot) {
+        return lit(shot.at(8, 8)) && lit(shot.at(shot.width() - 8, 8)) && lit(shot.at(8, shot.height() - 8)) &&
+               lit(shot.at(shot.width() - 8, shot.height() - 8));
+    };
+    ASSERT_TRUE(game.stepUntil([] { return MenuManager::isShowing(ScreenKind::SoftwareModeWarning); }, 300));
+    game.step(30);
+    EXPECT_TRUE(cornersLit(game.screenshot())) << "the software-mode notice";
+    MenuManager::playLevel(16, Character::FIREBALL);
+    ASSERT_TRUE(game.stepUntil(
+        [] {
+            return playing() && playing()->kind() == ScreenKind::Game && Level::i()->levelId == 16 &&
+                   playing()->takesInput();
+        },
+        900));
+    game.step(40);
+    keepShot(game, "play-large-window");
+    EXPECT_TRUE(cornersLit(game.screenshot())) << "the level";
 }

@@ -296,10 +296,13 @@ void BetweenWorldsView::setUp() {
         quad->y = y;
         _letterbox->addChild(quad);
     };
-    bar(0, -2140, 2 * stage.x, 2000);
-    bar(0, 400, 2 * stage.x, 2000);
-    bar(-2000, -(stage.y + 300), 2000, 2 * (stage.y + 300));
-    bar(1920, -(stage.y + 300), 2000, 2 * (stage.y + 300));
+    // The camera holds the window's middle at the centre of the stage, at a zoom that fits its width: no stage
+    // of 960 pixels or wider shows more than its own height of world above or below that middle.
+    const double middle = WINDOW.y + WINDOW.height / 2, sideHeight = 2 * (stage.y + 300);
+    bar(0, WINDOW.y - 2000, 2 * stage.x, 2000);
+    bar(0, WINDOW.bottom(), 2 * stage.x, 2000);
+    bar(-2000, middle - sideHeight / 2, 2000, sideHeight);
+    bar(WINDOW.right(), middle - sideHeight / 2, 2000, sideHeight);
     _canvas->addChild(_letterbox);
     streamClouds();
     addChild(_overlayCanvas);
@@ -420,7 +423,7 @@ void BetweenWorldsView::finishedIntro() {
 }
 
 void BetweenWorldsView::updateCamera() {
-    requestCamera({950, 125}, 0);
+    requestCamera({WINDOW.x + WINDOW.width / 2, WINDOW.y + WINDOW.height / 2}, 0);
     requestZoom(Utils::getScreenSize().x / 960 / 2, 0);
 }
 

@@ -107,6 +107,9 @@ public:
     static constexpr int FADE_IN_START = 160, FADE_IN_LENGTH = 160, FADE_IN_TOTAL = 320;
     static constexpr int START_MOVING = 186;
     static constexpr int FADE_OUT_LENGTH = 90;
+    /// The window on the flight, in world pixels, outside which the letterbox is black: the flight's band of sky
+    /// and, beneath it, the ground deep enough for the wave, which rolls along the ground, to show whole.
+    static constexpr platform::Rect WINDOW{0, -140, 1920, 680};
 
     using TutorialView::TutorialView;
 

@@ -76,12 +76,24 @@ void WorkingLevelsMenu::openLevelFile(const fs::path& file, bool edit) {
 void WorkingLevelsMenu::loadNextLevel(const fs::path& workingDirectory,
                                       const std::optional<std::string>& previousFileName) {
     std::error_code error;
-    if (!fs::is_directory(workingDirectory, error)) {
+    if (!fs::is_directory(workingDirectory, error))
         Utils::logError("Working level directory does not exist: " + workingDirectory.string());
+    else if (const auto next = LevelFiles::nextWorkingLevel(workingDirectory, previousFileName);
+             next && open(*next, false))
         return;
+    // Past the last one the player goes back to the editor, where the list is, with the level just played.
+    for (const auto& file : LevelFiles::levelFiles(workingDirectory))
+        if (previousFileName && LevelFiles::baseName(file) == *previousFileName && open(file, true))
+            return;
+    MenuManager::editLevel(0);
+}
+
+bool WorkingLevelsMenu::open(const fs::path& file, bool edit) {
+    try {
+        openLevelFile(file, edit);
+        return true;
+    } catch (const std::exception& error) {
+        Utils::logError("Working level " + file.filename().string() + " can't be read: ", error.what());
+        return false;
     }
-    if (const auto next = LevelFiles::nextWorkingLevel(workingDirectory, previousFileName))
-        openLevelFile(*next, false);
-    else
-        MenuManager::loadOvermap();
 }

@@ -31,8 +31,9 @@ public:
     const std::shared_ptr<QuibSelectBox>& dropDown() const { return _dropDown; }
     const std::vector<std::filesystem::path>& files() const { return _files; }
 
-    /// Plays the working level after `previousFileName` (the first without one); after the last, or after a name
-    /// that is not there, shows the world map. A missing folder is logged and leaves the current screen.
+    /// Plays the working level after `previousFileName` (the first without one). After the last, or when the
+    /// next can't be read, the level editor opens with the level just played, or with a blank level when its file
+    /// has gone; a missing folder is logged and leads there too.
     static void loadNextLevel(const std::filesystem::path& workingDirectory,
                               const std::optional<std::string>& previousFileName);
     /// Reads the level file and plays it, or opens it in the editor.
@@ -40,6 +41,8 @@ public:
 
 private:
     void chosen();
+    /// `openLevelFile`, with a file that can't be read logged and answered with false.
+    static bool open(const std::filesystem::path& file, bool edit);
 
     std::filesystem::path _workingDirectory;
     std::vector<std::filesystem::path> _files;

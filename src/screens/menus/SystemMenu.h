@@ -19,6 +19,8 @@ public:
 
     /// The level of the level-play screen showing, or none over any other screen.
     static std::optional<LoadedLevel> levelBeingPlayed();
+    /// The played working-folder level read afresh from its document; none when it can't be.
+    static std::optional<LoadedLevel> rereadWorkingLevel(const LoadedLevel& played);
 
     const std::shared_ptr<QuibButton>& muteButton() const { return _muteButton; }
 
@@ -26,8 +28,6 @@ protected:
     void setUp() override;
 
 private:
-    /// The played working-folder level read afresh from its document; none when it can't be.
-    static std::optional<LoadedLevel> rereadWorkingLevel(const LoadedLevel& played);
     void restartLevel();
     void nextLevel();
 

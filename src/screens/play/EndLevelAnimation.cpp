@@ -15,6 +15,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/TextField.h"
 #include "screens/MenuManager.h"
+#include "screens/menus/SystemMenu.h"
 #include "screens/play/AbilityDeckInterface.h"
 #include "screens/play/ArenaView.h"
 #include "screens/play/LevelProgressDisplay.h"
@@ -264,10 +265,6 @@ void EndLevelAnimation::fillStar2() {
 void EndLevelAnimation::endAnimation(bool restart) {
     if (_animationEnded)
         return;
-    // A level from the working folder cannot be read again from here: its restart leaves the panel up, so that
-    // flapping on still leads to the next level.
-    if (restart && Level::i()->isLoadedFromWorkingDir)
-        return;
     _animationEnded = true;
     // A star taken after the panel's save is stored before the level is left.
     GameState::i().saveLevelFinishStats();
@@ -297,15 +294,24 @@ void EndLevelAnimation::leave(bool restart) {
     const auto level = Level::i();
     if (!manager || !level)
         return;
-    if (restart) {
-        MenuManager::playLevel(level->levelId, *level->character);
-        return;
-    }
     LoadedLevel current;
     current.level = level;
     current.levelId = level->levelId;
     current.character = level->character;
+    current.itemName = level->itemName();
     current.loadedFromWorkingDir = level->isLoadedFromWorkingDir;
     current.levelFileName = level->levelFileName;
+    if (restart && !current.loadedFromWorkingDir) {
+        MenuManager::playLevel(level->levelId, *level->character);
+        return;
+    }
+    // A level of the working folder has no id to load by: it is read again from its file's document. Should that
+    // fail, the player goes on rather than stay on a flight that has ended.
+    if (restart) {
+        if (auto again = SystemMenu::rereadWorkingLevel(current)) {
+            MenuManager::finishPlayLevel(again);
+            return;
+        }
+    }
     manager->nextLevel(current);
 }

@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int CARD_WIDTH = 2048;
+/// The middle of a card's panel, as a share of the card's width: the panel is drawn to the right of the card, so
+/// that the card could also sit beside the deck.
+constexpr double PANEL_MIDDLE = 630.0 / 960.0;
 
 } // namespace
 
@@ -103,8 +106,16 @@ void TutorialView::showOverlay(const std::string& symbol) {
     image->pivotX = image->pivotY = 0;
     image->setWidth(stage.x);
     image->setHeight(stage.x / ratio);
-    image->x = 0;
-    image->y = stage.y * 2 / 3;
+    // At the top of the screen, with its panel centred: above the creature, which the camera keeps at the centre,
+    // clear of the deck and the ground below, and of the corner button, which stands beside the panel. Once the
+    // level is won the results come down from above, and the card sits at the bottom, beside the deck.
+    if (endLevelAnimation()) {
+        image->x = 0;
+        image->y = stage.y - image->height();
+    } else {
+        image->x = stage.x * (0.5 - PANEL_MIDDLE);
+        image->y = 0;
+    }
     _overlayCanvas->addChild(image);
     EasingUtils::fadeIn(image, 1000);
     _currentOverlay = image;

@@ -16,8 +16,8 @@ struct OverlayContainer {
     std::string overlay;
 };
 
-/// The arena view of every level: on top of play it shows the model's tutorial cards across the lower third of the
-/// screen, one at a time, fading them in and out, and can pulse the card shown. Two texture names take turns, so
+/// The arena view of every level: on top of play it shows the model's tutorial cards across the top of the screen,
+/// one at a time, fading them in and out, and can pulse the card shown. Two texture names take turns, so
 /// a card fading out keeps its picture while the next one is drawn.
 class TutorialView : public ArenaView {
 public:

@@ -132,6 +132,31 @@ TEST(PlayScreen, LeavingDuringThePanelsFadeStartsNoLevel) {
     EXPECT_TRUE(game->unloaded());
 }
 
+TEST(PlayScreen, TheRestartButtonOfAWorkingFolderLevelReadsItsDocumentAgain) {
+    PlayFixture s;
+    auto game = s.play();
+    const auto played = Level::i();
+    played->isLoadedFromWorkingDir = true;
+    played->levelXml = std::make_shared<const platform::Xml>(platform::Xml::parse(
+        R"(<level name="Glade" fileName="glade"><Cannon x="0" y="0" rotation="45"/></level>)", "glade.xml"));
+    s.gameFrames(31);
+    s.model->winNow = true;
+    s.gameFrame();
+    auto flight = game->arenaView()->endLevelAnimation();
+    ASSERT_NE(flight, nullptr);
+    // The first press shows the panel, and its restart button with it.
+    s.tap(SPACE);
+    s.gameFrame();
+    flight->endAnimationRestart();
+    s.levels->loads.clear();
+    s.gameFrames(40);
+    s.settle();
+    EXPECT_TRUE(game->unloaded()) << "the flight has a way on, and the screen it ends lets go of the play";
+    EXPECT_TRUE(s.levels->loads.empty()) << "a working-folder level has no id to load by";
+    ASSERT_NE(s.current<Game>(), nullptr);
+    EXPECT_NE(s.current<Game>(), game);
+}
+
 TEST(PlayScreen, TheClimbStartsAtTheCannonBeforeItsFirstFlap) {
     PlayFixture s;
     auto game = s.play();
