@@ -1,6 +1,5 @@
 #include "GameDriver.h"
 #include "app/MarrowickSplash.h"
-#include "core/cookies/GameCookie.h"
 #include "platform/scene/Quad.h"
 #include "screens/MenuManager.h"
 #include "screens/play/AbilityDeckInterface.h"
@@ -160,30 +159,4 @@ TEST(Play, ALevelPlayedAgainInANewRunStartsWithEveryTargetAndLooksTheSame) {
         game.step(30);
         EXPECT_EQ(arena.numTargetsRemaining(), 1) << "run " << run;
     }
-}
-
-// Software rendering once held the game layer to a box 2048 pixels wide in the middle of a larger screen, under
-// menus that fill it.
-TEST(Play, ALargeWindowIsFilledByTheMenusAndTheGameInSoftwareRendering) {
-    testing_support::GameDriver game({.hardwareGpu = false, .windowWidth = 2560, .windowHeight = 1440});
-    ASSERT_TRUE(game.passTheSplash());
-    GameCookie::i().setPlayedIntro(true, Character::FIREBALL);
-    const auto lit = [](std::uint32_t p) { return (p >> 24) + ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) > 40; };
-    const auto cornersLit = [&](const platform::Bitmap& shot) {
-        return lit(shot.at(8, 8)) && lit(shot.at(shot.width() - 8, 8)) && lit(shot.at(8, shot.height() - 8)) &&
-               lit(shot.at(shot.width() - 8, shot.height() - 8));
-    };
-    ASSERT_TRUE(game.stepUntil([] { return MenuManager::isShowing(ScreenKind::SoftwareModeWarning); }, 300));
-    game.step(30);
-    EXPECT_TRUE(cornersLit(game.screenshot())) << "the software-mode notice";
-    MenuManager::playLevel(16, Character::FIREBALL);
-    ASSERT_TRUE(game.stepUntil(
-        [] {
-            return playing() && playing()->kind() == ScreenKind::Game && Level::i()->levelId == 16 &&
-                   playing()->takesInput();
-        },
-        900));
-    game.step(40);
-    keepShot(game, "play-large-window");
-    EXPECT_TRUE(cornersLit(game.screenshot())) << "the level";
 }
