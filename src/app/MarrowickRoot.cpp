@@ -138,7 +138,8 @@ void MarrowickRoot::onContextCreated() {
 
 void MarrowickRoot::resizeViewport() {
     const auto drawable = _application.window().drawableSize();
-    const auto fitted = GpuViewport::forWindow(drawable.x, drawable.y, Config::MOBILE_VERSION && Config::OS_IOS);
+    const auto fitted =
+        GpuViewport::forWindow(drawable.x, drawable.y, Config::MOBILE_VERSION && Config::OS_IOS, Config::softwareMode);
     auto& stage = _application.gpuStage();
     const auto& old = stage.viewport();
     LogUtils::log("MarrowickRoot.resizeViewport stage " + logText::of(stage.stageWidth()) + " x " +

@@ -11,7 +11,7 @@ double roundHalfUp(double value) {
 }
 } // namespace
 
-GpuViewport GpuViewport::forWindow(double width, double height, bool mobileIos) {
+GpuViewport GpuViewport::forWindow(double width, double height, bool mobileIos, bool softwareMode) {
     width = std::max(width, MIN_SIDE);
     height = std::max(height, MIN_SIDE);
     const double designWidth = Config::GAME_WIDTH, designHeight = Config::GAME_HEIGHT;
@@ -26,7 +26,12 @@ GpuViewport GpuViewport::forWindow(double width, double height, bool mobileIos) 
         result.viewport = {0, 0, width, height};
         return result;
     }
-    const double drawnHeight = designHeight * width / designWidth;
-    result.viewport = {0, roundHalfUp((height - drawnHeight) / 2), width, drawnHeight};
+    double x = 0, drawnWidth = width;
+    if (softwareMode && width > SOFTWARE_MAX_WIDTH) {
+        x = (width - SOFTWARE_MAX_WIDTH) / 2;
+        drawnWidth = SOFTWARE_MAX_WIDTH;
+    }
+    const double drawnHeight = designHeight * drawnWidth / designWidth;
+    result.viewport = {x, roundHalfUp((height - drawnHeight) / 2), drawnWidth, drawnHeight};
     return result;
 }
