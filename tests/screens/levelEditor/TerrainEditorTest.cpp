@@ -4,6 +4,7 @@
 #include "screens/levelEditor/EditorObject.h"
 #include "screens/levelEditor/TerrainEditorModel.h"
 #include "screens/levelEditor/TerrainEditorState.h"
+#include "world/blocks/decals/DecalFactory.h"
 #include "world/levels/Level.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +21,15 @@ std::shared_ptr<EditorObject> box(Vec2 pos, double w = 60, double h = 60, double
 
 class TerrainEditorTest : public ::testing::Test {
 protected:
-    void SetUp() override { state().clear(); }
+    void SetUp() override {
+        state().clear();
+        DecalFactory::addDecal("Rock", 40, false, false, false, false);
+    }
     void TearDown() override {
         if (model)
             model->unload();
         state().clear();
+        DecalFactory::reset();
         platform::Singletons::destroyAll();
     }
     static TerrainEditorState& state() { return TerrainEditorState::i(); }
@@ -199,6 +204,20 @@ TEST_F(TerrainEditorTest, CtrlPressOnTheSelectedDecalSwitchesItsCharacter) {
     EXPECT_EQ(decal->character, &Character::DART);
     press({500, 500});
     EXPECT_EQ(decal->character, &Character::DART);
+}
+
+TEST_F(TerrainEditorTest, ANewDecalTakesItsKindsSizeAndAnUnknownKindAddsNothing) {
+    makeModel();
+    DecalFactory::setPictureSize("Rock", {80, 20});
+    auto rock = model->addDecal("Rock", {0, 0});
+    ASSERT_NE(rock, nullptr);
+    EXPECT_EQ(rock->width(), 40);
+    EXPECT_EQ(rock->height(), 10);
+
+    const auto before = state().editorObjects().size();
+    EXPECT_EQ(model->addDecal("NoSuchKind", {0, 0}), nullptr);
+    EXPECT_EQ(state().editorObjects().size(), before);
+    EXPECT_EQ(model->selectedPiece(), nullptr);
 }
 
 TEST_F(TerrainEditorTest, MoveEverythingAndDecalDepth) {
