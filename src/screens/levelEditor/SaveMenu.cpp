@@ -1,5 +1,6 @@
 #include "screens/levelEditor/SaveMenu.h"
 
+#include "core/cookies/CookieManager.h"
 #include "core/utils/LogUtils.h"
 #include "core/utils/Utils.h"
 #include "gui/tweens/UiServices.h"
@@ -150,7 +151,7 @@ void SaveMenu::setUp() {
             if (key->keyCode == int(TAB_KEY))
                 menu->tab(key->modifiers.shift ? -1 : 1);
             else if (key->keyCode == platform::clips::KeyEvent::Enter && menu->_saveButton &&
-                     menu->_saveButton->visible())
+                     menu->_saveButton->visible() && menu->_saveButton->enabled())
                 menu->saveClicked();
         });
     }
@@ -206,6 +207,9 @@ std::string SaveMenu::errorText() const {
 void SaveMenu::saveClicked() {
     if (isClosing())
         return;
+    // One more failure of the local stores may say so, even when earlier ones used up their notices.
+    if (CookieManager::failureMessagesLeft <= 0)
+        CookieManager::failureMessagesLeft = 1;
     auto editor = LevelEditorView::i();
     if (!editor) {
         if (_error)
