@@ -38,7 +38,8 @@
 
 namespace {
 
-constexpr int SPACE = 32, CONTROL = 17, ESCAPE = 27, KEY_A = 65, KEY_I = 73, KEY_T = 84, TAB = 9, ENTER = 13;
+constexpr int SPACE = 32, CONTROL = 17, ESCAPE = 27, KEY_A = 65, KEY_I = 73, KEY_T = 84, TAB = 9, ENTER = 13,
+              ZOOM_IN = 187;
 constexpr platform::Vec2 TARGET_AT{200, 30};
 
 bool settled() {
@@ -246,6 +247,10 @@ TEST(Editor, ALevelIsBuiltTestedSavedReopenedAndWonByPointerAndKeys) {
     game.clickAt({924, 36});
     settle(game);
     ASSERT_TRUE(MenuManager::getMenuInstance<SystemMenu>());
+    const double zoom = view->camera().zoom;
+    game.pressKey(ZOOM_IN);
+    game.step(8);
+    EXPECT_EQ(view->camera().zoom, zoom) << "the zoom keys rest while a menu is over the editor";
     ASSERT_TRUE(game.click("saveButton"));
     settle(game);
     auto dialog = MenuManager::getMenuInstance<SaveMenu>();
