@@ -135,6 +135,11 @@ void SaveMenu::setUp() {
     for (auto* text : {&_name, &_fileName}) {
         if (!*text)
             continue;
+        // What was wrong with the last Save no longer holds once a name is edited.
+        (*text)->addEventListener("change", [weak](platform::Event&) {
+            if (auto menu = weak.lock(); menu && menu->_error)
+                menu->_error->setText("");
+        });
         // The box takes the field's place: keys typed into it reach nothing underneath.
         auto parent = (*text)->parent();
         const int index = parent ? parent->childIndex(**text) : -1;
