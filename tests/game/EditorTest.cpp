@@ -211,7 +211,13 @@ TEST(Editor, ALevelIsBuiltTestedSavedReopenedAndWonByPointerAndKeys) {
     game.pressKey(KEY_A);
     EXPECT_EQ(placed().size(), before);
     game.clickAt({850, 250}); // empty space: the field lets go of the keys
+    // The guide's picture: the ground selected, with its handles, and the fruit panel open.
+    game.clickAt(onScreen(ground->pos()));
+    EXPECT_EQ(model->selectedPiece(), ground);
+    clickButton(game, view->buttons().at("fruit"));
+    game.step(2);
     keepShot(game, "editor-1-built");
+    clickButton(game, view->buttons().at("fruit"));
     game.pressKey(KEY_I);
     ASSERT_EQ(view->islandSkinDropDowns().size(), 30u);
     EXPECT_TRUE(view->islandSkinDropDowns()[0]->parent()->visible());
@@ -261,6 +267,7 @@ TEST(Editor, ALevelIsBuiltTestedSavedReopenedAndWonByPointerAndKeys) {
     game.clickAt({560, 197});
     game.typeText("Sky Garden!");
     EXPECT_EQ(dialog->nameText(), "Sky Garden") << "a name takes only letters, digits, spaces, - and _";
+    EXPECT_EQ(dialog->errorText(), "") << "the refusal goes once the name is edited";
     // Tab walks on to the file name, the publish box and Save, which Enter presses.
     game.pressKey(TAB);
     game.typeText("sky_garden");
