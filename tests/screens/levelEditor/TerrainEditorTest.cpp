@@ -1,9 +1,12 @@
 #include "core/Character.h"
 #include "core/events/GameEvent.h"
 #include "platform/base/Singletons.h"
+#include "platform/scene/Image.h"
 #include "screens/levelEditor/EditorObject.h"
+#include "screens/levelEditor/EditorObjectSkin.h"
 #include "screens/levelEditor/TerrainEditorModel.h"
 #include "screens/levelEditor/TerrainEditorState.h"
+#include "skins/SkinPictures.h"
 #include "world/blocks/decals/DecalFactory.h"
 #include "world/levels/Level.h"
 
@@ -218,6 +221,20 @@ TEST_F(TerrainEditorTest, ANewDecalTakesItsKindsSizeAndAnUnknownKindAddsNothing)
     EXPECT_EQ(model->addDecal("NoSuchKind", {0, 0}), nullptr);
     EXPECT_EQ(state().editorObjects().size(), before);
     EXPECT_EQ(model->selectedPiece(), nullptr);
+}
+
+TEST_F(TerrainEditorTest, ADecalIsDrawnWithItsKindsOwnPicture) {
+    const auto picture = platform::Texture::empty(16, 8);
+    SkinPictures::provideDecal(DecalFactory::info("Rock")->texture.name, picture);
+    auto decal = platform::create<EditorObject>(EditorKind::Decal, Vec2{0, 0}, 40, 20);
+    decal->decalName = "Rock";
+    auto skin = platform::create<EditorObjectSkin>(decal);
+    skin->redraw();
+    ASSERT_GT(skin->numChildren(), 0);
+    const auto* image = dynamic_cast<const platform::Image*>(skin->getChildAt(0).get());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->texture(), picture);
+    EXPECT_EQ(image->width(), 80);
 }
 
 TEST_F(TerrainEditorTest, MoveEverythingAndDecalDepth) {
