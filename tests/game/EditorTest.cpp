@@ -37,7 +37,8 @@
 
 namespace {
 
-constexpr int SPACE = 32, CONTROL = 17, ESCAPE = 27, KEY_A = 65, KEY_I = 73, KEY_T = 84, TAB = 9, ENTER = 13;
+constexpr int SPACE = 32, CONTROL = 17, ESCAPE = 27, KEY_A = 65, KEY_I = 73, KEY_T = 84, TAB = 9, ENTER = 13,
+              ZOOM_IN = 187;
 constexpr platform::Vec2 TARGET_AT{200, 30};
 
 bool settled() {
@@ -209,7 +210,13 @@ TEST(Editor, ALevelIsBuiltTestedSavedReopenedAndWonByPointerAndKeys) {
     game.pressKey(KEY_A);
     EXPECT_EQ(placed().size(), before);
     game.clickAt({850, 250}); // empty space: the field lets go of the keys
+    // The guide's picture: the ground selected, with its handles, and the fruit panel open.
+    game.clickAt(onScreen(ground->pos()));
+    EXPECT_EQ(model->selectedPiece(), ground);
+    clickButton(game, view->buttons().at("fruit"));
+    game.step(2);
     keepShot(game, "editor-1-built");
+    clickButton(game, view->buttons().at("fruit"));
     game.pressKey(KEY_I);
     ASSERT_EQ(view->islandSkinDropDowns().size(), 30u);
     EXPECT_TRUE(view->islandSkinDropDowns()[0]->parent()->visible());
@@ -245,6 +252,10 @@ TEST(Editor, ALevelIsBuiltTestedSavedReopenedAndWonByPointerAndKeys) {
     game.clickAt({924, 36});
     settle(game);
     ASSERT_TRUE(MenuManager::getMenuInstance<SystemMenu>());
+    const double zoom = view->camera().zoom;
+    game.pressKey(ZOOM_IN);
+    game.step(8);
+    EXPECT_EQ(view->camera().zoom, zoom) << "the zoom keys rest while a menu is over the editor";
     ASSERT_TRUE(game.click("saveButton"));
     settle(game);
     auto dialog = MenuManager::getMenuInstance<SaveMenu>();
@@ -255,6 +266,7 @@ TEST(Editor, ALevelIsBuiltTestedSavedReopenedAndWonByPointerAndKeys) {
     game.clickAt({560, 197});
     game.typeText("Sky Garden!");
     EXPECT_EQ(dialog->nameText(), "Sky Garden") << "a name takes only letters, digits, spaces, - and _";
+    EXPECT_EQ(dialog->errorText(), "") << "the refusal goes once the name is edited";
     // Tab walks on to the file name, the publish box and Save, which Enter presses.
     game.pressKey(TAB);
     game.typeText("sky_garden");

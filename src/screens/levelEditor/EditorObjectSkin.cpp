@@ -7,6 +7,8 @@
 #include "platform/scene/Image.h"
 #include "screens/ScreenClips.h"
 #include "screens/levelEditor/EditorObject.h"
+#include "skins/SkinPictures.h"
+#include "world/blocks/decals/DecalFactory.h"
 
 #include <string>
 
@@ -26,6 +28,16 @@ std::shared_ptr<platform::Texture> pictureTexture(std::string_view name) {
     }
     auto art = pieces ? pieces->member(name) : nullptr;
     return art ? textures.textureFromSprite(textureName, *art) : nullptr;
+}
+
+/// A decal shows its kind's own picture, so that one kind is told from another; a kind without one shows the
+/// editor's decal picture.
+std::shared_ptr<platform::Texture> decalTexture(const EditorObject& object) {
+    const DecalInfo* kind = DecalFactory::info(object.decalName);
+    if (!kind)
+        return nullptr;
+    auto texture = SkinPictures::decal(kind->texture.name);
+    return SkinPictures::missing().contains(kind->texture.name) ? nullptr : texture;
 }
 
 } // namespace
@@ -56,7 +68,10 @@ void EditorObjectSkin::registerSkin() {
 }
 
 void EditorObjectSkin::draw() {
-    if (auto texture = pictureTexture(pictureName(*_object)))
+    auto texture = _object->kind() == EditorKind::Decal ? decalTexture(*_object) : nullptr;
+    if (!texture)
+        texture = pictureTexture(pictureName(*_object));
+    if (texture)
         addChild(TextureManager::newImage(texture, 2 * _object->width(), 2 * _object->height()));
     EditableSkin::draw();
 }

@@ -9,7 +9,7 @@ class EditorObject;
 
 /// How the terrain editor draws an object being edited: the picture of its kind stretched over its extents, with the
 /// outline and handles of an edited object while it is selected. The pictures are the drawn clip `SprEditorPieces`,
-/// one group per kind, each rasterised once a run.
+/// one group per kind, each rasterised once a run; a decal shows its own kind's picture where there is one.
 class EditorObjectSkin : public EditableSkin {
 public:
     static constexpr std::string_view TAG = "EditorObjectSkin";

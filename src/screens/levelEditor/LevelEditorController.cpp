@@ -4,6 +4,7 @@
 #include "core/cookies/GameCookie.h"
 #include "gui/input/InputContainer.h"
 #include "gui/input/InputDevices.h"
+#include "screens/MenuManager.h"
 #include "screens/levelEditor/LevelEditorView.h"
 #include "screens/levelEditor/TerrainEditorController.h"
 #include "screens/levelEditor/TerrainEditorView.h"
@@ -39,6 +40,11 @@ void LevelEditorController::start() {
 
 void LevelEditorController::enterFrame(platform::EnterFrameEvent&) {
     update();
+}
+
+void LevelEditorController::keyDown(platform::KeyboardEvent& event) {
+    if (!MenuManager::isShowingStageMenu())
+        MoveZoomController::keyDown(event);
 }
 
 void LevelEditorController::update() {

@@ -55,6 +55,10 @@ public:
     /// Stops the frames, then unloads the terrain editor, the view and the model; a second call does nothing.
     void unload() override;
 
+protected:
+    /// The zoom keys, except while a dialog or menu is over the editor.
+    void keyDown(platform::KeyboardEvent& event) override;
+
 private:
     void enterFrame(platform::EnterFrameEvent&);
 

@@ -1,6 +1,7 @@
 #include "screens/levelEditor/LevelFiles.h"
 
 #include "GenLevelList.h"
+#include "core/utils/Utils.h"
 #include "online/server/ServerUser.h"
 #include "platform/base/AtomicFile.h"
 #include "platform/storage/SettingsFile.h"
@@ -67,9 +68,18 @@ void DesktopLevelEditorModel::saveLevel(const EditedLevel& level) {
     if (const auto problem = LevelFiles::fileNameProblem(level.levelFileName))
         throw std::invalid_argument(*problem);
     const platform::Xml xml = generateLevelXml(level);
+    // Saving makes the working folder inside the levels folder; a levels folder made only now holds no levels, and a
+    // registry built from it would lose every level it lists.
+    std::error_code error;
+    const bool levelsFolderExisted = fs::is_directory(_config.levelDirectory, error);
     LevelFiles::writeIfChanged(workingDirectory() / (level.levelFileName + ".xml"), xml.toText());
-    if (_config.levelListLocation)
-        GenLevelList::generate(LevelFiles::levelFiles(_config.levelDirectory), *_config.levelListLocation);
+    if (!_config.levelListLocation)
+        return;
+    if (!levelsFolderExisted) {
+        Utils::log("Level directory does not exist: " + _config.levelDirectory.string());
+        return;
+    }
+    GenLevelList::generate(LevelFiles::levelFiles(_config.levelDirectory), *_config.levelListLocation);
 }
 
 LevelToolsConfig LevelToolsConfig::fromSettings(const platform::SettingsFile& settings,

@@ -1,5 +1,6 @@
 #include "screens/levelEditor/SaveMenu.h"
 
+#include "core/cookies/CookieManager.h"
 #include "core/utils/LogUtils.h"
 #include "core/utils/Utils.h"
 #include "gui/tweens/UiServices.h"
@@ -134,6 +135,11 @@ void SaveMenu::setUp() {
     for (auto* text : {&_name, &_fileName}) {
         if (!*text)
             continue;
+        // What was wrong with the last Save no longer holds once a name is edited.
+        (*text)->addEventListener("change", [weak](platform::Event&) {
+            if (auto menu = weak.lock(); menu && menu->_error)
+                menu->_error->setText("");
+        });
         // The box takes the field's place: keys typed into it reach nothing underneath.
         auto parent = (*text)->parent();
         const int index = parent ? parent->childIndex(**text) : -1;
@@ -150,7 +156,7 @@ void SaveMenu::setUp() {
             if (key->keyCode == int(TAB_KEY))
                 menu->tab(key->modifiers.shift ? -1 : 1);
             else if (key->keyCode == platform::clips::KeyEvent::Enter && menu->_saveButton &&
-                     menu->_saveButton->visible())
+                     menu->_saveButton->visible() && menu->_saveButton->enabled())
                 menu->saveClicked();
         });
     }
@@ -206,6 +212,9 @@ std::string SaveMenu::errorText() const {
 void SaveMenu::saveClicked() {
     if (isClosing())
         return;
+    // One more failure of the local stores may say so, even when earlier ones used up their notices.
+    if (CookieManager::failureMessagesLeft <= 0)
+        CookieManager::failureMessagesLeft = 1;
     auto editor = LevelEditorView::i();
     if (!editor) {
         if (_error)

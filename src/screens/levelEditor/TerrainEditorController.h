@@ -4,6 +4,7 @@
 #include "gui/mvc/MoveZoomable.h"
 #include "platform/base/Geometry.h"
 #include "screens/levelEditor/LevelEditorModel.h"
+#include "world/blocks/decals/Decal.h"
 
 #include <memory>
 #include <string>
@@ -40,7 +41,8 @@ public:
 
     std::shared_ptr<EditorObject> addTerrain(TerrainKind kind, bool round, platform::Vec2 pos);
     std::shared_ptr<EditorObject> addTentacleBlocker(platform::Vec2 pos);
-    std::shared_ptr<EditorObject> addDecal(const std::string& name, platform::Vec2 pos, double width, double height);
+    std::shared_ptr<EditorObject> addDecal(const std::string& name, platform::Vec2 pos, double width = Decal::KIND_SIZE,
+                                           double height = Decal::KIND_SIZE);
     std::shared_ptr<EditorObject> addTarget(platform::Vec2 pos, const Character& character);
 
     void mouseDown(platform::Vec2 pos);

@@ -21,8 +21,6 @@ constexpr int KEYS_GO_UP[] = {38, 90, 188};
 constexpr int KEYS_GO_DOWN[] = {40, 79};
 constexpr int KEYS_GO_LEFT[] = {37, 81};
 constexpr int KEYS_GO_RIGHT[] = {39, 69};
-/// A new decal's half-width before its kind sizes it.
-constexpr double NEW_DECAL_HALF_EXTENT = 40;
 
 template <std::size_t N>
 bool among(const int (&keys)[N], int code) {
@@ -64,7 +62,7 @@ std::optional<std::string> TerrainEditorKeys::keyDown(int code, bool shift, cons
     if (code >= KEY_FIRST_DIGIT && code <= KEY_LAST_DIGIT) {
         const auto index = static_cast<std::size_t>(code - KEY_FIRST_DIGIT);
         if (index < _decalKinds.size())
-            _model->addDecal(_decalKinds[index], at, NEW_DECAL_HALF_EXTENT, NEW_DECAL_HALF_EXTENT);
+            _model->addDecal(_decalKinds[index], at);
     }
     if (among(KEYS_GO_UP, code))
         _model->moveEverything({0, -MOVE_STEP});

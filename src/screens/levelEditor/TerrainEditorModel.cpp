@@ -2,8 +2,10 @@
 
 #include "core/Character.h"
 #include "core/events/GameEvent.h"
+#include "core/utils/Utils.h"
 #include "screens/levelEditor/EditorObject.h"
 #include "screens/levelEditor/TerrainEditorState.h"
+#include "world/blocks/decals/DecalFactory.h"
 #include "world/levels/Level.h"
 
 #include <algorithm>
@@ -26,6 +28,18 @@ EditorKind pieceKind(LevelObjects::PieceKind kind) {
 constexpr double NEW_HALF_EXTENT = 60;
 
 } // namespace
+
+const char* terrainKindName(TerrainKind kind) {
+    switch (kind) {
+    case TerrainKind::Static: return "STATIC";
+    case TerrainKind::Dynamic: return "DYNAMIC";
+    case TerrainKind::Water: return "WATER";
+    case TerrainKind::Moving: return "MOVING";
+    case TerrainKind::Cherry: return "CHERRY";
+    case TerrainKind::Apple: return "APPLE";
+    }
+    return "unknown";
+}
 
 TerrainEditorModel::TerrainEditorModel(TerrainEditorState& state, std::shared_ptr<const Level> levelToEdit)
     : _state(state), _levelToEdit(std::move(levelToEdit)) {}
@@ -128,6 +142,16 @@ std::shared_ptr<EditorObject> TerrainEditorModel::addTentacleBlocker(platform::V
 
 std::shared_ptr<EditorObject> TerrainEditorModel::addDecal(const std::string& name, platform::Vec2 pos, double width,
                                                            double height) {
+    const DecalInfo* kind = DecalFactory::info(name);
+    if (!kind) {
+        Utils::logError("Unrecognised Decal Name: " + name);
+        selectPiece(nullptr);
+        return nullptr;
+    }
+    if (width == Decal::KIND_SIZE)
+        width = kind->width;
+    if (height == Decal::KIND_SIZE)
+        height = width * kind->texture.proportions().value_or(1);
     auto object = platform::create<EditorObject>(EditorKind::Decal, pos, width, height);
     object->decalName = name;
     registerObject(object);

@@ -3,6 +3,7 @@
 #include "core/mvc/Model.h"
 #include "platform/base/Event.h"
 #include "platform/base/Geometry.h"
+#include "world/blocks/decals/Decal.h"
 
 #include <memory>
 #include <optional>
@@ -16,6 +17,9 @@ class TerrainEditorState;
 
 /// The kinds of terrain the toolbar adds.
 enum class TerrainKind { Static, Dynamic, Water, Moving, Cherry, Apple };
+
+/// The kind's name as the editor's log lines give it.
+const char* terrainKindName(TerrainKind kind);
 
 /// The terrain editor's own notices.
 class TerrainEditorEvent : public platform::Event {
@@ -54,7 +58,10 @@ public:
     std::shared_ptr<EditorObject> addTerrain(TerrainKind kind, bool round, platform::Vec2 pos);
     std::shared_ptr<EditorObject> addTarget(platform::Vec2 pos, const Character& character);
     std::shared_ptr<EditorObject> addTentacleBlocker(platform::Vec2 pos);
-    std::shared_ptr<EditorObject> addDecal(const std::string& name, platform::Vec2 pos, double width, double height);
+    /// A decal of a registered kind, as wide as its kind and as high as its picture's proportions make it, unless
+    /// a size is given. A name no kind has adds nothing, logs and leaves nothing selected.
+    std::shared_ptr<EditorObject> addDecal(const std::string& name, platform::Vec2 pos, double width = Decal::KIND_SIZE,
+                                           double height = Decal::KIND_SIZE);
 
     /// `ctrl`: a press on the selected decal switches its character.
     void mouseDown(platform::Vec2 pos, bool ctrl = false);

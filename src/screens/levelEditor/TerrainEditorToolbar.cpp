@@ -10,6 +10,7 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
+constexpr double ANGLE_TOLERANCE = 1e-9;
 
 const std::pair<const char*, double> DIRECTIONS[] = {
     {"N", 0.5 * pi}, {"NE", 0.25 * pi}, {"E", 0},  {"SE", 1.75 * pi},
@@ -61,8 +62,11 @@ double TerrainEditorToolbar::windAngleOf(const std::string& suffix) {
 }
 
 std::string TerrainEditorToolbar::directionOf(double angle) {
+    // A level's wind gives its angle within a half turn either way, and not always to the last digit.
+    const double turn = 2 * pi;
+    const double within = angle - turn * std::floor(angle / turn);
     for (const auto& [name, value] : DIRECTIONS)
-        if (angle == value)
+        if (std::abs(within - value) < ANGLE_TOLERANCE || std::abs(within - value - turn) < ANGLE_TOLERANCE)
             return name;
     LogUtils::logError("Unexpected wind angle: " + platform::NumberText::format(angle));
     return "E";

@@ -33,10 +33,10 @@ public:
     const std::string& markedForce() const { return _markedForce; }
     const std::string& markedDirection() const { return _markedDirection; }
 
-    /// The wind angle of a direction suffix ("N" is straight up, a half turn counterclockwise from "E"); an unknown
+    /// The wind angle of a direction suffix ("N" is straight up, a quarter turn from "E"); an unknown
     /// suffix gives 0.
     static double windAngleOf(const std::string& suffix);
-    /// The suffix of an angle that is exactly one of the eight; any other gives "E".
+    /// The suffix of an angle that is one of the eight, in whole turns either way; any other gives "E", logged.
     static std::string directionOf(double angle);
 
     /// The overlay name as typed: blank, "null" or the placeholder "Overlay Name" leave no overlay.

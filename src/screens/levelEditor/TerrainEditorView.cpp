@@ -44,8 +44,6 @@ constexpr double DECK_BAR_HEIGHT = 140;
 constexpr std::uint32_t DECK_BAR_COLOUR = 0xFFCC00;
 constexpr double ADD_BUTTON_SIZE = 40;
 constexpr double DECK_PICTURE_SIZE = 100;
-/// Decals start this many pixels from their centre to each side; the drag handles resize them.
-constexpr double NEW_DECAL_HALF_EXTENT = 40;
 constexpr double TARGET_MARKER_SIZE = 64;
 constexpr double ISLAND_ROW_HEIGHT = 20;
 constexpr std::size_t ISLAND_ROWS_PER_COLUMN = 15;
@@ -98,7 +96,7 @@ TerrainEditorView::TerrainEditorView(std::shared_ptr<TerrainEditorModel> model, 
       _deck(std::move(deck)), _islandSkins(std::move(islandSkins)) {}
 
 void TerrainEditorView::addTerrain(TerrainEditorToolbar::Add add) {
-    Utils::log("TerrainEditorView got button press: ", int(add.terrain));
+    Utils::log(std::string("TerrainEditorView got button press: ") + terrainKindName(add.terrain));
     _terrainEditorModel->addTerrain(add.terrain, add.round, TerrainEditorKeys::newObjectPoint(camera()));
 }
 
@@ -361,8 +359,7 @@ void TerrainEditorView::buildOverlayPanels() {
             return;
         const auto& chosen = view->_decalAdder->selectedData();
         if (chosen && chosen->value)
-            view->_terrainEditorModel->addDecal(chosen->label, TerrainEditorKeys::newObjectPoint(view->camera()),
-                                                NEW_DECAL_HALF_EXTENT, NEW_DECAL_HALF_EXTENT);
+            view->_terrainEditorModel->addDecal(chosen->label, TerrainEditorKeys::newObjectPoint(view->camera()));
     });
     _overlay->addChild(_decalAdder);
 

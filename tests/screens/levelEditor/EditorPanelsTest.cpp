@@ -5,6 +5,7 @@
 #include "screens/levelEditor/TerrainEditorKeys.h"
 #include "screens/levelEditor/TerrainEditorModel.h"
 #include "screens/levelEditor/TerrainEditorState.h"
+#include "world/blocks/decals/DecalFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,8 @@ class TerrainEditorKeysTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TerrainEditorState::i().clear();
+        for (const char* kind : {"CoinSmall", "CoinLarge"})
+            DecalFactory::addDecal(kind, 30, false, false, false, false);
         model = platform::create<TerrainEditorModel>(TerrainEditorState::i(), nullptr);
         keys.emplace(model, TerrainEditorState::i(), std::vector<std::string>{"CoinSmall", "CoinLarge"},
                      [this] { return dialogShown; });
@@ -74,6 +77,7 @@ protected:
     void TearDown() override {
         model->unload();
         TerrainEditorState::i().clear();
+        DecalFactory::reset();
         platform::Singletons::destroyAll();
     }
     std::shared_ptr<EditorObject> cannon() const { return TerrainEditorState::i().editorObjects().front(); }

@@ -60,6 +60,7 @@ TEST_F(LevelFilesTest, WritesOnlyWhatChangedIntoAFolderItMakes) {
 }
 
 TEST_F(LevelFilesTest, SavesIntoTheWorkingFolderAndRefusesBadNames) {
+    fs::create_directories(folder);
     DesktopLevelEditorModel model(LevelToolsConfig{folder, folder / "generated"});
     EditedLevel level;
     level.levelName = "First";
@@ -78,6 +79,16 @@ TEST_F(LevelFilesTest, SavesIntoTheWorkingFolderAndRefusesBadNames) {
     EXPECT_FALSE(fs::exists(folder / "first.xml"));
     level.levelFileName = "";
     EXPECT_THROW(model.saveLevel(level), std::invalid_argument);
+}
+
+TEST_F(LevelFilesTest, WithoutALevelsFolderSavingLeavesTheRegistryAlone) {
+    DesktopLevelEditorModel model(LevelToolsConfig{folder / "levels", folder / "generated"});
+    EditedLevel level;
+    level.levelName = "First";
+    level.levelFileName = "first";
+    model.saveLevel(level);
+    EXPECT_TRUE(fs::exists(folder / "levels" / "working" / "first.xml"));
+    EXPECT_FALSE(fs::exists(folder / "generated"));
 }
 
 TEST_F(LevelFilesTest, WorkingLevelsFollowOneAnother) {

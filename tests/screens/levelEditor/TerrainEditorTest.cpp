@@ -1,9 +1,13 @@
 #include "core/Character.h"
 #include "core/events/GameEvent.h"
 #include "platform/base/Singletons.h"
+#include "platform/scene/Image.h"
 #include "screens/levelEditor/EditorObject.h"
+#include "screens/levelEditor/EditorObjectSkin.h"
 #include "screens/levelEditor/TerrainEditorModel.h"
 #include "screens/levelEditor/TerrainEditorState.h"
+#include "skins/SkinPictures.h"
+#include "world/blocks/decals/DecalFactory.h"
 #include "world/levels/Level.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +24,15 @@ std::shared_ptr<EditorObject> box(Vec2 pos, double w = 60, double h = 60, double
 
 class TerrainEditorTest : public ::testing::Test {
 protected:
-    void SetUp() override { state().clear(); }
+    void SetUp() override {
+        state().clear();
+        DecalFactory::addDecal("Rock", 40, false, false, false, false);
+    }
     void TearDown() override {
         if (model)
             model->unload();
         state().clear();
+        DecalFactory::reset();
         platform::Singletons::destroyAll();
     }
     static TerrainEditorState& state() { return TerrainEditorState::i(); }
@@ -199,6 +207,34 @@ TEST_F(TerrainEditorTest, CtrlPressOnTheSelectedDecalSwitchesItsCharacter) {
     EXPECT_EQ(decal->character, &Character::DART);
     press({500, 500});
     EXPECT_EQ(decal->character, &Character::DART);
+}
+
+TEST_F(TerrainEditorTest, ANewDecalTakesItsKindsSizeAndAnUnknownKindAddsNothing) {
+    makeModel();
+    DecalFactory::setPictureSize("Rock", {80, 20});
+    auto rock = model->addDecal("Rock", {0, 0});
+    ASSERT_NE(rock, nullptr);
+    EXPECT_EQ(rock->width(), 40);
+    EXPECT_EQ(rock->height(), 10);
+
+    const auto before = state().editorObjects().size();
+    EXPECT_EQ(model->addDecal("NoSuchKind", {0, 0}), nullptr);
+    EXPECT_EQ(state().editorObjects().size(), before);
+    EXPECT_EQ(model->selectedPiece(), nullptr);
+}
+
+TEST_F(TerrainEditorTest, ADecalIsDrawnWithItsKindsOwnPicture) {
+    const auto picture = platform::Texture::empty(16, 8);
+    SkinPictures::provideDecal(DecalFactory::info("Rock")->texture.name, picture);
+    auto decal = platform::create<EditorObject>(EditorKind::Decal, Vec2{0, 0}, 40, 20);
+    decal->decalName = "Rock";
+    auto skin = platform::create<EditorObjectSkin>(decal);
+    skin->redraw();
+    ASSERT_GT(skin->numChildren(), 0);
+    const auto* image = dynamic_cast<const platform::Image*>(skin->getChildAt(0).get());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->texture(), picture);
+    EXPECT_EQ(image->width(), 80);
 }
 
 TEST_F(TerrainEditorTest, MoveEverythingAndDecalDepth) {

@@ -44,6 +44,17 @@ TEST(TerrainEditorToolbarTest, WindForceAndDirectionSetTheWind) {
     EXPECT_EQ(TerrainEditorToolbar::directionOf(0.1), "E");
 }
 
+TEST(TerrainEditorToolbarTest, ALevelsWindIsMarkedWhateverItsForceAndDirection) {
+    for (const char* direction : {"N", "NE", "E", "SE", "S", "SW", "W", "NW"})
+        for (int force = 1; force <= 10; ++force) {
+            LevelOptions options;
+            options.setWindForcePercent(force / 10.0, TerrainEditorToolbar::windAngleOf(direction));
+            const TerrainEditorToolbar toolbar(options, 1, {});
+            EXPECT_EQ(toolbar.markedForce(), "force" + std::to_string(force)) << direction;
+            EXPECT_EQ(toolbar.markedDirection(), std::string("direction") + direction) << force;
+        }
+}
+
 TEST(TerrainEditorToolbarTest, AddButtonsAskForTheirTerrainAndRareAddsNothing) {
     std::vector<TerrainEditorToolbar::Add> asked;
     TerrainEditorToolbar toolbar(LevelOptions(), 1, [&](TerrainEditorToolbar::Add add) { asked.push_back(add); });
