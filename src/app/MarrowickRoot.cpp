@@ -31,7 +31,10 @@ void MarrowickRoot::setUp() {
     // A build may ask for the software renderer's limits whatever the driver is.
     Config::softwareMode = Config::FORCE_SOFTWARE_MODE || driver.find("software") != std::string::npos;
     Config::constrainedMode = Config::FORCE_CONSTRAINED_MODE;
-    Config::supports4096Textures = !Config::MOBILE_VERSION && driver.find("large textures") != std::string::npos;
+    // Software rendering keeps every texture in main memory, twice while it loads: the 2048 atlases keep the game
+    // within its memory there, and its viewport is at most 2048 pixels wide anyway.
+    Config::supports4096Textures =
+        !Config::MOBILE_VERSION && !Config::softwareMode && driver.find("large textures") != std::string::npos;
     LogUtils::log("Driver: " + driver + " softwareMode: " + logText::of(Config::softwareMode) +
                   " supports4096Textures: " + logText::of(Config::supports4096Textures));
     LogUtils::log("MarrowickRoot started");

@@ -79,6 +79,15 @@ TEST(StartUp, ASaveFolderThatCannotBeMadeIsToldAndTheGamePlaysOn) {
     std::filesystem::remove(blocked);
 }
 
+TEST(StartUp, SoftwareRenderingTakesTheSmallerAtlases) {
+    for (const bool hardware : {true, false}) {
+        testing_support::GameDriver game({.hardwareGpu = hardware});
+        game.step(3);
+        EXPECT_EQ(Config::softwareMode, !hardware);
+        EXPECT_EQ(Config::supports4096Textures, hardware) << "both drivers take pictures of 4096 pixels";
+    }
+}
+
 TEST(StartUp, TheScreenManagerTakesOverFromTheSplash) {
     testing_support::GameDriver game;
     // A new player starts with the intro.
