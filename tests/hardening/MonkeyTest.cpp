@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -28,8 +29,11 @@
 namespace {
 
 constexpr int WIDTH = 960, HEIGHT = 540;
-/// Frames a change of screens may take before the screen counts as dead: the longest fade is under two seconds.
+/// How long a change of screens may take before the screen counts as dead: the longest fade is under two seconds,
+/// but a change also waits for its pictures, which load in real time while the driver's frames run faster than 30
+/// a second. So both must pass, the frames and the seconds.
 constexpr int DEAD_FRAMES = 30 * 8;
+constexpr std::chrono::seconds DEAD_TIME{20};
 
 /// The keys the game listens to, the navigation keys several times over so that menus are walked through often.
 constexpr std::array<int, 32> KEYS = {
@@ -93,8 +97,14 @@ private:
             const bool live = manager != nullptr && manager->currentMenu() && !manager->changing();
             if (live)
                 _screens.insert(nameOf(*manager->currentMenu()));
+            if (!live && _deadFrames == 0)
+                _deadSince = std::chrono::steady_clock::now();
             _deadFrames = live ? 0 : _deadFrames + 1;
-            ASSERT_LT(_deadFrames, DEAD_FRAMES) << "no screen takes input after frame " << _game.frames();
+            ASSERT_FALSE(_deadFrames >= DEAD_FRAMES && std::chrono::steady_clock::now() - _deadSince >= DEAD_TIME)
+                << "no screen takes input after frame " << _game.frames()
+                << (manager == nullptr        ? ": no screens"
+                    : !manager->currentMenu() ? ": no current screen"
+                                              : ": stuck changing screens");
         }
     }
 
@@ -179,6 +189,8 @@ private:
     std::mt19937_64 _random;
     std::set<std::string> _screens;
     int _deadFrames = 0;
+    /// When the screen last stopped taking input.
+    std::chrono::steady_clock::time_point _deadSince;
 };
 
 } // namespace
