@@ -1,5 +1,6 @@
 #include "graphics/TGADecoder.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -53,7 +54,9 @@ TGADecoder::TGADecoder(std::span<const std::uint8_t> bytes) {
     // The header is checked against the data before anything is allocated: a corrupt size must not ask for a
     // gigabyte.
     const std::size_t colorMapBytes = colorMapType == 1 ? std::size_t(colorMapLength) * ((colorMapSize + 7) / 8) : 0;
-    const std::size_t pixelBytes = std::size_t(_width) * std::size_t(_height) * ((bitDepth + 7) / 8);
+    // A depth of zero still counts a byte a pixel, so the picture is never more than four times its data.
+    const std::size_t bytesPerPixel = std::max(1u, (bitDepth + 7) / 8);
+    const std::size_t pixelBytes = std::size_t(_width) * std::size_t(_height) * bytesPerPixel;
     if (bytes.size() < HEADER_SIZE + idLength + colorMapBytes + pixelBytes)
         throw std::runtime_error("End of tga data.");
     _argb.assign(std::size_t(_width) * _height, 0xffffffffu);

@@ -151,7 +151,7 @@ double TextureManager::pixelScale() const {
 
 Bitmap TextureManager::spriteToBitmap(const platform::clips::Clip& sprite, bool recentre, std::optional<Rect> bounds,
                                       int setWidth, std::optional<platform::ColorTransform> colorTransform,
-                                      bool skipScale) const {
+                                      bool skipScale, double* scaleUsed) const {
     Rect art;
     try {
         art = sprite.bounds(&sprite);
@@ -170,8 +170,14 @@ Bitmap TextureManager::spriteToBitmap(const platform::clips::Clip& sprite, bool 
     if (bounds)
         box.width = bounds->width, box.height = bounds->height;
 
-    // Art is drawn at the root's scale so that it meets the screen pixel for pixel.
-    const double ps = pixelScale();
+    // Art is drawn at the root's scale so that it meets the screen pixel for pixel. A large window's scale may
+    // carry art that fits at a pixel a point past the largest picture: that art is drawn whole, a little softer.
+    double ps = pixelScale();
+    const double largestSide = std::max(box.width, box.height);
+    if (ps > 1 && largestSide * ps > MAX_BITMAP_WIDTH)
+        ps = std::max(1.0, MAX_BITMAP_WIDTH / largestSide);
+    if (scaleUsed)
+        *scaleUsed = ps;
     double pixelWidth = box.width * ps, pixelHeight = box.height * ps;
     if (pixelWidth > MAX_BITMAP_WIDTH || pixelHeight > MAX_BITMAP_WIDTH) {
         Utils::logError("Bitmap too big " + rectText(box) + ", cropping to " + std::to_string(MAX_BITMAP_WIDTH));
@@ -208,8 +214,9 @@ std::shared_ptr<Texture> TextureManager::textureFromSprite(const std::string& na
     if (uploadMipMaps && setWidth == -1)
         throw std::logic_error("Mip levels of " + name + " need a set width");
     Bitmap bitmap;
+    double scale = pixelScale();
     try {
-        bitmap = spriteToBitmap(sprite, recentre, bounds, setWidth, colorTransform, skipScale);
+        bitmap = spriteToBitmap(sprite, recentre, bounds, setWidth, colorTransform, skipScale, &scale);
     } catch (const std::exception& error) {
         Utils::logError("Failed to spriteToBitmap", error.what());
         bitmap = filled(BROKEN_ART_SIDE, BROKEN_ART_SIDE, 0xffffff);
@@ -218,7 +225,7 @@ std::shared_ptr<Texture> TextureManager::textureFromSprite(const std::string& na
     const bool standIn =
         bitmap.width() == EMPTY_ART_SIDE && bitmap.height() == EMPTY_ART_SIDE && bitmap.at(0, 0) == 0xff0000ffu;
     // The GPU makes the mip levels from the base picture; drawing each level again would look no better at our sizes.
-    return loadTexture(name, bitmap, isVolatile, uploadMipMaps, false, standIn ? 1 : pixelScale());
+    return loadTexture(name, bitmap, isVolatile, uploadMipMaps, false, standIn ? 1 : scale);
 }
 
 std::shared_ptr<platform::Image> TextureManager::imageFromSprite(const std::string& textureName,

@@ -76,12 +76,13 @@ public:
                                                        const std::vector<std::string>& sharedSymbols = {},
                                                        const platform::clips::Clip* boundsTarget = nullptr,
                                                        bool replaceTexture = false, bool skipScale = false);
-    /// Rasterises without registering anything. Too-large art is cropped to 2048 pixels a side and logged; empty or
-    /// degenerate art gives a 50 x 50 red square.
+    /// Rasterises without registering anything, at the root's scale, or at a smaller one (never below a pixel a
+    /// point) when that would pass 2048 pixels a side; `scaleUsed` tells which. Art larger than that at a pixel a
+    /// point is cropped and logged; empty or degenerate art gives a 50 x 50 red square.
     platform::Bitmap spriteToBitmap(const platform::clips::Clip& sprite, bool recentre = true,
                                     std::optional<platform::Rect> bounds = std::nullopt, int setWidth = -1,
-                                    std::optional<platform::ColorTransform> colorTransform = {},
-                                    bool skipScale = true) const;
+                                    std::optional<platform::ColorTransform> colorTransform = {}, bool skipScale = true,
+                                    double* scaleUsed = nullptr) const;
     /// An image of the texture centred on its parent's origin; a height of -1 keeps the texture's aspect.
     static std::shared_ptr<platform::Image> newImage(std::shared_ptr<platform::Texture> texture, double width,
                                                      double height);

@@ -119,4 +119,7 @@ TEST(TGADecoder, RefusesAHeaderLargerThanItsData) {
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "End of tga data.");
     }
+    // A depth of zero has no pixel bytes to check against: it once asked for two gigabytes from 18.
+    header.bitDepth = 0;
+    EXPECT_THROW(TGADecoder(tga(header, {})), std::runtime_error);
 }

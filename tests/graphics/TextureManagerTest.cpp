@@ -85,6 +85,20 @@ TEST_F(TextureManagerTest, OversizedArtIsCroppedAndEmptyArtBecomesARedSquare) {
     EXPECT_EQ(red.at(25, 25), 0xff0000ffu);
 }
 
+// A tutorial card is 2048 points wide: on a large window it was cropped to its left part, with an error line.
+TEST_F(TextureManagerTest, ArtThatFitsAtAPixelAPointIsDrawnWholeOnALargeWindow) {
+    GraphicsServices::i().rootScale = [] { return 1.6; };
+    const auto card = VectorShape::rectangle({0, 0, 2048, 512}, Color::rgb(0x00ff00));
+    const auto texture = manager.textureFromSprite("card", *card);
+    EXPECT_EQ(texture->pixelWidth(), TextureManager::MAX_BITMAP_WIDTH);
+    EXPECT_DOUBLE_EQ(texture->width(), 2048);
+    EXPECT_DOUBLE_EQ(texture->height(), 512);
+    EXPECT_EQ(log.find("Bitmap too big "), std::string::npos) << log;
+
+    const auto small = VectorShape::rectangle({0, 0, 100, 10}, Color::rgb(0x00ff00));
+    EXPECT_EQ(manager.textureFromSprite("small", *small)->pixelWidth(), 160);
+}
+
 TEST_F(TextureManagerTest, ArtIsRasterisedOnceByName) {
     const auto art = VectorShape::rectangle({0, 0, 20, 10}, Color::rgb(0x0000ff));
     const auto other = VectorShape::rectangle({0, 0, 40, 40}, Color::rgb(0xff0000));

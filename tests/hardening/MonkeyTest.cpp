@@ -1,0 +1,216 @@
+// A seeded monkey over the whole game: random keys, clicks, drags, wheel turns, resizes, focus losses and lost GPU
+// contexts, in developer mode so that the editor is within reach. Nothing may log an error (an exception caught by
+// the frame loop is logged as one), and the screen may never be dead: some screen is current and no change of
+// screens outlasts a few seconds.
+//
+// MARROWICK_MONKEY_SEED and MARROWICK_MONKEY_FRAMES choose the run; the failure names the seed that found it.
+
+#include "GameDriver.h"
+#include "core/Config.h"
+#include "core/utils/QuibUtils.h"
+#include "platform/scene/GpuContext.h"
+#include "screens/MenuManager.h"
+
+#include <SDL.h>
+#include <cxxabi.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr int WIDTH = 960, HEIGHT = 540;
+/// How long a change of screens may take before the screen counts as dead: the longest fade is under two seconds,
+/// but a change also waits for its pictures, which load in real time while the driver's frames run faster than 30
+/// a second. So both must pass, the frames and the seconds.
+constexpr int DEAD_FRAMES = 30 * 8;
+constexpr std::chrono::seconds DEAD_TIME{20};
+
+/// The keys the game listens to, the navigation keys several times over so that menus are walked through often.
+constexpr std::array<int, 32> KEYS = {
+    32, 32, 32, 13, 13, 13, 27, 27, 37, 38, 39, 40, 37, 38, 39, 40,  // space, enter, escape, arrows
+    9,  8,  46, 16, 17, 65, 68, 73, 77, 80, 84, 83, 90, 49, 50, 112, // tab, backspace, delete, shift, ctrl, letters
+};
+
+std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
+    const char* text = std::getenv(name);
+    return text != nullptr ? std::strtoull(text, nullptr, 10) : fallback;
+}
+
+class Monkey {
+public:
+    Monkey(testing_support::GameDriver& game, std::uint64_t seed) : _game(game), _random(seed) {}
+
+    /// Plays until the game has run `frames` frames.
+    /// The screens that were current at some frame, by class.
+    const std::set<std::string>& screens() const { return _screens; }
+
+    void playFor(std::uint64_t frames) {
+        using Action = void (Monkey::*)();
+        // Weighted by how often a player does each.
+        static constexpr std::array<std::pair<int, Action>, 9> ACTIONS = {{
+            {30, &Monkey::key},
+            {20, &Monkey::click},
+            {6, &Monkey::drag},
+            {4, &Monkey::wheel},
+            {20, &Monkey::idle},
+            {2, &Monkey::resize},
+            {2, &Monkey::loseFocus},
+            {1, &Monkey::loseGpuContext},
+            {3, &Monkey::holdButton},
+        }};
+        int total = 0;
+        for (const auto& [weight, action] : ACTIONS)
+            total += weight;
+        while (_game.frames() < frames && !::testing::Test::HasFatalFailure()) {
+            int pick = between(0, total - 1);
+            for (const auto& [weight, action] : ACTIONS) {
+                if ((pick -= weight) < 0) {
+                    (this->*action)();
+                    break;
+                }
+            }
+        }
+    }
+
+private:
+    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(_random); }
+    platform::Vec2 anywhere() {
+        const auto size = _game.application().window().drawableSize();
+        return {double(between(0, int(size.x) - 1)), double(between(0, int(size.y) - 1))};
+    }
+
+    /// Steps frames, checking after each that some screen is current and that screens are not stuck changing.
+    void step(int frames = 1) {
+        for (int n = 0; n < frames; ++n) {
+            _game.step();
+            const auto* manager = MenuManager::i();
+            const bool live = manager != nullptr && manager->currentMenu() && !manager->changing();
+            if (live)
+                _screens.insert(nameOf(*manager->currentMenu()));
+            if (!live && _deadFrames == 0)
+                _deadSince = std::chrono::steady_clock::now();
+            _deadFrames = live ? 0 : _deadFrames + 1;
+            ASSERT_FALSE(_deadFrames >= DEAD_FRAMES && std::chrono::steady_clock::now() - _deadSince >= DEAD_TIME)
+                << "no screen takes input after frame " << _game.frames()
+                << (manager == nullptr        ? ": no screens"
+                    : !manager->currentMenu() ? ": no current screen"
+                                              : ": stuck changing screens");
+        }
+    }
+
+    void key() {
+        const int code = KEYS[std::size_t(between(0, int(KEYS.size()) - 1))];
+        const bool shift = between(0, 7) == 0;
+        _game.keyDown(code, shift);
+        step(between(1, 4));
+        _game.keyUp(code, shift);
+        step();
+    }
+    void click() {
+        pointer(platform::input::PointerEvent::Type::Move, anywhere(), 0);
+        const auto at = anywhere();
+        pointer(platform::input::PointerEvent::Type::Move, at, 0);
+        pointer(platform::input::PointerEvent::Type::Down, at, 1);
+        step(between(1, 3));
+        pointer(platform::input::PointerEvent::Type::Up, at, 1);
+        step();
+    }
+    void drag() {
+        const auto from = anywhere(), to = anywhere();
+        const int steps = between(2, 10);
+        pointer(platform::input::PointerEvent::Type::Down, from, 1);
+        for (int n = 1; n <= steps; ++n) {
+            pointer(platform::input::PointerEvent::Type::Move, from + (to - from) * (double(n) / steps), 0);
+            step();
+        }
+        pointer(platform::input::PointerEvent::Type::Up, to, 1);
+        step();
+    }
+    void wheel() {
+        if (auto& turn = _game.application().input().callbacks().wheel)
+            turn(platform::input::WheelEvent{double(between(-3, 3)), anywhere()});
+        step();
+    }
+    void idle() { step(between(1, 45)); }
+    /// The action button held through a flight, as a card that ends on release asks.
+    void holdButton() {
+        _game.keyDown(32);
+        step(between(5, 60));
+        _game.keyUp(32);
+        step();
+    }
+    void resize() {
+        _game.resizeWindow(between(320, 1600), between(200, 1000));
+        step(between(1, 10));
+        if (between(0, 1) == 0)
+            _game.resizeWindow(WIDTH, HEIGHT);
+    }
+    void loseFocus() {
+        windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        step(between(1, 30));
+        windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+        step();
+    }
+    void loseGpuContext() {
+        platform::GpuContext::contextCreatedAnew();
+        step();
+    }
+
+    void pointer(platform::input::PointerEvent::Type type, platform::Vec2 at, int button) {
+        if (auto& send = _game.application().input().callbacks().pointer)
+            send(platform::input::PointerEvent{type, at, button});
+    }
+    void windowEvent(SDL_WindowEventID id) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = std::uint8_t(id);
+        event.window.windowID = SDL_GetWindowID(_game.application().window().handle());
+        SDL_PushEvent(&event);
+    }
+
+    static std::string nameOf(const Menu& screen) {
+        const char* mangled = typeid(screen).name();
+        const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
+                                                               &std::free);
+        return name ? name.get() : mangled;
+    }
+
+    testing_support::GameDriver& _game;
+    std::mt19937_64 _random;
+    std::set<std::string> _screens;
+    int _deadFrames = 0;
+    /// When the screen last stopped taking input.
+    std::chrono::steady_clock::time_point _deadSince;
+};
+
+} // namespace
+
+TEST(Monkey, NoScreenDiesAndNothingFailsUnderRandomInput) {
+    const std::uint64_t seed = fromEnvironment("MARROWICK_MONKEY_SEED", 13);
+    const std::uint64_t frames = fromEnvironment("MARROWICK_MONKEY_FRAMES", 3000);
+    SCOPED_TRACE("monkey seed " + std::to_string(seed));
+    testing_support::GameDriver game;
+    ASSERT_TRUE(game.passTheSplash());
+    // Developer mode puts the editor on the main menu. Pages the game would open in a browser are only noted.
+    Config::DEBUG_MODE = true;
+    int pagesOpened = 0;
+    QuibUtils::setUrlOpener([&pagesOpened](const std::string&) { return ++pagesOpened > 0; });
+    Monkey monkey(game, seed);
+    monkey.playFor(game.frames() + frames);
+    std::cout << "Screens visited:";
+    for (const auto& screen : monkey.screens())
+        std::cout << ' ' << screen;
+    std::cout << "\n";
+    QuibUtils::setUrlOpener({});
+    Config::DEBUG_MODE = false;
+}
