@@ -1,3 +1,4 @@
+#include "InputText.h"
 #include "OutsideData.h"
 #include "core/Character.h"
 #include "core/Config.h"
@@ -35,19 +36,6 @@ constexpr std::string_view REPLAY_LEVEL = R"(<level name="Replays" fileName="rep
   <Target x="710" y="300" width="35" height="35" rotation="0"/>
   <Cannon x="200" y="300" width="60" height="60" rotation="30"/>
 </level>)";
-
-std::string_view textOf(std::span<const std::uint8_t> bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
-/// Keeps the log out of the way: thousands of inputs a second would otherwise write their refusals to the console.
-void quietLog() {
-    static const bool quiet = [] {
-        LogUtils::sinks().console = [](const std::string&) {};
-        return true;
-    }();
-    (void)quiet;
-}
 
 std::optional<platform::Xml> parsed(std::span<const std::uint8_t> bytes, std::string_view source) {
     try {

@@ -1,3 +1,4 @@
+#include "InputText.h"
 #include "OutsideData.h"
 #include "core/Config.h"
 #include "core/utils/LogUtils.h"
@@ -16,19 +17,6 @@
 
 namespace outsideData {
 namespace {
-
-std::string_view textOf(std::span<const std::uint8_t> bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
-/// Keeps the log out of the way: thousands of inputs a second would otherwise write their refusals to the console.
-void quietLog() {
-    static const bool quiet = [] {
-        LogUtils::sinks().console = [](const std::string&) {};
-        return true;
-    }();
-    (void)quiet;
-}
 
 /// A reply that arrives as if from the network: the request is sent towards an address the client refuses before
 /// anything leaves the machine, and the body is handed to the request's own reader.

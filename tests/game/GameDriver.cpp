@@ -222,22 +222,26 @@ std::shared_ptr<platform::clips::Clip> GameDriver::findClip(const std::string& n
     return found;
 }
 
-bool GameDriver::click(const std::string& name) {
+std::optional<platform::Vec2> GameDriver::middleOf(const std::string& name) const {
     const auto clip = findClip(name);
     if (!clip)
-        return false;
+        return std::nullopt;
     const auto bounds = clip->bounds(nullptr);
-    clickAt({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
-    return true;
+    return platform::Vec2{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+}
+
+bool GameDriver::click(const std::string& name) {
+    const auto middle = middleOf(name);
+    if (middle)
+        clickAt(*middle);
+    return middle.has_value();
 }
 
 bool GameDriver::tap(const std::string& name) {
-    const auto clip = findClip(name);
-    if (!clip)
-        return false;
-    const auto bounds = clip->bounds(nullptr);
-    tapAt({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
-    return true;
+    const auto middle = middleOf(name);
+    if (middle)
+        tapAt(*middle);
+    return middle.has_value();
 }
 
 void GameDriver::resizeWindow(int width, int height) {

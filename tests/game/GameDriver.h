@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -95,6 +96,8 @@ private:
     void console(std::string_view line);
     void checkError(const std::string& line);
     void checkNewLogLines();
+    /// The middle of the first visible clip of that name on the menu layer, in drawable pixels.
+    std::optional<platform::Vec2> middleOf(const std::string& name) const;
 
     Options _options;
     platform::VirtualClock _clock;
