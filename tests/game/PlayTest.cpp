@@ -5,6 +5,7 @@
 #include "screens/play/AbilityDeckInterface.h"
 #include "screens/play/ArenaView.h"
 #include "screens/play/Game.h"
+#include "screens/play/GameController.h"
 #include "world/arena/ArenaModel.h"
 #include "world/arena/ArenaState.h"
 #include "world/blocks/Shell.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int SPACE = 32;
+constexpr int SPACE = 32, P = 80, EQUALS = 187, MINUS = 189;
 
 std::shared_ptr<Game> playing() {
     auto* manager = MenuManager::i();
@@ -72,6 +73,23 @@ TEST(Play, TheFirstLevelIsPlayedWithTheActionKeyIntoTheNextLevel) {
     EXPECT_GT(int(sky >> 24) + int((sky >> 16) & 0xFF) + int((sky >> 8) & 0xFF), 60) << "the background is drawn";
     auto& arena = ArenaState::i();
     ASSERT_EQ(arena.numTargetsRemaining(), 2);
+
+    // The zoom keys work on the level, but not under the pause menu.
+    const auto& camera = screen->gameController();
+    const double zoom = camera->currentZoom();
+    game.pressKey(P);
+    game.step(5);
+    ASSERT_TRUE(MenuManager::isShowingStageMenu());
+    game.pressKey(EQUALS);
+    game.step(8);
+    game.pressKey(P);
+    game.step(10);
+    EXPECT_EQ(camera->currentZoom(), zoom) << "a zoom key pressed under the pause menu does nothing";
+    game.pressKey(EQUALS);
+    game.step(8);
+    EXPECT_GT(camera->currentZoom(), zoom);
+    game.pressKey(MINUS);
+    game.step(8);
 
     // The first burst, at the height of the climb, takes one target; the second, on the way down, the last.
     tap(game);

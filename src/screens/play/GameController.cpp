@@ -170,6 +170,11 @@ void GameController::update() {
     arena->update();
 }
 
+void GameController::keyDown(platform::KeyboardEvent& event) {
+    if (!MenuManager::isShowingStageMenu())
+        MoveZoomController::keyDown(event);
+}
+
 void GameController::disableSelfUpdate() {
     if (InputContainer::exists())
         InputContainer::inputt().unlisten<&GameController::enterFrame>(platform::EnterFrameEvent::ENTER_FRAME,

@@ -58,6 +58,8 @@ protected:
     void startArenaPressedHandler(platform::Event&) { startArenaPressed(); }
     void stopArenaPressedHandler(platform::Event&) { stopArenaPressed(); }
     void enterFrame(platform::Event&) { update(); }
+    /// The zoom keys act only on the level itself, never under the pause menu or another dialog.
+    void keyDown(platform::KeyboardEvent& event) override;
 
 private:
     std::shared_ptr<GameModel> _gameModel;
