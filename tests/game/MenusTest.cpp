@@ -13,8 +13,10 @@
 #include "screens/menus/overmap/Overmap.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 namespace {
 constexpr int ENTER = 13, ESCAPE = 27, RIGHT = 39, DOWN = 40, P = 80, BACKSLASH = 220;
@@ -103,7 +105,9 @@ TEST(Menus, KeysAndThePointerWalkFromTheMainMenuThroughTheMapAndEveryDialog) {
 }
 
 TEST(Menus, VolumesAndGraphicsChoicesSurviveARestart) {
-    const auto folder = std::filesystem::temp_directory_path() / "marrowick-options-across-runs";
+    // Named for this process, so that two test runs at once keep apart.
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("marrowick-options-across-runs-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     {
