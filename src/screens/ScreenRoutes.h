@@ -22,6 +22,9 @@ struct LoadedLevel {
     std::string itemName;
     bool loadedFromWorkingDir = false;
     std::string levelFileName;
+
+    /// What the routing knows of a level already read, from the level itself.
+    static LoadedLevel of(const std::shared_ptr<Level>& level);
 };
 
 /// The saved progress that the routing reads and writes. A read gives nothing for a value that is missing or

@@ -16,14 +16,6 @@ std::optional<int> parseId(const std::string& text) {
     return id;
 }
 
-std::optional<int> registryIdOf(const std::string& baseName) {
-    const auto& names = EmbedLevelList::fileNames();
-    for (std::size_t id = 0; id < names.size(); ++id)
-        if (names[id] == baseName)
-            return static_cast<int>(id);
-    return std::nullopt;
-}
-
 bool isScene(int levelId) {
     const auto& ids = EmbedLevelList::i();
     for (const int scene :
@@ -51,14 +43,14 @@ LevelDocument LevelDocument::open(const std::string& idOrPath) {
     const std::filesystem::path path(idOrPath);
     if (!std::filesystem::exists(path)) {
         // A bare base name also finds its registry level.
-        if (const auto id = registryIdOf(idOrPath))
+        if (const auto id = EmbedLevelList::idOf(idOrPath))
             return fromRegistry(*id);
         throw std::runtime_error("no level file " + idOrPath);
     }
     LevelDocument document;
     document.fileName = path.stem().string();
     document.xml = std::make_shared<const platform::Xml>(platform::Xml::load(path));
-    if (const auto id = registryIdOf(document.fileName)) {
+    if (const auto id = EmbedLevelList::idOf(document.fileName)) {
         document.levelId = *id;
         document.scene = isScene(*id);
     }

@@ -61,21 +61,17 @@ void shootFlight(testing_support::GameDriver& game, const Flight& flight, const 
 
 /// The opening views of the named levels, FIREBALL then DART.
 int shootOpenings(testing_support::GameDriver& game, const std::filesystem::path& folder, int count, char** names) {
-    const auto& files = EmbedLevelList::fileNames();
     int missing = 0;
     for (int k = 0; k < count; ++k) {
         const std::string name = names[k];
-        int id = -1;
-        for (std::size_t at = 0; at < files.size(); ++at)
-            if (std::filesystem::path(files[at]).stem() == name)
-                id = int(at);
-        if (id < 0) {
+        const auto id = EmbedLevelList::idOf(name);
+        if (!id) {
             std::fprintf(stderr, "no level %s\n", name.c_str());
             ++missing;
             continue;
         }
         for (const Character* character : {&Character::FIREBALL, &Character::DART}) {
-            MenuManager::playLevel(id, *character);
+            MenuManager::playLevel(*id, *character);
             if (!game.stepUntil(playingAndReady, 900)) {
                 std::fprintf(stderr, "level %s did not start\n", name.c_str());
                 ++missing;

@@ -100,11 +100,11 @@ LevelSaveForm::Outcome LevelEditorController::saveLevel(const std::string& fileN
 }
 
 platform::Xml LevelEditorController::generateLevelXml(const std::string& fileName, const std::string& levelName) const {
-    EditedLevel level;
     if (_terrainEditorController)
-        level = _terrainEditorController->getLevel(fileName, levelName);
-    else
-        level.levelFileName = fileName, level.levelName = levelName;
+        return LevelEditorModel::generateLevelXml(_terrainEditorController->getLevel(fileName, levelName));
+    EditedLevel level;
+    level.levelFileName = fileName;
+    level.levelName = levelName;
     return LevelEditorModel::generateLevelXml(level);
 }
 

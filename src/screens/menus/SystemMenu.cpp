@@ -125,15 +125,7 @@ std::optional<LoadedLevel> SystemMenu::levelBeingPlayed() {
     // A play screen that names no level plays the current one.
     if (!Level::isSet())
         return std::nullopt;
-    const auto level = Level::i();
-    LoadedLevel current;
-    current.level = level;
-    current.levelId = level->levelId;
-    current.character = level->character;
-    current.itemName = level->itemName();
-    current.loadedFromWorkingDir = level->isLoadedFromWorkingDir;
-    current.levelFileName = level->levelFileName;
-    return current;
+    return LoadedLevel::of(Level::i());
 }
 
 std::optional<LoadedLevel> SystemMenu::rereadWorkingLevel(const LoadedLevel& played) {

@@ -294,13 +294,7 @@ void EndLevelAnimation::leave(bool restart) {
     const auto level = Level::i();
     if (!manager || !level)
         return;
-    LoadedLevel current;
-    current.level = level;
-    current.levelId = level->levelId;
-    current.character = level->character;
-    current.itemName = level->itemName();
-    current.loadedFromWorkingDir = level->isLoadedFromWorkingDir;
-    current.levelFileName = level->levelFileName;
+    const auto current = LoadedLevel::of(level);
     if (restart && !current.loadedFromWorkingDir) {
         MenuManager::playLevel(level->levelId, *level->character);
         return;

@@ -31,3 +31,11 @@ const std::vector<std::string>& EmbedLevelList::levelNames() {
 const std::vector<std::string>& EmbedLevelList::fileNames() {
     return registry().files;
 }
+
+std::optional<int> EmbedLevelList::idOf(const std::string& baseName) {
+    const auto& names = fileNames();
+    for (std::size_t id = 0; id < names.size(); ++id)
+        if (names[id] == baseName)
+            return static_cast<int>(id);
+    return std::nullopt;
+}

@@ -4,6 +4,7 @@
 #include "world/levels/EmbeddedLevels.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     static const std::vector<std::string>& levelNames();
     /// The base names by level id.
     static const std::vector<std::string>& fileNames();
+    /// The level id of a base name, or none.
+    static std::optional<int> idOf(const std::string& baseName);
 
 private:
     struct Registry {
