@@ -78,8 +78,10 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    /// Starts the child, kills it after `delay`, and collects the steps it reported as saved.
-    void killOneRun(std::chrono::microseconds delay) {
+    /// Starts the child, kills it after `delay`, and collects the steps it reported as saved. With `fromFirstSave`
+    /// the delay counts from the child's first returned save, so that however slow the machine, the kill lands
+    /// among saves rather than while the store opens.
+    void killOneRun(std::chrono::microseconds delay, bool fromFirstSave) {
         int pipe[2];
         ASSERT_EQ(::pipe(pipe), 0);
         const pid_t child = ::fork();
@@ -89,6 +91,12 @@ protected:
             saveUntilKilled(folder, nextStep, pipe[1]);
         }
         ::close(pipe[1]);
+        if (fromFirstSave) {
+            std::int32_t step = 0;
+            ASSERT_EQ(::read(pipe[0], &step, sizeof step), static_cast<ssize_t>(sizeof step));
+            latestReported[step % (2 * LEVELS)] = step;
+            nextStep = step + 1;
+        }
         std::this_thread::sleep_for(delay);
         ::kill(child, SIGKILL);
         int status = 0;
@@ -135,13 +143,13 @@ protected:
 TEST_F(KillDuringSave, NoFinishedLevelIsLostAndTheNextStartOpensTheStore) {
     const int rounds = roundsToRun();
     std::mt19937 random(20261229);
-    // The first milliseconds of a run open the store; later ones land anywhere in a save.
+    // Even rounds count from the start, so their first milliseconds kill the child while it opens the store; odd
+    // rounds count from its first save and land anywhere in the saves after it.
     std::uniform_int_distribution<int> delay(0, 80'000);
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
-        killOneRun(std::chrono::microseconds(delay(random)));
+        killOneRun(std::chrono::microseconds(delay(random)), round % 2 == 1);
         checkNextStart();
     }
-    EXPECT_GT(nextStep, rounds) << "too few saves returned for the kills to land during saves";
     std::cout << rounds << " kills; " << nextStep << " saves had returned before them\n";
     EXPECT_TRUE(notices.empty()) << notices.front();
 }
