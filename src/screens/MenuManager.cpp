@@ -8,7 +8,7 @@
 #include "gui/tweens/EasingUtils.h"
 #include "gui/tweens/UiServices.h"
 #include "gui/utils/DisplayUtils.h"
-#include "gui/widgets/QuibShapes.h"
+#include "platform/clips/VectorShape.h"
 #include "screens/NoticeMenu.h"
 #include "screens/StageModalMenu.h"
 
@@ -87,7 +87,8 @@ void MenuManager::setUp() {
     Utils::setStageMenuTest([] { return isShowingStageMenu(); });
 
     const platform::Vec2 size = Utils::getScreenSize();
-    _fadeScreenGraphic = QuibShapes::rectangle({0, 0, size.x, size.y * SHEET_HEIGHT}, platform::Color::rgb(0));
+    _fadeScreenGraphic =
+        platform::clips::VectorShape::rectangle({0, 0, size.x, size.y * SHEET_HEIGHT}, platform::Color::rgb(0));
     _fadeScreenGraphic->setY(-size.y * SHEET_OVERHANG);
 
     if (_setup.softwareMode) {

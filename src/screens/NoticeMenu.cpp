@@ -2,8 +2,8 @@
 
 #include "core/utils/QuibUtils.h"
 #include "gui/tweens/UiServices.h"
-#include "gui/widgets/QuibShapes.h"
 #include "platform/clips/TextField.h"
+#include "platform/clips/VectorShape.h"
 #include "screens/ScreenClips.h"
 
 #include <algorithm>
@@ -19,7 +19,7 @@ std::shared_ptr<platform::clips::Clip> noticeDrawing() {
     if (auto drawn = ScreenClips::create("SprNoticeMenu"))
         return drawn;
     auto clip = platform::create<platform::clips::Clip>();
-    auto bg = QuibShapes::rectangle({0, 0, 200, 42}, platform::Color::rgb(0x1a1450, 0.92f));
+    auto bg = platform::clips::VectorShape::rectangle({0, 0, 200, 42}, platform::Color::rgb(0x1a1450, 0.92f));
     bg->setPosition({740, 476});
     auto message = platform::create<platform::clips::TextField>();
     message->setBox({765, 486, 150, 24});

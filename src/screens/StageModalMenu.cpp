@@ -4,9 +4,9 @@
 #include "gui/tweens/UiServices.h"
 #include "gui/utils/DisplayUtils.h"
 #include "gui/widgets/QuibButton.h"
-#include "gui/widgets/QuibShapes.h"
 #include "platform/clips/NativeStage.h"
 #include "platform/clips/TextField.h"
+#include "platform/clips/VectorShape.h"
 
 #include <cmath>
 
@@ -38,7 +38,8 @@ void StageModalMenu::setUp() {
     if (_greyOut && !greyOutShowing) {
         greyOutShowing = true;
         const platform::Vec2 size = Utils::getScreenSize();
-        _mat = QuibShapes::rectangle({0, 0, size.x, size.y}, platform::Color::rgb(0x000000, float(MAT_ALPHA)));
+        _mat = platform::clips::VectorShape::rectangle({0, 0, size.x, size.y},
+                                                       platform::Color::rgb(0x000000, float(MAT_ALPHA)));
     }
     installPointerFilter();
 }

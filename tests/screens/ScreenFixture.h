@@ -3,10 +3,10 @@
 #include "../gui/UiFixture.h"
 #include "LogCapture.h"
 #include "gui/widgets/QuibButton.h"
-#include "gui/widgets/QuibShapes.h"
 #include "platform/clips/ClipLibrary.h"
 #include "platform/clips/SimpleButton.h"
 #include "platform/clips/TextField.h"
+#include "platform/clips/VectorShape.h"
 #include "platform/scene/DisplayEvents.h"
 #include "screens/MenuManager.h"
 #include "screens/NoticeMenu.h"
@@ -49,7 +49,7 @@ inline std::shared_ptr<platform::clips::SimpleButton> drawnButton(const std::str
     for (int state = 0; state < 4; ++state) {
         auto art = platform::create<platform::clips::Clip>();
         art->setName(std::to_string(state));
-        art->addChild(QuibShapes::rectangle({0, 0, 100, 40}, platform::Color::rgb(0x336699)));
+        art->addChild(platform::clips::VectorShape::rectangle({0, 0, 100, 40}, platform::Color::rgb(0x336699)));
         if (state < 3) {
             auto label = platform::create<platform::clips::TextField>();
             art->addChild(label);

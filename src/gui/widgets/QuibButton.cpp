@@ -4,10 +4,10 @@
 #include "core/utils/Utils.h"
 #include "gui/QuibUtils.h"
 #include "gui/tweens/UiServices.h"
-#include "gui/widgets/QuibShapes.h"
 #include "gui/widgets/QuibTooltip.h"
 #include "platform/clips/NativeStage.h"
 #include "platform/clips/TextField.h"
+#include "platform/clips/VectorShape.h"
 
 #include <exception>
 
@@ -167,7 +167,8 @@ void QuibButton::addOriginalButton(const std::shared_ptr<SimpleButton>& button, 
     box.height = longButton ? box.height / LONG_BUTTON_SHARE : box.height;
     if (auto up = button->upState())
         box.x += up->x(), box.y += up->y();
-    _highlight = QuibShapes::rectangle(box, std::nullopt, platform::Color::rgb(HIGHLIGHT_COLOUR), HIGHLIGHT_WIDTH);
+    _highlight = platform::clips::VectorShape::rectangle(box, std::nullopt, platform::Color::rgb(HIGHLIGHT_COLOUR),
+                                                         HIGHLIGHT_WIDTH);
     if (_buttonState != 0)
         redraw();
 }

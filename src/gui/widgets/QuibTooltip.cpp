@@ -2,8 +2,8 @@
 
 #include "core/utils/QuibUtils.h"
 #include "gui/tweens/UiServices.h"
-#include "gui/widgets/QuibShapes.h"
 #include "platform/clips/TextField.h"
+#include "platform/clips/VectorShape.h"
 #include "platform/scene/DisplayEvents.h"
 
 #include <cmath>
@@ -31,8 +31,8 @@ Shared& shared() {
 
 std::shared_ptr<Clip> drawnByCode() {
     auto clip = platform::create<Clip>();
-    auto bg = QuibShapes::rectangle({0, 0, 100, 24}, platform::Color::rgb(0x1a1450, 0.92f),
-                                    platform::Color::rgb(0xffd9c0, 0.7f), 1);
+    auto bg = platform::clips::VectorShape::rectangle({0, 0, 100, 24}, platform::Color::rgb(0x1a1450, 0.92f),
+                                                      platform::Color::rgb(0xffd9c0, 0.7f), 1);
     bg->setName("bg");
     auto message = platform::create<platform::clips::TextField>();
     message->setName("message");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -50,6 +51,17 @@ struct Matrix {
                 b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    /// The axis-aligned bounds of `r`'s four corners once transformed.
+    constexpr Rect boundsOf(const Rect& r) const {
+        const Vec2 corners[] = {apply(Vec2{r.x, r.y}), apply(Vec2{r.right(), r.y}), apply(Vec2{r.x, r.bottom()}),
+                                apply(Vec2{r.right(), r.bottom()})};
+        Vec2 low = corners[0], high = corners[0];
+        for (const Vec2& p : corners) {
+            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+        }
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
     constexpr double determinant() const { return a * d - b * c; }
     /// The inverse, or the identity for a transform that collapses the plane.
     constexpr Matrix inverted() const {

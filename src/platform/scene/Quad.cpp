@@ -48,19 +48,7 @@ double Quad::vertexAlpha(int vertex) const {
 }
 
 Rect Quad::getBounds(const DisplayObject* targetSpace) const {
-    const Matrix m = transformationMatrixTo(targetSpace);
-    double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    const Vec2 corners[] = {{0, 0}, {_width, 0}, {0, _height}, {_width, _height}};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const Vec2 p = m.apply(corners[i]);
-        if (i == 0) {
-            minX = maxX = p.x, minY = maxY = p.y;
-            continue;
-        }
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return transformationMatrixTo(targetSpace).boundsOf(Rect{0, 0, _width, _height});
 }
 
 void Quad::render(Renderer& renderer) {

@@ -46,9 +46,7 @@ std::shared_ptr<DisplayObject> Stage::hitTest(Vec2 local) {
 }
 
 Rect Stage::getBounds(const DisplayObject* targetSpace) const {
-    const Matrix m = transformationMatrixTo(targetSpace);
-    const Vec2 a = m.apply({0, 0}), b = m.apply({_stageWidth, _stageHeight});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    return transformationMatrixTo(targetSpace).boundsOf(Rect{0, 0, _stageWidth, _stageHeight});
 }
 
 void Stage::touch(int id, TouchPhase phase, double windowX, double windowY) {

@@ -38,14 +38,7 @@ Rect TextField::textBounds() const {
 }
 
 Rect TextField::getBounds(const DisplayObject* targetSpace) const {
-    const Matrix m = transformationMatrixTo(targetSpace);
-    const Vec2 corners[] = {m.apply({0, 0}), m.apply({_width, 0}), m.apply({0, _height}), m.apply({_width, _height})};
-    double minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (const auto& c : corners) {
-        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return transformationMatrixTo(targetSpace).boundsOf(Rect{0, 0, _width, _height});
 }
 
 void TextField::render(Renderer& renderer) {

@@ -12,11 +12,11 @@
 #include "gui/tweens/UiServices.h"
 #include "gui/widgets/QuibSceneButton.h"
 #include "gui/widgets/QuibSelectBox.h"
-#include "gui/widgets/QuibShapes.h"
 #include "gui/widgets/QuibTooltip.h"
 #include "platform/clips/ClipEvent.h"
 #include "platform/clips/SimpleButton.h"
 #include "platform/clips/TextField.h"
+#include "platform/clips/VectorShape.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Quad.h"
 #include "screens/MenuManager.h"
@@ -387,8 +387,8 @@ void TerrainEditorView::buildOverlayPanels() {
         _islandDropDowns.push_back(box);
     }
     // In the colours of the game's buttons: a pink face, a cream rim and white bold text.
-    auto fill =
-        QuibShapes::rectangle({0, 0, 100, 25}, platform::Color::rgb(0xe0609a), platform::Color::rgb(0xffe6d6), 1.5);
+    auto fill = platform::clips::VectorShape::rectangle({0, 0, 100, 25}, platform::Color::rgb(0xe0609a),
+                                                        platform::Color::rgb(0xffe6d6), 1.5);
     auto label = platform::create<platform::clips::TextField>();
     label->setBox({0, 4, 100, 20});
     platform::clips::TextFormat format;

@@ -1,10 +1,10 @@
 #include "screens/levelEditor/VariableTweaker.h"
 
 #include "core/Config.h"
-#include "gui/widgets/QuibShapes.h"
 #include "gui/widgets/TextBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/clips/TextField.h"
+#include "platform/clips/VectorShape.h"
 
 #include <cmath>
 
@@ -122,7 +122,8 @@ void VariableTweaker::setUp() {
     Clip::setUp();
     const auto all = rows();
     const int columns = (static_cast<int>(all.size()) + ROWS_PER_COLUMN - 1) / ROWS_PER_COLUMN;
-    addChild(QuibShapes::rectangle({0, 0, COLUMN_WIDTH * columns, PANEL_HEIGHT}, platform::Color::rgb(0x666666)));
+    addChild(platform::clips::VectorShape::rectangle({0, 0, COLUMN_WIDTH * columns, PANEL_HEIGHT},
+                                                     platform::Color::rgb(0x666666)));
     for (const auto& row : all)
         tweakVar(row);
 }

@@ -2,9 +2,9 @@
 
 #include "LogCapture.h"
 #include "OffscreenGl.h"
-#include "gui/widgets/QuibShapes.h"
 #include "platform/base/Singletons.h"
 #include "platform/clips/ClipLibrary.h"
+#include "platform/clips/VectorShape.h"
 #include "platform/scene/Stage.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ std::shared_ptr<platform::clips::SimpleButton> squareButton(const std::string& n
     button->setName(name);
     auto art = [side] {
         auto clip = platform::create<platform::clips::Clip>();
-        clip->addChild(QuibShapes::rectangle({0, 0, side, side}, platform::Color::rgb(0x336699)));
+        clip->addChild(platform::clips::VectorShape::rectangle({0, 0, side, side}, platform::Color::rgb(0x336699)));
         return clip;
     };
     button->setUpState(art());

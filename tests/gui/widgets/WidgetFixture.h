@@ -2,9 +2,9 @@
 
 #include "../UiFixture.h"
 #include "LogCapture.h"
-#include "gui/widgets/QuibShapes.h"
 #include "platform/clips/SimpleButton.h"
 #include "platform/clips/TextField.h"
+#include "platform/clips/VectorShape.h"
 
 #include <memory>
 #include <string>
@@ -21,7 +21,7 @@ inline std::shared_ptr<platform::clips::SimpleButton> drawnButton(const std::str
     for (const char* state : states) {
         auto art = platform::create<platform::clips::Clip>();
         art->setName(state);
-        art->addChild(QuibShapes::rectangle({0, 0, 100, 40}, platform::Color::rgb(0x336699)));
+        art->addChild(platform::clips::VectorShape::rectangle({0, 0, 100, 40}, platform::Color::rgb(0x336699)));
         if (std::string(state) != "hit")
             art->addChild(platform::create<platform::clips::TextField>());
         if (std::string(state) == "up")

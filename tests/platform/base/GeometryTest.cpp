@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using platform::ColorTransform;
 using platform::Matrix;
 using platform::Vec2;
@@ -15,6 +17,18 @@ TEST(Matrix, ComposesInnerFirstAndInverts) {
     EXPECT_DOUBLE_EQ(back.x, 1);
     EXPECT_DOUBLE_EQ(back.y, 1);
     EXPECT_EQ(Matrix::scaling(0, 1).inverted(), Matrix{});
+}
+
+TEST(Matrix, BoundsOfARectangleHoldAllFourCornersTurnedOrMirrored) {
+    const platform::Rect box{0, 0, 40, 20};
+    EXPECT_EQ(Matrix::translation(5, 7).boundsOf(box), (platform::Rect{5, 7, 40, 20}));
+    EXPECT_EQ(Matrix::scaling(-1, 2).boundsOf(box), (platform::Rect{-40, 0, 40, 40}));
+    // A quarter turn lays the box on its side, reaching up from the origin: two corners alone would not show it.
+    const platform::Rect turned = Matrix::rotation(std::acos(-1.0) / 2).boundsOf(box);
+    EXPECT_NEAR(turned.x, -20, 1e-9);
+    EXPECT_NEAR(turned.y, 0, 1e-9);
+    EXPECT_NEAR(turned.width, 20, 1e-9);
+    EXPECT_NEAR(turned.height, 40, 1e-9);
 }
 
 TEST(ColorTransform, ConcatenatesMultipliersAndScalesInnerOffsets) {
