@@ -124,10 +124,14 @@ EMITTERS = {
     # The flight trail: beads dropped along the shell's path that stay until the next flight is over, so that
     # the player can aim by the last shot. Each bead keeps the frame of the trail's state when it was dropped
     # (the trail picture and its four state frames); the system itself adds a bead only every few seconds.
+    # With full particles the beads are sparks, which show only the texels whose alpha lies in a band: over an
+    # hour's life a band that followed the age alone would stay at the top and show nothing, so it sweeps on its
+    # own, and each bead glints from its heart outward every couple of seconds, a wave running down the path.
     "fireballTrail": {"speed": 0.0, "speedVariance": 0.0, "particleLifeSpan": 3600.0, "particleLifespanVariance": 0.0,
                       "maxParticles": 600, "startColor": (1.0, 0.93, 0.8, 0.95), "finishColor": (1.0, 0.93, 0.8, 0.95),
                       "startParticleSize": 18.0, "finishParticleSize": 18.0, "frameCount": 5,
-                      "rotationStartVariance": 0.0, "rotationEndVariance": 0.0},
+                      "rotationStartVariance": 0.0, "rotationEndVariance": 0.0, "showRange": 0.45,
+                      "animationSpeed": 0.6},
 }
 
 

@@ -69,11 +69,27 @@ std::optional<platform::Bitmap> TextureLoader::decode(const std::vector<std::uin
     }
 }
 
+int TextureLoader::paintedStyle(int levelStyle) {
+    const auto& config = GraphicsServices::i().config;
+    if (!config || !config->loaded())
+        return levelStyle;
+    const int worlds = int(config->worldOptions().size());
+    if (levelStyle >= 1 && levelStyle <= worlds)
+        return levelStyle;
+    // A level file may name a style that no world is painted for: it is shown in the first world's pictures.
+    Utils::logError("No world options for level style " + std::to_string(levelStyle) + ", using style 1");
+    return 1;
+}
+
 void TextureLoader::loadTextures(int levelStyle, bool paralaxingBg) {
+    auto& config = GraphicsServices::i().config;
+    if (config && !config->loaded())
+        config->load();
     if (levelStyle == -1)
         levelStyle = _currentlyLoading           ? _currentlyLoadingStyleId.value_or(1)
                      : _loadedLevelStyleId == -1 ? 1
                                                  : _loadedLevelStyleId;
+    levelStyle = paintedStyle(levelStyle);
     if (_currentlyLoading) {
         if (levelStyle != _currentlyLoadingStyleId)
             _waitingRequest = Request{levelStyle, paralaxingBg};
@@ -83,10 +99,6 @@ void TextureLoader::loadTextures(int levelStyle, bool paralaxingBg) {
     _currentlyLoading = true;
     _currentlyLoadingStyleId = levelStyle;
     _currentlyLoadingParalaxOption = paralaxingBg;
-
-    auto& config = GraphicsServices::i().config;
-    if (config && !config->loaded())
-        config->load();
 
     _batches = buildBatches(levelStyle, paralaxingBg);
     if (_batches.empty()) {

@@ -30,7 +30,8 @@ public:
     explicit TextureLoader(Token) {}
     static TextureLoader& i();
 
-    /// `levelStyle` 1 to 4, or -1 for the style loaded last (1 before any load).
+    /// `levelStyle` 1 to 4, or -1 for the style loaded last (1 before any load); a style that no world of the
+    /// configuration is painted for is logged and loads style 1.
     void loadTextures(int levelStyle, bool paralaxingBg);
     /// Reads one file for a batch; the batch hears of it through `textureLoaded`.
     void loadTexture(const std::shared_ptr<TextureWrapper>& wrapper, const std::shared_ptr<AssetBatch>& batch);
@@ -51,6 +52,8 @@ public:
     bool baseIsLoaded() const { return _baseIsLoaded; }
 
 private:
+    /// The style itself when the configuration has a world for it, else the first style.
+    static int paintedStyle(int levelStyle);
     std::vector<std::shared_ptr<AssetBatch>> buildBatches(int style, bool paralaxing);
     void batchComplete(platform::Event& event);
     void complete();

@@ -79,6 +79,8 @@ TEST_F(MeshesTest, GroundLightsShowOnlyTexelsWhoseAlphaIsInTheWindowOpaqueInThei
         stage->render(); // window [0.5, 1): the late texels only
     EXPECT_TRUE(near(pixel(4, 30), 0x000080)) << std::hex << pixel(4, 30);
     EXPECT_TRUE(near(pixel(40, 30), 0xc86432)) << std::hex << pixel(40, 30);
+    stage->render(); // window [0.6, 1) and, wrapped round, [0, 0.1): the clear texel is in it yet stays unseen
+    EXPECT_TRUE(near(pixel(60, 30), 0x000080)) << std::hex << pixel(60, 30);
 }
 
 TEST_F(MeshesTest, AGrassRepeatPicksItsPictureByAWholeNumberHash) {

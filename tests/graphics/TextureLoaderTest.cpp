@@ -183,6 +183,19 @@ TEST_F(TextureLoaderTest, AStyleBeforeAnyLoadIsTheFirst) {
     EXPECT_TRUE(registered("textures/backgrounds/noParalax/TexWorld1.png"));
 }
 
+// A level file naming a style that no world is painted for used to leave the loader loading for ever.
+TEST_F(TextureLoaderTest, AStyleWithoutAWorldLoadsTheFirstAndTheNextRequestStillRuns) {
+    load(7, false);
+    EXPECT_NE(log.find("No world options for level style 7"), std::string::npos) << log;
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(TextureLoader::i().loadedLevelStyleId(), 1);
+    EXPECT_TRUE(registered("textures/backgrounds/noParalax/TexWorld1.png"));
+
+    load(2, false);
+    EXPECT_EQ(completes, 2);
+    EXPECT_EQ(TextureLoader::i().loadedLevelStyleId(), 2);
+}
+
 TEST_F(TextureLoaderTest, ChangingOnlyTheParallaxOptionReloadsOnlyTheBackground) {
     load(1, true);
     const auto ground = IslandTextureList::i().islandTextures.at(0).groundTexture;

@@ -3,6 +3,7 @@
 #include "GraphicsFixture.h"
 #include "OffscreenGl.h"
 #include "platform/clips/VectorShape.h"
+#include "platform/scene/GpuContext.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Stage.h"
 
@@ -56,6 +57,39 @@ TEST_F(TextureManagerTest, FreesByNameAndByAnyPartOfAName) {
     EXPECT_EQ(manager.names(), (std::vector<std::string>{"islands", "textures/backgrounds/noParalax/TexWorld1.png"}));
     manager.freePrefix("backgrounds/");
     EXPECT_EQ(manager.names(), std::vector<std::string>{"islands"});
+}
+
+// A picture freed or replaced mid-frame may still be drawn by an image this frame: its GPU memory goes only once the
+// frame has ended, once however often it is freed, and an atlas goes with its regions.
+TEST_F(TextureManagerTest, FreedAndReplacedTexturesGiveTheirMemoryBackOnceWhenTheFrameEnds) {
+    testing_support::OffscreenGl gl(8, 8);
+    using platform::GpuContext;
+    platform::FrameEndRelease::releaseAll();
+    const std::size_t before = GpuContext::textureBytes();
+    const std::size_t atlasBytes = 64 * 64 * 4, firstBytes = 16 * 4 * 4, secondBytes = 8 * 4 * 4;
+
+    const auto atlas = platform::Texture::fromBitmap(Bitmap(64, 64));
+    atlas->glName();
+    manager.addTexture("textures/backgrounds/Far", platform::Texture::fromRegion(atlas, {0, 0, 32, 32}), false);
+    manager.addTexture("textures/backgrounds/Near", platform::Texture::fromRegion(atlas, {32, 0, 32, 32}), false);
+    const auto first = load("overlay", 16);
+    const auto second = platform::Texture::fromBitmap(Bitmap(8, 4));
+    second->glName();
+    ASSERT_EQ(GpuContext::textureBytes(), before + atlasBytes + firstBytes + secondBytes);
+
+    manager.addTexture("overlay", second, false);
+    manager.addTexture("overlay", second, false);
+    manager.freePrefix("backgrounds/");
+    EXPECT_EQ(GpuContext::textureBytes(), before + atlasBytes + firstBytes + secondBytes);
+
+    platform::FrameEndRelease::releaseAll();
+    EXPECT_EQ(GpuContext::textureBytes(), before + secondBytes);
+    EXPECT_EQ(manager.getTexture("overlay"), second);
+
+    manager.freeTexture("overlay");
+    manager.freeTexture("overlay");
+    platform::FrameEndRelease::releaseAll();
+    EXPECT_EQ(GpuContext::textureBytes(), before);
 }
 
 TEST_F(TextureManagerTest, SizedImagesAreCentredAndKeepTheAspectWhenAsked) {

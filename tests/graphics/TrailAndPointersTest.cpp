@@ -1,6 +1,7 @@
 #include "EffectsFixture.h"
 #include "core/Character.h"
 #include "core/cookies/GameCookie.h"
+#include "graphics/AssetBatch.h"
 #include "graphics/TextureList.h"
 #include "graphics/particles/ImprovedParticleSystem.h"
 #include "graphics/particles/ParticleManager.h"
@@ -9,6 +10,10 @@
 #include "platform/scene/Scheduler.h"
 #include "world/arena/ArenaState.h"
 #include "world/blocks/levelBlocks/targets/Target.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 using graphics_testing::EffectsTest;
 using platform::Vec2;
@@ -145,5 +150,55 @@ TEST_F(TrailAndPointersTest, TheTrailShowsStarsOnlyForFireballWithEveryStarTaken
         auto path = trail();
         ASSERT_NE(path->particleSystem(), nullptr);
         EXPECT_EQ(path->particleSystem()->texture(), (*picture)->texture) << character->index() << full;
+    }
+}
+
+// The trail as the game draws it: its baked emitter and pictures, over a dark sky. With full particles the spark
+// program shows only the texels whose alpha lies in each particle's band, so a band that stood still at the top
+// would leave the whole trail unseen.
+TEST_F(TrailAndPointersTest, TheBakedTrailShowsOnTheSkyWithFullAndReducedParticles) {
+    const std::filesystem::path game = MARROWICK_GAME_DIR;
+    std::ifstream file(game / "textures/particles/fireballTrail.pex");
+    if (!file)
+        GTEST_SKIP() << "the content has not been baked";
+    std::ostringstream text;
+    text << file.rdbuf();
+    auto document = std::make_shared<pugi::xml_document>();
+    ASSERT_TRUE(document->load_string(text.str().c_str()));
+    ParticleManager::i().fireballTrailParticleXml->xml = document;
+
+    GraphicsServices::i().installFolder = game;
+    auto atlas = platform::create<ParticleAssetBatch>();
+    auto& list = TextureList::i();
+    list.fireballTrailParticle = atlas->add("particles/TexFireballTrail.png");
+    list.fireballTrailCheapParticle = atlas->add("particles/TexFireballTrailMobile.png");
+    list.fireballTrailStarParticle = atlas->add("particles/TexFireballStarTrail.png");
+    atlas->loadTextures();
+    runCompletions();
+    ASSERT_NE(list.fireballTrailParticle->texture, nullptr);
+    ParticleManager::i().particleAtlas = atlas->atlas();
+
+    stage->backgroundColor = 0x101030;
+    for (bool full : {true, false}) {
+        setOption(GraphicsCookie::FULL_PARTICLES, full);
+        auto path = trail();
+        ASSERT_NE(path->particleSystem(), nullptr);
+        path->particleSystem()->setEmitterPosition({SIZE / 2, SIZE / 2});
+        stage->addChild(path);
+        int lit = 0;
+        // A second of flight, and then the trail as it lies a few seconds later.
+        for (int frame = 0; frame < 120; ++frame) {
+            path->update(Vec2{double(frame * 60), 0});
+            clock->advanceTime(1.0 / 30);
+            if (frame % 30 != 29)
+                continue;
+            stage->render();
+            const auto pixels = gl.readPixels();
+            for (int y = 0; y < SIZE; ++y)
+                for (int x = 0; x < SIZE; ++x)
+                    lit += !graphics_testing::near(pixels.at(x, y) >> 8, 0x101030, 24);
+        }
+        EXPECT_GT(lit, 4 * 40) << (full ? "full" : "reduced") << " particles";
+        path->removeFromParent();
     }
 }
