@@ -2,6 +2,7 @@
 
 #include "platform/scene/GpuContext.h"
 #include "platform/scene/Program.h"
+#include "platform/scene/ProgramSources.h"
 #include "platform/scene/Texture.h"
 
 #include <GLES2/gl2.h>
@@ -11,42 +12,6 @@
 #include <string>
 
 namespace platform {
-namespace {
-
-constexpr const char* VERTEX_SHADER = R"(
-attribute vec2 aPosition;
-attribute vec4 aColor;
-attribute vec2 aTexCoords;
-uniform mat4 uMvp;
-uniform float uAlpha;
-varying vec4 vColor;
-varying vec2 vTexCoords;
-void main() {
-    gl_Position = uMvp * vec4(aPosition, 0.0, 1.0);
-    vColor = vec4(aColor.rgb * aColor.a, aColor.a) * uAlpha;
-    vTexCoords = aTexCoords;
-}
-)";
-
-constexpr const char* TEXTURED_FRAGMENT = R"(
-precision mediump float;
-uniform sampler2D uTexture;
-varying vec4 vColor;
-varying vec2 vTexCoords;
-void main() {
-    gl_FragColor = texture2D(uTexture, vTexCoords) * vColor;
-}
-)";
-
-constexpr const char* PLAIN_FRAGMENT = R"(
-precision mediump float;
-varying vec4 vColor;
-void main() {
-    gl_FragColor = vColor;
-}
-)";
-
-} // namespace
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint16_t> indices,
            std::vector<std::shared_ptr<Texture>> textures, std::shared_ptr<Program> program)
@@ -60,8 +25,9 @@ Mesh::~Mesh() {
 std::shared_ptr<Program> Mesh::defaultProgram(bool textured) {
     const std::string name = textured ? "meshTextured" : "meshPlain";
     if (!GpuContext::hasProgram(name))
-        GpuContext::registerProgram(
-            name, std::make_shared<Program>(VERTEX_SHADER, textured ? TEXTURED_FRAGMENT : PLAIN_FRAGMENT));
+        GpuContext::registerProgram(name, std::make_shared<Program>(program_sources::FADED_VERTEX,
+                                                                    textured ? program_sources::TEXTURED_FRAGMENT
+                                                                             : program_sources::COLOURED_FRAGMENT));
     return GpuContext::program(name);
 }
 

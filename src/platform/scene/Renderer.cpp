@@ -2,6 +2,7 @@
 
 #include "platform/scene/GpuContext.h"
 #include "platform/scene/Program.h"
+#include "platform/scene/ProgramSources.h"
 #include "platform/scene/Texture.h"
 
 #include <GLES2/gl2.h>
@@ -15,38 +16,6 @@ namespace {
 // Sixteen-bit indices address 65536 vertices: four to a quad.
 constexpr std::size_t MAX_QUADS = 16383;
 
-constexpr const char* VERTEX_SHADER = R"(
-attribute vec2 aPosition;
-attribute vec4 aColor;
-attribute vec2 aTexCoords;
-uniform mat4 uMvp;
-varying vec4 vColor;
-varying vec2 vTexCoords;
-void main() {
-    gl_Position = uMvp * vec4(aPosition, 0.0, 1.0);
-    vColor = aColor;
-    vTexCoords = aTexCoords;
-}
-)";
-
-constexpr const char* TEXTURED_FRAGMENT = R"(
-precision mediump float;
-uniform sampler2D uTexture;
-varying vec4 vColor;
-varying vec2 vTexCoords;
-void main() {
-    gl_FragColor = texture2D(uTexture, vTexCoords) * vColor;
-}
-)";
-
-constexpr const char* COLOURED_FRAGMENT = R"(
-precision mediump float;
-varying vec4 vColor;
-void main() {
-    gl_FragColor = vColor;
-}
-)";
-
 std::array<float, 16> columns(const Matrix& m) {
     return {float(m.a), float(m.b), 0, 0, float(m.c), float(m.d), 0, 0, 0, 0, 1, 0, float(m.tx), float(m.ty), 0, 1};
 }
@@ -54,8 +23,9 @@ std::array<float, 16> columns(const Matrix& m) {
 } // namespace
 
 Renderer::Renderer()
-    : _texturedProgram(std::make_unique<Program>(VERTEX_SHADER, TEXTURED_FRAGMENT)),
-      _colouredProgram(std::make_unique<Program>(VERTEX_SHADER, COLOURED_FRAGMENT)) {
+    : _texturedProgram(std::make_unique<Program>(program_sources::COLOURED_VERTEX, program_sources::TEXTURED_FRAGMENT)),
+      _colouredProgram(
+          std::make_unique<Program>(program_sources::COLOURED_VERTEX, program_sources::COLOURED_FRAGMENT)) {
     _states.push_back({});
     _batch.reserve(1024);
 }

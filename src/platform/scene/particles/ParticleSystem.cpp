@@ -2,6 +2,7 @@
 
 #include "platform/scene/GpuContext.h"
 #include "platform/scene/Program.h"
+#include "platform/scene/ProgramSources.h"
 #include "platform/scene/Texture.h"
 #include "platform/scene/TextureAtlas.h"
 #include "platform/scene/particles/ParticleBuffers.h"
@@ -39,35 +40,10 @@ ParticleFrame frameOf(const Texture& texture) {
 
 constexpr const char* programName = "particles";
 
-/// Straight vertex colours are premultiplied here, so that one program serves every blend factor of the files.
-constexpr const char* vertexShader = R"(
-attribute vec2 aPosition;
-attribute vec4 aColor;
-attribute vec2 aTexCoords;
-uniform mat4 uMvp;
-uniform float uAlpha;
-varying vec4 vColor;
-varying vec2 vTexCoords;
-void main() {
-    float alpha = aColor.a * uAlpha;
-    vColor = vec4(aColor.rgb * alpha, alpha);
-    vTexCoords = aTexCoords;
-    gl_Position = uMvp * vec4(aPosition, 0.0, 1.0);
-}
-)";
-constexpr const char* fragmentShader = R"(
-precision mediump float;
-uniform sampler2D uTexture;
-varying vec4 vColor;
-varying vec2 vTexCoords;
-void main() {
-    gl_FragColor = texture2D(uTexture, vTexCoords) * vColor;
-}
-)";
-
 Program& particleProgram() {
     if (!GpuContext::hasProgram(programName))
-        GpuContext::registerProgram(programName, std::make_shared<Program>(vertexShader, fragmentShader));
+        GpuContext::registerProgram(
+            programName, std::make_shared<Program>(program_sources::FADED_VERTEX, program_sources::TEXTURED_FRAGMENT));
     return *GpuContext::program(programName);
 }
 
