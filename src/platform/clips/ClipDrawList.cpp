@@ -15,20 +15,6 @@ struct Walk {
     std::vector<ClipDrawItem>& items;
     bool exactScale;
 
-    static Rect transformedBox(const Rect& r, const Matrix& m) {
-        double left = 0, top = 0, right = 0, bottom = 0;
-        bool first = true;
-        for (Vec2 c : {Vec2{r.x, r.y}, Vec2{r.right(), r.y}, Vec2{r.x, r.bottom()}, Vec2{r.right(), r.bottom()}}) {
-            const Vec2 p = m.apply(c);
-            left = first ? p.x : std::min(left, p.x);
-            top = first ? p.y : std::min(top, p.y);
-            right = first ? p.x : std::max(right, p.x);
-            bottom = first ? p.y : std::max(bottom, p.y);
-            first = false;
-        }
-        return {left, top, right - left, bottom - top};
-    }
-
     static Rect intersect(const Rect& a, const Rect& b) {
         const double left = std::max(a.x, b.x), top = std::max(a.y, b.y);
         const double right = std::min(a.right(), b.right()), bottom = std::min(a.bottom(), b.bottom());
@@ -37,13 +23,13 @@ struct Walk {
 
     void visit(const Clip& clip, const Matrix& toTarget, const ColorTransform& color, std::optional<Rect> clipRect) {
         if (clip.mask()) {
-            const Rect maskBox = transformedBox(clip.mask()->bounds(&root), rootToTarget);
+            const Rect maskBox = rootToTarget.boundsOf(clip.mask()->bounds(&root));
             clipRect = clipRect ? intersect(*clipRect, maskBox) : maskBox;
             if (clipRect->empty())
                 return;
         }
         if (clip.clipRect()) {
-            const Rect box = transformedBox(*clip.clipRect(), toTarget);
+            const Rect box = toTarget.boundsOf(*clip.clipRect());
             clipRect = clipRect ? intersect(*clipRect, box) : box;
             if (clipRect->empty())
                 return;

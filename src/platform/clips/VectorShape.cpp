@@ -119,17 +119,7 @@ Rect VectorArt::bounds() const {
         unite(r, any, part->bounds());
     if (transform == Matrix{})
         return r;
-    double left = 0, top = 0, right = 0, bottom = 0;
-    bool first = true;
-    for (Vec2 c : {Vec2{r.x, r.y}, Vec2{r.right(), r.y}, Vec2{r.x, r.bottom()}, Vec2{r.right(), r.bottom()}}) {
-        const Vec2 p = transform.apply(c);
-        left = first ? p.x : std::min(left, p.x);
-        top = first ? p.y : std::min(top, p.y);
-        right = first ? p.x : std::max(right, p.x);
-        bottom = first ? p.y : std::max(bottom, p.y);
-        first = false;
-    }
-    return {left, top, right - left, bottom - top};
+    return transform.boundsOf(r);
 }
 
 bool VectorArt::contains(Vec2 p) const {
