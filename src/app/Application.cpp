@@ -107,7 +107,10 @@ Application::Application(Options options) : _options(std::move(options)) {
         if (_gpuRunning)
             _gpuStage->advanceFrame(1.0 / 30);
     });
-    _loop->add(FrameStage::Draw, [this] { draw(); });
+    _loop->add(FrameStage::Draw, [this] {
+        if (_drawing)
+            draw();
+    });
 }
 
 Application::~Application() {

@@ -86,6 +86,8 @@ public:
     /// Whether the GPU layer ticks: it stands still while the application is deactivated.
     void setGpuRunning(bool running) { _gpuRunning = running; }
     bool gpuRunning() const { return _gpuRunning; }
+    /// Whether frames draw. Nothing of play waits on a draw, so a test that only plays may leave most of them out.
+    void setDrawing(bool drawing) { _drawing = drawing; }
     /// Runs work in the next frame's completions stage, where finished loads hand on their results.
     void postCompletion(std::function<void()> work) { _completions.push_back(std::move(work)); }
 
@@ -124,6 +126,7 @@ private:
     std::vector<std::function<void(bool)>> _activationListeners;
     std::unique_ptr<platform::audio::AudioDevice> _audio;
     bool _gpuRunning = true;
+    bool _drawing = true;
     /// The finger that acts as the pointer on a touch screen, while it is down.
     std::optional<std::int64_t> _pointerFinger;
 };

@@ -51,6 +51,9 @@ public:
     bool passTheSplash(std::chrono::seconds timeout = std::chrono::seconds(60));
     /// Advances the clock without running frames, as a stall would.
     void wait(double milliseconds);
+    /// Draws only every `frames`th frame from now on (1, the default, draws them all), for tests that play a long
+    /// way and look at little of it; screenshots still draw.
+    void drawEvery(int frames) { _drawEvery = frames; }
 
     void pressKey(int keyCode);
     /// Presses the key while Shift is held, as the window system reports it: Shift down, the key with its
@@ -111,6 +114,7 @@ private:
     std::size_t _seenLogSize = 0;
     std::string _memoryLog;
     std::uint64_t _frames = 0;
+    int _drawEvery = 1;
 };
 
 } // namespace testing_support

@@ -1,4 +1,5 @@
 #include "GameDriver.h"
+#include "Playthrough.h"
 #include "core/Character.h"
 #include "core/cookies/GameCookie.h"
 #include "gui/widgets/QuibSceneButton.h"
@@ -17,116 +18,10 @@
 #include "world/levels/LevelList.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
 
-namespace {
-
-constexpr int SPACE = 32;
-
-std::shared_ptr<Game> current() {
-    auto* manager = MenuManager::i();
-    return manager ? std::dynamic_pointer_cast<Game>(manager->currentMenu()) : nullptr;
-}
-
-bool showing(ScreenKind kind) {
-    auto* manager = MenuManager::i();
-    return manager && manager->currentMenu() && manager->currentMenu()->kind() == kind &&
-           manager->currentMenu()->takesInput();
-}
-
-void keepShot(testing_support::GameDriver& game, const std::string& name) {
-    if (const char* folder = std::getenv("MARROWICK_SHOTS"))
-        game.saveScreenshot(std::filesystem::path(folder) / (name + ".png"));
-}
-
-void tap(testing_support::GameDriver& game) {
-    game.keyDown(SPACE);
-    game.step();
-    game.keyUp(SPACE);
-}
-
-bool playingLevel(int levelId) {
-    const auto game = current();
-    return game && game->kind() == ScreenKind::Game && game->takesInput() && Level::isSet() &&
-           Level::i()->levelId == levelId;
-}
-
-/// How the level stood when each tutorial card came up, in the order the cards were shown.
-struct CardMoment {
-    int targetsLeft;
-    bool won;
-};
-
-/// Answers every prompt of a tutorial level with the action key, `reaction` frames after it appears, and flaps
-/// the cannon after the win, until the next level is playing.
-bool playTutorial(testing_support::GameDriver& game, int reaction, int nextLevelId, const std::string& name,
-                  std::vector<CardMoment>& cards) {
-    int shownCard = -1, idle = 0, attempt = 0;
-    for (int frame = 0; frame < 9000; ++frame) {
-        if (playingLevel(nextLevelId))
-            return true;
-        const auto screen = current();
-        const auto view = screen ? std::dynamic_pointer_cast<TutorialView>(screen->arenaView()) : nullptr;
-        if (!view || !screen->takesInput()) {
-            game.step();
-            continue;
-        }
-        if (view->overlayIndex() >= int(cards.size()) && view->overlayIndex() < int(view->overlays().size())) {
-            const auto& arena = ArenaState::i();
-            cards.push_back({arena.numTargetsRemaining(), arena.hasFinishedLevel});
-        }
-        const bool prompted = view->deck()->highlightAbility() || view->tutorialPaused;
-        if (view->endLevelAnimation()) {
-            tap(game);
-            game.step(3);
-        } else if (view->tutorialPaused || (prompted && !view->inputDisabled())) {
-            game.step(reaction);
-            if (view->overlayIndex() != shownCard && view->currentOverlay()) {
-                shownCard = view->overlayIndex();
-                keepShot(game, name + "-prompt-" + std::to_string(shownCard));
-                // The card hides neither the creature, which the camera keeps at the centre, nor the deck.
-                const auto card = view->currentOverlay()->getBounds(nullptr);
-                const auto deck = view->deck()->getBounds(nullptr);
-                EXPECT_FALSE(card.contains({480, 270})) << name << " card " << shownCard;
-                EXPECT_TRUE(deck.y >= card.bottom() || deck.bottom() <= card.y) << name << " card " << shownCard;
-            }
-            tap(game);
-        } else if (!view->inputDisabled() && !ArenaState::i().shell() && ++idle > 30) {
-            // The script is over and a target still stands: the player's own shots, launch, rocket and burst.
-            idle = 0;
-            // A burst of 0 lets the shell land by itself.
-            static constexpr int rockets[] = {4, 8, 12, 18, 24, 30, 38};
-            static constexpr int bursts[] = {0, 4, 10, 18, 28, 40, 55, 70};
-            const int rocket = rockets[attempt % 7], burst = bursts[attempt / 7 % 8];
-            if (attempt == 0)
-                keepShot(game, name + "-own-shot");
-            ++attempt;
-            tap(game);
-            game.step(rocket);
-            tap(game);
-            if (burst > 0) {
-                game.step(burst);
-                tap(game);
-            }
-        } else {
-            game.step();
-        }
-    }
-    return false;
-}
-
-std::filesystem::path freshFolder(const std::string& name) {
-    const auto folder = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-} // namespace
+using namespace testing_support;
 
 class Journey : public testing::TestWithParam<int> {};
 
@@ -139,7 +34,7 @@ TEST_P(Journey, ANewPlayerFlapsThroughTheIntroAndBothTutorialsIntoTheThirdLevel)
         testing_support::GameDriver game({.saveFolder = folder});
         ASSERT_TRUE(game.passTheSplash());
         ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::IntroGame); }, 300));
-        const auto intro = std::dynamic_pointer_cast<IntroView>(current()->arenaView());
+        const auto intro = std::dynamic_pointer_cast<IntroView>(currentGame()->arenaView());
         ASSERT_NE(intro, nullptr);
         EXPECT_TRUE(GameCookie::i().getPlayedIntro(Character::FIREBALL)) << "the intro counts as played at once";
         for (const int at : {60, 280, 560, 900, 1300}) {
@@ -150,12 +45,7 @@ TEST_P(Journey, ANewPlayerFlapsThroughTheIntroAndBothTutorialsIntoTheThirdLevel)
         EXPECT_TRUE(intro->tutorialPaused) << "the hand-over waits for the first press";
         keepShot(game, name + "-intro-handover");
         game.step(reaction);
-        for (int flap = 0; flap < 400 && showing(ScreenKind::IntroGame); ++flap) {
-            tap(game);
-            game.step(9);
-            if (flap == 6)
-                keepShot(game, name + "-intro-flight");
-        }
+        flapThroughIntro(game, name);
         const auto& levels = LevelList::i().getLevelIds(1);
         first = levels.at(0);
         second = levels.at(1);
@@ -212,25 +102,13 @@ TEST_P(BetweenWorlds, TheFlightRunsToItsNextScreen) {
     MenuManager::moveToNextWorld();
     ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::BetweenWorldsGame); }, 300)) << name;
     EXPECT_EQ(GameState::i().bewteenWorldsType, world);
-    const auto view = std::dynamic_pointer_cast<BetweenWorldsView>(current()->arenaView());
+    const auto view = std::dynamic_pointer_cast<BetweenWorldsView>(currentGame()->arenaView());
     ASSERT_NE(view, nullptr);
     game.stepUntil([&] { return view->frame() >= 60; }, 100);
     keepShot(game, name + "-title");
     game.stepUntil([&] { return view->frame() >= 330; }, 300);
     keepShot(game, name + "-flight");
-    // Flap low, under the head wind: only once the cannon has sunk towards the floor, but as fast as the flaps
-    // allow while the wave is on it, which lifts it out over the wave's top.
-    for (int frame = 0, flaps = 0; frame < 6000 && showing(ScreenKind::BetweenWorldsGame); ++frame) {
-        const auto& cannon = ArenaState::i().cannon();
-        const auto& wave = view->wave();
-        const bool waveNear = cannon && wave && std::abs(wave->position.x - cannon->pos().x) < 400;
-        if (cannon && (cannon->pos().y > 250 || waveNear)) {
-            tap(game);
-            if (++flaps == 4)
-                keepShot(game, name + "-flapping");
-        }
-        game.step();
-    }
+    flyBetweenWorlds(game, *view, name);
     EXPECT_EQ(view->wave() != nullptr, world < 4) << "only the last flight has no wave";
     if (world < 4) {
         const int next = LevelList::i().getLevelIds(world + 1).at(0);
@@ -240,7 +118,7 @@ TEST_P(BetweenWorlds, TheFlightRunsToItsNextScreen) {
     }
     ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::OutroGame); }, 600));
     EXPECT_EQ(GameState::i().bewteenWorldsType, GameState::NO_SCENE);
-    const auto outro = std::dynamic_pointer_cast<OutroView>(current()->arenaView());
+    const auto outro = std::dynamic_pointer_cast<OutroView>(currentGame()->arenaView());
     ASSERT_NE(outro, nullptr);
     for (const int at : {300, 700, 1000}) {
         ASSERT_TRUE(game.stepUntil([&] { return outro->frame() >= at; }, 1100));
@@ -270,7 +148,7 @@ TEST(CornerButtons, TakeARealClickInALetterboxedWindow) {
     testing_support::GameDriver game({.saveFolder = folder, .windowWidth = 1280, .windowHeight = 900});
     ASSERT_TRUE(game.passTheSplash());
     ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::IntroGame); }, 300));
-    const auto skip = current()->gameView()->skipButton();
+    const auto skip = currentGame()->gameView()->skipButton();
     ASSERT_NE(skip, nullptr);
     ASSERT_NE(skip->stage(), nullptr) << "the intro shows its skip button";
     game.step(40);
@@ -278,7 +156,7 @@ TEST(CornerButtons, TakeARealClickInALetterboxedWindow) {
     const int first = LevelList::i().getLevelIds(1).at(0);
     ASSERT_TRUE(game.stepUntil([&] { return playingLevel(first); }, 300)) << "the skip leads to the first level";
 
-    const auto system = current()->gameView()->systemButton();
+    const auto system = currentGame()->gameView()->systemButton();
     ASSERT_NE(system, nullptr);
     ASSERT_NE(system->stage(), nullptr) << "a level shows the system-menu button";
     game.step(10);
@@ -302,7 +180,7 @@ TEST_P(FlightWave, ShowsWholeInTheSecondFlightAndStaysAColourWhereItsBlobsHeapUp
     GameCookie::i().setCurrentWorldId(2, Character::FIREBALL);
     MenuManager::moveToNextWorld();
     ASSERT_TRUE(game.stepUntil([] { return showing(ScreenKind::BetweenWorldsGame); }, 300));
-    const auto view = std::dynamic_pointer_cast<BetweenWorldsView>(current()->arenaView());
+    const auto view = std::dynamic_pointer_cast<BetweenWorldsView>(currentGame()->arenaView());
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(game.stepUntil([&] { return view->wave() && view->wave()->position.x < 1300; }, 2000));
     keepShot(game, "between-wave-" + std::to_string(width));
