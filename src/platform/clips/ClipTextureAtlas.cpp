@@ -50,7 +50,11 @@ std::shared_ptr<Texture> ClipTextureAtlas::add(std::uint64_t key, const Bitmap& 
         if (place(_pages[index], bitmap.width(), bitmap.height(), x, y))
             break;
     if (index == _pages.size()) {
-        if (int(_pages.size()) >= MaxPages)
+        long packed = 0;
+        for (const auto& page : _pages)
+            packed += page.packedArea;
+        const long live = liveArea();
+        if (int(_pages.size()) >= MaxPages || packed - live > live)
             return nullptr;
         _pages.push_back({Texture::empty(PageSide, PageSide)});
         place(_pages.back(), bitmap.width(), bitmap.height(), x, y);
@@ -61,12 +65,21 @@ std::shared_ptr<Texture> ClipTextureAtlas::add(std::uint64_t key, const Bitmap& 
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels().data());
     ++page.pieces;
+    page.packedArea += long(bitmap.width()) * bitmap.height();
     auto region =
         Texture::fromRegion(page.texture, Rect{double(x), double(y), double(bitmap.width()), double(bitmap.height())});
     if (auto old = _pieces.find(key); old != _pieces.end())
         --_pages[old->second.page].pieces;
-    _pieces[key] = {std::move(owner), region, index};
+    _pieces[key] = {std::move(owner), region, index, long(bitmap.width()) * bitmap.height()};
     return region;
+}
+
+long ClipTextureAtlas::liveArea() const {
+    long area = 0;
+    for (const auto& [key, piece] : _pieces)
+        if (!piece.owner.expired())
+            area += piece.area;
+    return area;
 }
 
 void ClipTextureAtlas::forgetExpired() {
@@ -80,7 +93,7 @@ void ClipTextureAtlas::forgetExpired() {
     }
     for (auto& page : _pages)
         if (page.pieces == 0)
-            page.shelfTop = page.shelfHeight = page.cursor = 0;
+            page = {page.texture};
 }
 
 void ClipTextureAtlas::clear() {

@@ -13,7 +13,9 @@ namespace platform::clips {
 /// Pages of GPU texture into which the native layer's small rasters are packed, so that a screen of many pieces
 /// of art draws in a few calls: under software GL a draw call costs as much as hundreds of quads. Pieces are
 /// packed in shelves; a page's room comes back only when every piece on it has gone, and when no page has room
-/// the caller clears the atlas and packs the frame's pieces again.
+/// the caller clears the atlas and packs the frame's pieces again. A new page is made only while the holes left by
+/// pieces that have gone are smaller than the pieces still shown; larger holes are won back by packing again, so
+/// that a long game of changing screens does not grow the atlas page by page to its last.
 class ClipTextureAtlas {
 public:
     static constexpr int PageSide = 2048;
@@ -39,12 +41,17 @@ private:
         int shelfHeight = 0;
         int cursor = 0;
         int pieces = 0;
+        /// Texels packed since the page was last emptied, of pieces gone or not.
+        long packedArea = 0;
     };
     struct Piece {
         std::weak_ptr<const void> owner;
         std::shared_ptr<Texture> region;
         std::size_t page = 0;
+        long area = 0;
     };
+    /// Texels of the pieces whose owners still live.
+    long liveArea() const;
     bool place(Page& page, int width, int height, int& x, int& y);
 
     std::vector<Page> _pages;
