@@ -150,6 +150,8 @@ double MarrowickSplash::fillFor(double p, const std::string& status) {
 
 void MarrowickSplash::setProgress(double fraction, const std::string& status) {
     _status = status;
+    if (!_splashClip)
+        return;
     if (auto bar = _splashClip->find("splashLayer.loadingBar.progressBar"))
         bar->setScaleX(fillFor(fraction, status));
     setText(_splashClip->find("splashLayer.loadingBar.statusText"), status);
@@ -218,6 +220,11 @@ void MarrowickSplash::removeSplash() {
     if (_splashClip)
         _splashClip->removeFromParent();
     removeFromParent();
+    // The program keeps this object to the end; its pictures, their rasters and their textures need not stay.
+    _splashClip.reset();
+    _splashLayer.reset();
+    _noticeBox.reset();
+    _startButton.reset();
     if (_instance == this) {
         _instance = nullptr;
         detachFromLog();
