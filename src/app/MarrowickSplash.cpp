@@ -174,6 +174,8 @@ void MarrowickSplash::setNotice(const std::string& text, const std::string* erro
 }
 
 void MarrowickSplash::doneLoading() {
+    // Said once everything is loaded and the next press goes on; the launch bench waits for it.
+    LogUtils::log("Ready to play");
     if (Config::SKIP_SPLASH) {
         // Without a splash there is no one to wait for: hand over at once, so that the screen manager is made.
         setProgress(1, STATUS_COMPLETE);

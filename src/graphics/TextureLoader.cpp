@@ -58,9 +58,10 @@ std::string TextureLoader::assetPath(const std::string& path) {
     return folder.empty() ? path : (folder / path).string();
 }
 
-std::optional<platform::Bitmap> TextureLoader::decode(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+std::optional<platform::Bitmap> TextureLoader::decode(const std::vector<std::uint8_t>& bytes, const std::string& name,
+                                                      std::optional<int> rows) {
     try {
-        return platform::decodePicture(bytes, name);
+        return platform::decodePicture(bytes, name, rows);
     } catch (const std::exception&) {
     }
     try {
@@ -165,8 +166,12 @@ void TextureLoader::loadTexture(const std::shared_ptr<TextureWrapper>& wrapper,
         batch->textureLoaded(wrapper);
         return;
     }
-    GraphicsServices::post([wrapper, batch, name, path, bytes = std::move(*bytes)]() mutable {
-        auto bitmap = decode(bytes, name);
+    // The rows that the used part rounds up to: the rest of the file need not be inflated.
+    std::optional<int> rows;
+    if (wrapper->usedWidth > 0 && wrapper->usedHeight > 0)
+        rows = int(std::bit_ceil(unsigned(wrapper->usedHeight)));
+    GraphicsServices::post([wrapper, batch, name, path, rows, bytes = std::move(*bytes)]() mutable {
+        auto bitmap = decode(bytes, name, rows);
         // The file's bytes are no longer needed once decoded; the largest pictures are here twice otherwise.
         std::vector<std::uint8_t>().swap(bytes);
         if (!bitmap) {
@@ -179,9 +184,9 @@ void TextureLoader::loadTexture(const std::shared_ptr<TextureWrapper>& wrapper,
         *bitmap = keepUsedPart(std::move(*bitmap), usedWidth, usedHeight);
         Utils::log("Loading: ", name);
         // After a lost context the picture is read from its file again rather than kept in memory.
-        auto restore = [path, name, usedWidth, usedHeight] {
+        auto restore = [path, name, rows, usedWidth, usedHeight] {
             auto again = readFile(path);
-            auto decoded = again ? decode(*again, name) : std::nullopt;
+            auto decoded = again ? decode(*again, name, rows) : std::nullopt;
             return decoded ? keepUsedPart(std::move(*decoded), usedWidth, usedHeight) : platform::Bitmap();
         };
         wrapper->texture = TextureManager::i().loadTexture(name, *bitmap, false, false, true, scale, restore);
