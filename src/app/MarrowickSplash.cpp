@@ -213,6 +213,18 @@ void MarrowickSplash::closeSplash() {
 
 void MarrowickSplash::startFadeOut() {
     _fadeOutCount = FADEOUT_LENGTH;
+    // The sheet is drawn as a picture of its own size, at the moment the game's first screen is being made: it
+    // covers what the window shows now, rather than a margin wide enough for every shape of window.
+    const platform::Vec2 topLeft = globalToLocal({0, 0});
+    const platform::Vec2 bottomRight = globalToLocal(_services.stage.size());
+    if (!(bottomRight.x > topLeft.x && bottomRight.y > topLeft.y))
+        return;
+    if (_fadeSheet->parent() != nullptr)
+        _fadeSheet->removeFromParent();
+    _fadeSheet = platform::clips::VectorShape::rectangle(
+        {topLeft.x - 1, topLeft.y - 1, bottomRight.x - topLeft.x + 2, bottomRight.y - topLeft.y + 2},
+        platform::Color::rgb(0x000000));
+    _fadeSheet->setAlpha(0);
 }
 
 void MarrowickSplash::removeSplash() {
