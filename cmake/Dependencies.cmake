@@ -7,6 +7,7 @@ endfunction()
 
 marrowick_pkg(SDL2 sdl2)
 marrowick_pkg(SDL2_IMAGE SDL2_image)
+marrowick_pkg(PNG libpng)
 marrowick_pkg(SDL2_TTF SDL2_ttf)
 marrowick_pkg(GLES2 glesv2)
 marrowick_pkg(CAIRO cairo)

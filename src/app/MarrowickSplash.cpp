@@ -150,6 +150,8 @@ double MarrowickSplash::fillFor(double p, const std::string& status) {
 
 void MarrowickSplash::setProgress(double fraction, const std::string& status) {
     _status = status;
+    if (!_splashClip)
+        return;
     if (auto bar = _splashClip->find("splashLayer.loadingBar.progressBar"))
         bar->setScaleX(fillFor(fraction, status));
     setText(_splashClip->find("splashLayer.loadingBar.statusText"), status);
@@ -172,6 +174,8 @@ void MarrowickSplash::setNotice(const std::string& text, const std::string* erro
 }
 
 void MarrowickSplash::doneLoading() {
+    // Said once everything is loaded and the next press goes on; the launch bench waits for it.
+    LogUtils::log("Ready to play");
     if (Config::SKIP_SPLASH) {
         // Without a splash there is no one to wait for: hand over at once, so that the screen manager is made.
         setProgress(1, STATUS_COMPLETE);
@@ -209,6 +213,18 @@ void MarrowickSplash::closeSplash() {
 
 void MarrowickSplash::startFadeOut() {
     _fadeOutCount = FADEOUT_LENGTH;
+    // The sheet is drawn as a picture of its own size, at the moment the game's first screen is being made: it
+    // covers what the window shows now, rather than a margin wide enough for every shape of window.
+    const platform::Vec2 topLeft = globalToLocal({0, 0});
+    const platform::Vec2 bottomRight = globalToLocal(_services.stage.size());
+    if (!(bottomRight.x > topLeft.x && bottomRight.y > topLeft.y))
+        return;
+    if (_fadeSheet->parent() != nullptr)
+        _fadeSheet->removeFromParent();
+    _fadeSheet = platform::clips::VectorShape::rectangle(
+        {topLeft.x - 1, topLeft.y - 1, bottomRight.x - topLeft.x + 2, bottomRight.y - topLeft.y + 2},
+        platform::Color::rgb(0x000000));
+    _fadeSheet->setAlpha(0);
 }
 
 void MarrowickSplash::removeSplash() {
@@ -218,6 +234,11 @@ void MarrowickSplash::removeSplash() {
     if (_splashClip)
         _splashClip->removeFromParent();
     removeFromParent();
+    // The program keeps this object to the end; its pictures, their rasters and their textures need not stay.
+    _splashClip.reset();
+    _splashLayer.reset();
+    _noticeBox.reset();
+    _startButton.reset();
     if (_instance == this) {
         _instance = nullptr;
         detachFromLog();

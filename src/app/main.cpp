@@ -5,6 +5,7 @@
 #include "online/ConfigServer.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <exception>
@@ -18,6 +19,9 @@ std::filesystem::path executableFolder() {
     return folder;
 }
 
+/// Blocks from this size up (a picture of 256 x 256 pixels) get pages of their own.
+constexpr int PICTURE_SIZED_BLOCK = 256 * 1024;
+
 #ifdef MARROWICK_MOBILE
 constexpr BuildKind KIND = BuildKind::Mobile;
 #else
@@ -26,6 +30,9 @@ constexpr BuildKind KIND = BuildKind::Desktop;
 } // namespace
 
 int main(int argc, char** argv) {
+    // Pictures are large and short-lived while they load: kept out of the heap proper, each goes back to the system
+    // when freed instead of leaving the heap at its high-water mark for the rest of the run.
+    mallopt(M_MMAP_THRESHOLD, PICTURE_SIZED_BLOCK);
     try {
         ConfigServer::setLoadInfo(ConfigServer::loadInfoOf(argc, argv));
         Application::Options options;

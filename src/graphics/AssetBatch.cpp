@@ -3,6 +3,7 @@
 #include "core/utils/Utils.h"
 #include "graphics/TextureLoader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -51,6 +52,10 @@ AtlasAssetBatch::AtlasAssetBatch(std::string atlasName) : _atlasName(std::move(a
         return;
     }
     _atlasXml = text.str();
+    for (const auto region : document.document_element().children("SubTexture")) {
+        _usedWidth = std::max(_usedWidth, region.attribute("x").as_int() + region.attribute("width").as_int());
+        _usedHeight = std::max(_usedHeight, region.attribute("y").as_int() + region.attribute("height").as_int());
+    }
 }
 
 void AtlasAssetBatch::loadTextures() {
@@ -59,6 +64,8 @@ void AtlasAssetBatch::loadTextures() {
         return;
     }
     _image = std::make_shared<TextureWrapper>(_atlasName + ".png");
+    _image->usedWidth = _usedWidth;
+    _image->usedHeight = _usedHeight;
     TextureLoader::i().loadTexture(_image, std::static_pointer_cast<AssetBatch>(shared_from_this()));
 }
 

@@ -35,8 +35,9 @@ protected:
 
 /// A batch whose handles are regions of one atlas picture. The description is read at construction; the picture is
 /// the atlas name followed by ".png", whatever the description says. A handle takes the region named by its name
-/// without the extension. A description that cannot be read or parsed is logged ("Failed to load Atlas XML: " and
-/// the atlas name) and the batch finishes at once with every handle empty, so the rest of the load goes on.
+/// without the extension. Only the part of the picture that the regions reach is kept. A description that cannot be
+/// read or parsed is logged ("Failed to load Atlas XML: " and the atlas name) and the batch finishes at once with every
+/// handle empty, so the rest of the load goes on.
 class AtlasAssetBatch : public AssetBatch {
 public:
     explicit AtlasAssetBatch(std::string atlasName);
@@ -52,6 +53,9 @@ private:
     std::string _atlasXml;
     std::shared_ptr<TextureWrapper> _image;
     std::shared_ptr<platform::TextureAtlas> _atlas;
+    /// How far the regions reach from the picture's top-left corner, in pixels.
+    int _usedWidth = 0;
+    int _usedHeight = 0;
     bool _broken = false;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/scene/Picture.h"
 
 #include <algorithm>
+#include <bit>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -57,9 +58,10 @@ std::string TextureLoader::assetPath(const std::string& path) {
     return folder.empty() ? path : (folder / path).string();
 }
 
-std::optional<platform::Bitmap> TextureLoader::decode(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+std::optional<platform::Bitmap> TextureLoader::decode(const std::vector<std::uint8_t>& bytes, const std::string& name,
+                                                      std::optional<int> rows) {
     try {
-        return platform::decodePicture(bytes, name);
+        return platform::decodePicture(bytes, name, rows);
     } catch (const std::exception&) {
     }
     try {
@@ -79,6 +81,19 @@ int TextureLoader::paintedStyle(int levelStyle) {
     // A level file may name a style that no world is painted for: it is shown in the first world's pictures.
     Utils::logError("No world options for level style " + std::to_string(levelStyle) + ", using style 1");
     return 1;
+}
+
+platform::Bitmap TextureLoader::keepUsedPart(platform::Bitmap bitmap, int usedWidth, int usedHeight) {
+    if (usedWidth <= 0 || usedHeight <= 0)
+        return bitmap;
+    const int width = std::min(bitmap.width(), int(std::bit_ceil(unsigned(usedWidth))));
+    const int height = std::min(bitmap.height(), int(std::bit_ceil(unsigned(usedHeight))));
+    if (width == bitmap.width() && height == bitmap.height())
+        return bitmap;
+    platform::Bitmap part(width, height);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(bitmap.row(y), std::size_t(width) * 4, part.row(y));
+    return part;
 }
 
 void TextureLoader::loadTextures(int levelStyle, bool paralaxingBg) {
@@ -163,22 +178,31 @@ void TextureLoader::loadTexture(const std::shared_ptr<TextureWrapper>& wrapper,
         batch->textureLoaded(wrapper);
         return;
     }
-    GraphicsServices::post([wrapper, batch, name, path, bytes = std::move(*bytes)] {
-        auto bitmap = decode(bytes, name);
+    // The rows that the used part rounds up to: the rest of the file need not be inflated.
+    std::optional<int> rows;
+    if (wrapper->usedWidth > 0 && wrapper->usedHeight > 0)
+        rows = int(std::bit_ceil(unsigned(wrapper->usedHeight)));
+    GraphicsServices::post([wrapper, batch, name, path, rows, bytes = std::move(*bytes)]() mutable {
+        auto bitmap = decode(bytes, name, rows);
+        // The file's bytes are no longer needed once decoded; the largest pictures are here twice otherwise.
+        std::vector<std::uint8_t>().swap(bytes);
         if (!bitmap) {
             Utils::log("skipped: ", name);
             batch->textureLoaded(wrapper);
             return;
         }
         const double scale = wrapper->loadWidth == -1 ? 1 : double(wrapper->loadWidth) / bitmap->width();
+        const int usedWidth = wrapper->usedWidth, usedHeight = wrapper->usedHeight;
+        *bitmap = keepUsedPart(std::move(*bitmap), usedWidth, usedHeight);
         Utils::log("Loading: ", name);
         // After a lost context the picture is read from its file again rather than kept in memory.
-        auto restore = [path, name] {
+        auto restore = [path, name, rows, usedWidth, usedHeight] {
             auto again = readFile(path);
-            auto decoded = again ? decode(*again, name) : std::nullopt;
-            return decoded ? std::move(*decoded) : platform::Bitmap();
+            auto decoded = again ? decode(*again, name, rows) : std::nullopt;
+            return decoded ? keepUsedPart(std::move(*decoded), usedWidth, usedHeight) : platform::Bitmap();
         };
         wrapper->texture = TextureManager::i().loadTexture(name, *bitmap, false, false, true, scale, restore);
+        bitmap.reset();
         Utils::log("Success");
         batch->textureLoaded(wrapper);
     });

@@ -43,8 +43,14 @@ public:
     static bool isPlainFileName(std::string_view name);
     /// Where a file below the asset folder is on disk.
     static std::string assetPath(const std::string& path);
-    /// Decodes a PNG or JPEG picture, else a TGA one; none when neither reads it.
-    static std::optional<platform::Bitmap> decode(const std::vector<std::uint8_t>& bytes, const std::string& name);
+    /// Decodes a PNG or JPEG picture, else a TGA one; none when neither reads it. With `rows`, a PNG picture may
+    /// give only that many rows from its top.
+    static std::optional<platform::Bitmap> decode(const std::vector<std::uint8_t>& bytes, const std::string& name,
+                                                  std::optional<int> rows = {});
+    /// The top-left part of a picture that holds `usedWidth` x `usedHeight` pixels, each side rounded up to a power
+    /// of two so that the texture wraps and filters as the whole would; the picture itself when that is no smaller
+    /// or a side is unknown (-1).
+    static platform::Bitmap keepUsedPart(platform::Bitmap bitmap, int usedWidth, int usedHeight);
 
     bool currentlyLoading() const { return _currentlyLoading; }
     int loadedLevelStyleId() const { return _loadedLevelStyleId; }

@@ -23,4 +23,8 @@ public:
     int loadWidth = -1;
     /// A missing file is no error.
     bool optional = false;
+    /// How far from the top-left corner the picture holds anything, in pixels (an atlas's regions), or -1 for all
+    /// of it: the loader keeps only that part, so an atlas packed into a corner costs no memory for the rest.
+    int usedWidth = -1;
+    int usedHeight = -1;
 };

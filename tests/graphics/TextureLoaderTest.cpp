@@ -274,6 +274,27 @@ TEST_F(TextureLoaderTest, TheMainAtlasSizeFollowsTheGpu) {
     EXPECT_FALSE(registered("textures/MainAtlas2048.png"));
 }
 
+TEST_F(TextureLoaderTest, AnAtlasKeepsOnlyThePartItsRegionsReachAndItsRegionsStillFindTheirPixels) {
+    write("textures/ParticleAtlas.xml", "<TextureAtlas><SubTexture name=\"particles/TexExplosion\" x=\"0\" y=\"0\" "
+                                        "width=\"4\" height=\"4\"/><SubTexture name=\"particles/TexGetStar\" "
+                                        "x=\"8\" y=\"4\" width=\"4\" height=\"4\"/></TextureAtlas>");
+    write("textures/ParticleAtlas.png", tgaBytes(64, 64));
+    load(1, false);
+    ASSERT_NE(particleAtlas, nullptr);
+    // The regions reach 12 x 8 pixels: the picture keeps 16 x 8, sides of powers of two.
+    EXPECT_EQ(particleAtlas->atlasTexture()->pixelWidth(), 16);
+    EXPECT_EQ(particleAtlas->atlasTexture()->pixelHeight(), 8);
+    const auto star = particleAtlas->texture("particles/TexGetStar");
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->rootUv({0, 0}).x, 0.5);
+    EXPECT_EQ(star->rootUv({0, 0}).y, 0.5);
+    EXPECT_EQ(star->rootUv({1, 1}).x, 0.75);
+    EXPECT_EQ(star->rootUv({1, 1}).y, 1);
+    // A picture whose regions reach its edges, or a side left unknown, is kept whole.
+    EXPECT_EQ(TextureLoader::keepUsedPart(platform::Bitmap(16, 4), 13, 3).height(), 4);
+    EXPECT_EQ(TextureLoader::keepUsedPart(platform::Bitmap(16, 16), -1, 3).height(), 16);
+}
+
 TEST_F(TextureLoaderTest, ABrokenAtlasDescriptionIsLoggedByNameAndTheLoadCompletes) {
     write("textures/MainAtlas2048.xml", std::string("<TextureAtlas><SubTexture name="));
     load(1, true);

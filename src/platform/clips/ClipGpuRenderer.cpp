@@ -53,15 +53,21 @@ std::shared_ptr<Texture> ClipGpuRenderer::textureFor(const ClipDrawItem& item, b
             return Bitmap(1, 1);
         return baked ? ClipRasterizer::tinted(raster->bitmap, tint) : raster->bitmap;
     };
+    // A raster without a tint goes up as it is, without a copy of its pixels.
+    const auto upload = [&](auto&& send) {
+        if (baked)
+            return send(ClipRasterizer::tinted(item.raster->bitmap, tint));
+        return send(item.raster->bitmap);
+    };
     if (useAtlas && ClipTextureAtlas::fits(item.raster->bitmap)) {
         if (auto region = _atlas.find(key))
             return region;
-        return _atlas.add(key, pixels(), item.raster);
+        return upload([&](const Bitmap& bitmap) { return _atlas.add(key, bitmap, item.raster); });
     }
     auto& entry = _textures[key];
     if (!entry.texture) {
         entry.raster = item.raster;
-        entry.texture = Texture::fromBitmap(pixels(), {}, pixels);
+        entry.texture = upload([&](const Bitmap& bitmap) { return Texture::fromBitmap(bitmap, {}, pixels); });
     }
     return entry.texture;
 }

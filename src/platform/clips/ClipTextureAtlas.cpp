@@ -21,12 +21,12 @@ std::shared_ptr<Texture> ClipTextureAtlas::find(std::uint64_t key) const {
 }
 
 bool ClipTextureAtlas::place(Page& page, int width, int height, int& x, int& y) {
-    if (page.cursor + width > PageSide) {
+    if (page.cursor + width > PageWidth) {
         page.shelfTop += page.shelfHeight + gap;
         page.shelfHeight = 0;
         page.cursor = 0;
     }
-    if (page.shelfTop + height > PageSide)
+    if (page.shelfTop + height > PageHeight)
         return false;
     x = page.cursor;
     y = page.shelfTop;
@@ -56,7 +56,7 @@ std::shared_ptr<Texture> ClipTextureAtlas::add(std::uint64_t key, const Bitmap& 
         const long live = liveArea();
         if (int(_pages.size()) >= MaxPages || packed - live > live)
             return nullptr;
-        _pages.push_back({Texture::empty(PageSide, PageSide)});
+        _pages.push_back({Texture::empty(PageWidth, PageHeight)});
         place(_pages.back(), bitmap.width(), bitmap.height(), x, y);
     }
     Page& page = _pages[index];

@@ -18,10 +18,14 @@ namespace platform::clips {
 /// that a long game of changing screens does not grow the atlas page by page to its last.
 class ClipTextureAtlas {
 public:
-    static constexpr int PageSide = 2048;
+    /// A page is a strip as wide as most GPUs take and as tall as the largest piece: a screen of a few buttons
+    /// fills one, and a busy one opens more, rather than every screen holding a square of the largest size (16 MiB,
+    /// which software GL keeps in main memory).
+    static constexpr int PageWidth = 2048;
+    static constexpr int PageHeight = 512;
     /// Larger rasters get textures of their own.
     static constexpr int MaxPieceSide = 512;
-    static constexpr int MaxPages = 4;
+    static constexpr int MaxPages = 16;
 
     static bool fits(const Bitmap& bitmap) { return bitmap.width() <= MaxPieceSide && bitmap.height() <= MaxPieceSide; }
 

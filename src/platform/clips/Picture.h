@@ -5,14 +5,20 @@
 #include "platform/clips/RasterCache.h"
 
 #include <memory>
+#include <string>
 
 namespace platform::clips {
 
-/// A baked picture (a painted backdrop or glow) decoded once and shared by every clip that places it.
+/// A baked picture (a painted backdrop or glow), shared by every clip that places it. Its pixels are decoded only
+/// while a raster of it is drawn: the rasters and their textures are what the screen shows, and a backdrop kept
+/// decoded beside them would hold its full size for the rest of the run.
 struct PictureArt {
-    CairoSurface surface;
+    std::string path;
     int width = 0;
     int height = 0;
+
+    /// The picture's pixels, or null when its file can no longer be read.
+    CairoSurface decode() const;
 };
 
 /// Where an `<image>` element puts its picture, with the rasters of that placement; shared by every instance of

@@ -2,12 +2,90 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
+#include <algorithm>
+#include <csetjmp>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 namespace platform {
 namespace {
+
+/// A side no picture of ours comes near; a header that claims more is damaged, and is refused before allocating.
+constexpr png_uint_32 LARGEST_SIDE = 16384;
+
+bool isPng(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0;
+}
+
+struct PngSource {
+    std::span<const std::uint8_t> bytes;
+    std::size_t at = 0;
+};
+
+void readPng(png_structp png, png_bytep out, png_size_t count) {
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (count > source->bytes.size() - source->at)
+        png_error(png, "the file ends early");
+    std::memcpy(out, source->bytes.data() + source->at, count);
+    source->at += count;
+}
+
+void quietWarning(png_structp, png_const_charp) {}
+
+/// libpng, with every kind of PNG turned into 8-bit RGBA. libpng reports errors by jumping back to its set-up point,
+/// so the function keeps nothing there that a jump could leave half made: the result lives behind a pointer set
+/// before the jump point, and the error's text in a buffer.
+Bitmap decodePng(std::span<const std::uint8_t> bytes, std::string_view name, std::optional<int> wanted) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, quietWarning);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    if (info == nullptr) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        throw std::runtime_error("Cannot read picture " + std::string(name) + ": out of memory");
+    }
+    PngSource source{bytes};
+    const auto result = std::make_unique<Bitmap>();
+    const auto rowPointers = std::make_unique<std::vector<png_bytep>>();
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        throw std::runtime_error("Cannot read picture " + std::string(name) + ": damaged PNG data");
+    }
+    png_set_read_fn(png, &source, readPng);
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    if (width == 0 || height == 0 || width > LARGEST_SIDE || height > LARGEST_SIDE)
+        png_error(png, "absurd size");
+    const int colour = png_get_color_type(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
+    if (!(colour & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    // An interlaced picture spreads every row over the whole file: it is read whole.
+    const int rows = passes > 1 || !wanted ? int(height) : std::clamp(*wanted, 1, int(height));
+    *result = Bitmap(int(width), passes > 1 ? int(height) : rows);
+    if (passes > 1) {
+        for (int y = 0; y < int(height); ++y)
+            rowPointers->push_back(result->row(y));
+        png_read_image(png, rowPointers->data());
+    } else {
+        for (int y = 0; y < rows; ++y)
+            png_read_row(png, result->row(y), nullptr);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (result->height() > rows) {
+        Bitmap top(result->width(), rows);
+        std::copy_n(result->row(0), std::size_t(result->width()) * 4 * std::size_t(rows), top.row(0));
+        *result = std::move(top);
+    }
+    premultiply(*result);
+    return std::move(*result);
+}
 
 Bitmap fromSurface(SDL_Surface* surface, std::string_view name) {
     if (surface == nullptr)
@@ -33,7 +111,9 @@ Bitmap loadPicture(const std::string& path) {
     return fromSurface(IMG_Load(path.c_str()), path);
 }
 
-Bitmap decodePicture(std::span<const std::uint8_t> bytes, std::string_view name) {
+Bitmap decodePicture(std::span<const std::uint8_t> bytes, std::string_view name, std::optional<int> rows) {
+    if (isPng(bytes))
+        return decodePng(bytes, name, rows);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     return fromSurface(stream == nullptr ? nullptr : IMG_Load_RW(stream, 1), name);
 }

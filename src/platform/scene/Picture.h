@@ -3,6 +3,7 @@
 #include "platform/base/Bitmap.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,7 +14,9 @@ namespace platform {
 /// every blend mode and the linear filter work on transparent edges without dark fringes.
 /// A picture that cannot be read throws `std::runtime_error` naming it.
 Bitmap loadPicture(const std::string& path);
-Bitmap decodePicture(std::span<const std::uint8_t> bytes, std::string_view name);
+/// With `rows`, a PNG picture gives only its top rows, and the rest of the file is never inflated: an atlas
+/// packed into its top part costs neither the time nor the memory of the whole.
+Bitmap decodePicture(std::span<const std::uint8_t> bytes, std::string_view name, std::optional<int> rows = {});
 
 /// Multiplies the colour of every pixel by its alpha, in place.
 void premultiply(Bitmap& bitmap);

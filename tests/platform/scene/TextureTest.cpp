@@ -16,6 +16,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -123,6 +124,36 @@ TEST(Pictures, AreMultipliedByTheirAlphaOnUpload) {
     std::filesystem::remove(path);
 }
 
+TEST(Pictures, ThePngReaderGivesTheFilesPixelsAndOnlyTheTopRowsWhenAsked) {
+    // Rows of their own colours and alphas, so that a row out of place or a colour left straight shows.
+    const auto path =
+        (std::filesystem::temp_directory_path() / ("rows-" + std::to_string(::getpid()) + ".png")).string();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 8, 32, SDL_PIXELFORMAT_ABGR8888);
+    for (int y = 0; y < 8; ++y) {
+        const SDL_Rect row{0, y, 3, 1};
+        SDL_FillRect(surface, &row,
+                     SDL_MapRGBA(surface->format, Uint8(30 * y), 200, Uint8(255 - 20 * y), Uint8(255 - 30 * y)));
+    }
+    ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0);
+    SDL_FreeSurface(surface);
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+
+    const Bitmap whole = loadPicture(path);
+    const struct {
+        std::optional<int> rows;
+        int height;
+    } cases[] = {{std::nullopt, 8}, {3, 3}, {1, 1}, {8, 8}, {20, 8}, {0, 1}};
+    for (const auto& c : cases) {
+        const Bitmap read = decodePicture(bytes, "rows.png", c.rows);
+        ASSERT_EQ(read.width(), 3);
+        ASSERT_EQ(read.height(), c.height) << c.rows.value_or(-1);
+        EXPECT_TRUE(std::equal(read.pixels().begin(), read.pixels().end(), whole.pixels().begin()))
+            << c.rows.value_or(-1);
+    }
+    std::filesystem::remove(path);
+}
+
 TEST(Pictures, AFileThatCannotBeReadIsNamedInTheError) {
     const auto folder = std::filesystem::temp_directory_path() / ("broken-pictures-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -152,6 +183,16 @@ TEST(Pictures, AFileThatCannotBeReadIsNamedInTheError) {
         } catch (const std::runtime_error& error) {
             EXPECT_EQ(std::string(error.what()).rfind("Cannot read picture " + path + ": ", 0), 0u) << error.what();
         }
+        // The same bytes in memory, whole or by their top rows.
+        const std::vector<std::uint8_t> bytes(c.bytes.begin(), c.bytes.end());
+        for (const std::optional<int> rows : {std::optional<int>(), std::optional<int>(2)})
+            try {
+                decodePicture(bytes, c.name, rows);
+                ADD_FAILURE() << c.name << ": no error from memory";
+            } catch (const std::runtime_error& error) {
+                EXPECT_EQ(std::string(error.what()).rfind(std::string("Cannot read picture ") + c.name + ": ", 0), 0u)
+                    << error.what();
+            }
     }
     try {
         Texture::fromFile("no-such-picture.png");
