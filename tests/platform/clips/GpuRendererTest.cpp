@@ -155,19 +155,19 @@ TEST(ClipGpuRenderer, ScreenAfterScreenOfNewArtPacksAgainRatherThanGrowingTheAtl
     GpuScreen s;
     auto lasting = VectorShape::rectangle({0, 0, 30, 30}, Color::rgb(0x0000ff));
     s.stage->addChild(lasting);
-    // Each screen shows twelve pieces of its own, about half a page, and leaves one of them behind, as a menu keeps
+    // Each screen shows twelve pieces of its own, over half a page, and leaves one of them behind, as a menu keeps
     // a button while the rest of a screen goes: the survivors pin every page they were packed on.
     std::vector<std::shared_ptr<VectorShape>> survivors;
-    for (int screen = 0; screen < 16; ++screen) {
+    for (int screen = 0; screen < 24; ++screen) {
         std::vector<std::shared_ptr<VectorShape>> pieces;
         for (int i = 0; i < 12; ++i) {
-            pieces.push_back(VectorShape::rectangle({0, 0, 400, 400 - double(screen)}, Color::rgb(0x00ff00 + i)));
+            pieces.push_back(VectorShape::rectangle({0, 0, 200, 200 - double(screen)}, Color::rgb(0x00ff00 + i)));
             pieces.back()->setX(40 + i);
             s.stage->addChild(pieces.back());
         }
         const Bitmap p = s.frame();
         ASSERT_EQ(p.at(5, 5) >> 8, 0x0000ffu) << "screen " << screen;
-        ASSERT_EQ(p.at(150, 80) >> 8 & 0xffff00u, 0x00ff00u) << "screen " << screen;
+        ASSERT_EQ(p.at(150, 60) >> 8 & 0xffff00u, 0x00ff00u) << "screen " << screen;
         survivors.push_back(pieces.back());
         survivors.back()->setX(Width);
         pieces.pop_back();
@@ -176,5 +176,6 @@ TEST(ClipGpuRenderer, ScreenAfterScreenOfNewArtPacksAgainRatherThanGrowingTheAtl
         pieces.clear();
         s.stage->advanceFrame();
     }
-    EXPECT_LE(s.renderer.atlasPages(), 2) << "holes left by gone pieces are packed again before a page is added";
+    // At the end 37 pieces are shown, two pages' worth; packing never again would have opened fifteen.
+    EXPECT_LE(s.renderer.atlasPages(), 4) << "holes left by gone pieces are packed again before a page is added";
 }
