@@ -3,6 +3,7 @@
 #include "LevelDocument.h"
 #include "ShotTiming.h"
 #include "platform/base/Geometry.h"
+#include "platform/base/RandomSource.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -16,8 +17,9 @@ class Level;
 
 /// What may differ between two runs of one level without the player doing anything differently.
 struct RunSettings {
-    /// The seeds of the two random streams at the level's start.
-    std::uint32_t seededSeed = 7;
+    /// The seeds of the two random streams at the level's start: play's own, the one every level of the game starts
+    /// from, and a fixed one for the stream that the game seeds from the system.
+    std::uint32_t seededSeed = platform::SeededRandom::kDefaultSeed;
     std::uint64_t unseededSeed = 7;
     /// Whether destroyed targets throw their gibs, as with the full particle set.
     bool gibs = true;
