@@ -8,7 +8,6 @@
 #include "GameDriver.h"
 #include "core/Config.h"
 #include "core/utils/QuibUtils.h"
-#include "platform/scene/GpuContext.h"
 #include "screens/MenuManager.h"
 
 #include <SDL.h>
@@ -162,7 +161,7 @@ private:
         step();
     }
     void loseGpuContext() {
-        platform::GpuContext::contextCreatedAnew();
+        _game.loseGpuContext();
         step();
     }
 
