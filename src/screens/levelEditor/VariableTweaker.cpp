@@ -115,7 +115,7 @@ std::vector<VariableTweaker::Row> VariableTweaker::rows() {
 }
 
 platform::Vec2 VariableTweaker::rowPosition(int index) {
-    return {COLUMN_WIDTH * (index / ROWS_PER_COLUMN), ROW_HEIGHT * (index % ROWS_PER_COLUMN)};
+    return {COLUMN_WIDTH * double(index / ROWS_PER_COLUMN), ROW_HEIGHT * double(index % ROWS_PER_COLUMN)};
 }
 
 void VariableTweaker::setUp() {
