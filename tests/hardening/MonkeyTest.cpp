@@ -205,8 +205,10 @@ TEST_P(Monkey, NoScreenDiesAndNothingFailsUnderRandomInput) {
     options.kind = GetParam();
     testing_support::GameDriver game(options);
     ASSERT_TRUE(game.passTheSplash());
-    // Developer mode puts the editor on the main menu. Pages the game would open in a browser are only noted.
+    // Developer mode puts the editor on the main menu, and on the options menu a button that logs an error on purpose.
+    // Pages the game would open in a browser are only noted.
     Config::DEBUG_MODE = true;
+    game.expectError("Logging a fake error for testing.");
     int pagesOpened = 0;
     QuibUtils::setUrlOpener([&pagesOpened](const std::string&) { return ++pagesOpened > 0; });
     RandomPlayer monkey(game, seed);
