@@ -21,9 +21,9 @@
 /// derived constructor come below the default layer, in order of registration; those registered later go on top.
 class SkinsView : public View {
 public:
-    SkinsView(std::shared_ptr<Model> model, std::shared_ptr<Controller> controller,
+    SkinsView(std::shared_ptr<Model> model, const std::shared_ptr<Controller>& controller,
               std::shared_ptr<StateContainer> stateContainer)
-        : _model(std::move(model)), _controller(std::move(controller)), _stateContainer(std::move(stateContainer)) {}
+        : _model(std::move(model)), _controller(controller), _stateContainer(std::move(stateContainer)) {}
 
     /// The world point at the stage centre.
     platform::Vec2 hackPos2() const;

@@ -76,7 +76,7 @@ void QuibButton::setUp() {
 
 std::shared_ptr<QuibButton> QuibButton::replaceButton(const std::shared_ptr<SimpleButton>& original,
                                                       ClickFunction clickFunction, std::optional<std::string> text,
-                                                      std::optional<std::string>, bool longButton) {
+                                                      const std::optional<std::string>&, bool longButton) {
     if (!original) {
         Utils::logError("Could not create QuibButton with null originalButton");
         return nullptr;

@@ -31,7 +31,7 @@ public:
     static std::shared_ptr<QuibButton> replaceButton(const std::shared_ptr<platform::clips::SimpleButton>& original,
                                                      ClickFunction clickFunction = {},
                                                      std::optional<std::string> text = {},
-                                                     std::optional<std::string> tooltipKey = {},
+                                                     const std::optional<std::string>& tooltipKey = {},
                                                      bool longButton = true);
     /// Replaces a drawn check box (a clip with the buttons `selected`, optionally `deselected` and `state3`) by one
     /// multi-state button; the owner keeps the result, and the check box does not toggle itself.
