@@ -29,7 +29,7 @@ public:
     platform::Vec2 hackPos2() const;
 
     /// A new layer for the skins of `skinClass` (or their sub-canvases), taking over the existing ones at once.
-    std::shared_ptr<platform::Sprite> addSpecialtyCanvas(SkinClassTest skinClass, bool subCanvas = false);
+    std::shared_ptr<platform::Sprite> addSpecialtyCanvas(const SkinClassTest& skinClass, bool subCanvas = false);
     template <class SkinClass>
     std::shared_ptr<platform::Sprite> addSpecialtyCanvas(bool subCanvas = false) {
         return addSpecialtyCanvas(skinClassOf<SkinClass>(), subCanvas);
