@@ -38,7 +38,7 @@ public:
     static std::shared_ptr<QuibButton> replaceCheckbox(const std::shared_ptr<platform::clips::Clip>& container,
                                                        ClickFunction clickFunction = {},
                                                        std::optional<std::string> text = {},
-                                                       std::optional<std::string> tooltipKey = {});
+                                                       const std::optional<std::string>& tooltipKey = {});
     /// A check box drawn as one button shows its over art when selected and its up art when not: this makes the
     /// `deselected` button of its up art and leaves `selected` showing its over art in every state.
     static std::shared_ptr<platform::clips::SimpleButton>
