@@ -100,6 +100,7 @@ AtlasPacker::GlyphSheet AtlasPacker::packGlyphs(std::string_view chars, const st
         glyphs.push_back(drawGlyph(*code, fontFamily, fontSize, italic));
 
     std::vector<platform::Vec2> sizes;
+    sizes.reserve(glyphs.size());
     for (const auto& glyph : glyphs)
         sizes.push_back({double(glyph.image.width()), double(glyph.image.height())});
     const auto places = layoutChildren(sizes);

@@ -198,8 +198,15 @@ void MenuManager::showSystemMenu() {
 void MenuManager::toggleSystemMenu() {
     if (auto menu = getMenuInstance(ScreenKind::SystemMenu))
         menu->close();
-    else
+    else if (!i() || !i()->dialogShown())
         showSystemMenu();
+}
+
+bool MenuManager::dialogShown() const {
+    // Over another dialog the system menu would offer a second copy of it (options from the options menu).
+    return std::any_of(_currentStageMenus.begin(), _currentStageMenus.end(), [](const auto& menu) {
+        return menu->kind() != ScreenKind::Notice && std::dynamic_pointer_cast<StageModalMenu>(menu) != nullptr;
+    });
 }
 
 void MenuManager::showCreditsMenu() {

@@ -101,6 +101,7 @@ public:
     static std::shared_ptr<Menu> showSave(const std::string& mode, bool publishing = false);
     static void showOptionsMenu();
     static void showSystemMenu();
+    /// Opens the system menu, or closes it when it is up; over another dialog it does nothing.
     static void toggleSystemMenu();
     static void showCreditsMenu();
     static void showMain(const Character* character = nullptr);
@@ -171,6 +172,8 @@ private:
     /// Where the saved progress puts the player: world 1 to 4 and its pip index.
     std::pair<int, int> savedPlace(const Character& character);
     static bool sameClass(const Menu& a, const Menu& b);
+    /// Whether a dialog, not counting notices, is up.
+    bool dialogShown() const;
 
     Setup _setup;
     std::shared_ptr<Menu> _currentMenu;

@@ -145,7 +145,8 @@ void MenuManager::playLevelNow(int levelId, const Character& character, bool sho
     std::weak_ptr<MenuManager> weak = self<MenuManager>();
     _setup.levels->load(levelId, character, [weak, generation](std::optional<LoadedLevel> level) {
         if (auto manager = weak.lock())
-            manager->resumeRoute(generation, [manager, level] { manager->finishPlayLevelNow(level, true); });
+            manager->resumeRoute(generation,
+                                 [manager, level = std::move(level)] { manager->finishPlayLevelNow(level, true); });
     });
 }
 
@@ -160,7 +161,7 @@ void MenuManager::resumeRoute(int generation, std::function<void()> step) {
 
 void MenuManager::finishPlayLevel(std::optional<LoadedLevel> level, bool showLoading) {
     if (auto* m = i())
-        m->route([m, level, showLoading] { m->finishPlayLevelNow(level, showLoading); });
+        m->route([m, level = std::move(level), showLoading] { m->finishPlayLevelNow(level, showLoading); });
 }
 
 void MenuManager::finishPlayLevelNow(std::optional<LoadedLevel> level, bool showLoading) {
@@ -203,13 +204,14 @@ void MenuManager::editLevelNow(int levelId, bool showLoading) {
     std::weak_ptr<MenuManager> weak = self<MenuManager>();
     _setup.levels->load(levelId, Character::FIREBALL, [weak, generation](std::optional<LoadedLevel> level) {
         if (auto manager = weak.lock())
-            manager->resumeRoute(generation, [manager, level] { manager->finishEditLevelNow(level); });
+            manager->resumeRoute(generation,
+                                 [manager, level = std::move(level)] { manager->finishEditLevelNow(level); });
     });
 }
 
 void MenuManager::finishEditLevel(std::optional<LoadedLevel> level) {
     if (auto* m = i())
-        m->route([m, level] { m->finishEditLevelNow(level); });
+        m->route([m, level = std::move(level)] { m->finishEditLevelNow(level); });
 }
 
 void MenuManager::finishEditLevelNow(std::optional<LoadedLevel> level) {
@@ -221,7 +223,7 @@ void MenuManager::finishEditLevelNow(std::optional<LoadedLevel> level) {
         return;
     }
     ScreenArgs args;
-    args.level = level;
+    args.level = std::move(level);
     changeTo(ScreenKind::LevelEditor, args);
 }
 
@@ -349,11 +351,11 @@ void MenuManager::backCommand() {
             menu->close();
             return;
         }
-    if (_currentMenu->kind() == ScreenKind::IntroGame)
-        showMain();
-    else if (isShowingGame() || isShowingLevelEditor())
+    // The intro counts as a game, but back skips it to the main menu rather than pausing it.
+    const bool intro = _currentMenu->kind() == ScreenKind::IntroGame;
+    if (!intro && (isShowingGame() || isShowingLevelEditor()))
         showSystemMenu();
-    else if (isShowing(ScreenKind::Overmap))
+    else if (intro || isShowing(ScreenKind::Overmap))
         showMain();
     else if (isShowing(ScreenKind::MainMenu) && _setup.exitApplication)
         _setup.exitApplication();

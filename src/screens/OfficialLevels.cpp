@@ -18,7 +18,7 @@ int OfficialLevels::nextLevelId(int levelId) {
 void OfficialLevels::load(int levelId, const Character& character,
                           std::function<void(std::optional<LoadedLevel>)> done) {
     auto loader = platform::create<LevelLoader>(levelId, character);
-    loader->load([done = std::move(done), levelId, &character](std::shared_ptr<Level> level) {
+    loader->load([done = std::move(done), levelId, &character](const std::shared_ptr<Level>& level) {
         if (!level) {
             done(std::nullopt);
             return;

@@ -129,7 +129,7 @@ void BigJellySkin::playAnimation(int animationId) {
     }
 }
 
-CannonSkin::CannonSkin(std::shared_ptr<Cannon> cannon)
+CannonSkin::CannonSkin(const std::shared_ptr<Cannon>& cannon)
     : BigJellySkin(cannon), _cannon(cannon), _floatInStartPos(Utils::rotateVec(FLOAT_IN_FROM, -cannon->rotation())) {}
 
 bool CannonSkin::isSitting() const {

@@ -21,7 +21,7 @@ public:
     static constexpr int LAUNCH_ANIMATION_ID = 2;
     static constexpr int ANIM_FLOAT_IN_LENGTH = 60;
 
-    explicit BigJellySkin(std::shared_ptr<Editable> jelly) : EditableSkin(jelly) {}
+    explicit BigJellySkin(const std::shared_ptr<Editable>& jelly) : EditableSkin(jelly) {}
 
     void update() override;
     void playAnimation(int animationId) override;
@@ -64,7 +64,7 @@ private:
 /// twice as fast, and rests its tentacles while it stands still.
 class CannonSkin : public BigJellySkin {
 public:
-    explicit CannonSkin(std::shared_ptr<Cannon> cannon);
+    explicit CannonSkin(const std::shared_ptr<Cannon>& cannon);
 
     void update() override;
 

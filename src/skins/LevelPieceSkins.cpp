@@ -7,7 +7,7 @@
 LevelBlockSkin::LevelBlockSkin(std::shared_ptr<LevelBlock> block)
     : EditableSkin(block), _levelBlock(std::move(block)) {}
 
-LevelPieceSkin::LevelPieceSkin(std::shared_ptr<LevelPiece> piece) : LevelBlockSkin(piece), _levelPiece(piece) {}
+LevelPieceSkin::LevelPieceSkin(const std::shared_ptr<LevelPiece>& piece) : LevelBlockSkin(piece), _levelPiece(piece) {}
 
 void TentacleBlockerSkin::draw() {
     if (!WorldServices::isEditingLevel())

@@ -21,7 +21,7 @@ protected:
 
 class LevelPieceSkin : public LevelBlockSkin {
 public:
-    explicit LevelPieceSkin(std::shared_ptr<LevelPiece> piece);
+    explicit LevelPieceSkin(const std::shared_ptr<LevelPiece>& piece);
 
 protected:
     std::shared_ptr<LevelPiece> _levelPiece;

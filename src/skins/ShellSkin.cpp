@@ -19,7 +19,8 @@ constexpr double EYE_OFFSET_X = 10;
 constexpr double EYE_VERTICAL_REACH = 16;
 constexpr std::uint32_t BLUE_FLAMED_EYE = 0xFFFFFF;
 
-std::shared_ptr<platform::Image> squareImage(std::shared_ptr<platform::Texture> texture, double pivotY, double size) {
+std::shared_ptr<platform::Image> squareImage(const std::shared_ptr<platform::Texture>& texture, double pivotY,
+                                             double size) {
     auto image = platform::create<platform::Image>(texture);
     image->pivotX = texture->width() / 2;
     image->pivotY = pivotY;

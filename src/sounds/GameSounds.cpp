@@ -38,9 +38,10 @@ void preloadMusic() {
     // waits for a file.
     if (Config::DISABLE_MUSIC)
         return;
+    const std::string folder = Config::ASSETS_DIRECTORY + "sounds/music/";
     std::vector<std::string> music;
     for (const auto& name : MusicList::allFiles())
-        music.push_back(Config::ASSETS_DIRECTORY + "sounds/music/" + name);
+        music.push_back(folder + name);
     SoundOutput::preload(std::move(music));
 }
 

@@ -25,6 +25,7 @@ MusicList::MusicList() {
     for (int world = 0; world < WORLDS; ++world) {
         for (int layer = 0; layer < LAYERS; ++layer) {
             std::vector<std::string> chords;
+            chords.reserve(CHORDS);
             for (int chord = 0; chord < CHORDS; ++chord)
                 chords.push_back(layerFile(world + 1, chord + 1, layer));
             _worldTracks[static_cast<std::size_t>(world)].push_back(

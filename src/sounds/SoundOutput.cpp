@@ -52,7 +52,7 @@ std::shared_ptr<const platform::audio::Sound> SoundOutput::decoded(const std::st
 
 void SoundOutput::preload(std::vector<std::string> paths) {
     auto& d = store();
-    d.preloading = std::jthread([paths = std::move(paths)](std::stop_token stop) {
+    d.preloading = std::jthread([paths = std::move(paths)](const std::stop_token& stop) {
         for (const auto& path : paths) {
             if (stop.stop_requested())
                 return;

@@ -2,6 +2,7 @@
 
 #include "app/MarrowickSplash.h"
 #include "core/utils/LogUtils.h"
+#include "platform/scene/GpuContext.h"
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
@@ -248,6 +249,11 @@ bool GameDriver::tap(const std::string& name) {
 void GameDriver::resizeWindow(int width, int height) {
     SDL_SetWindowSize(_application->window().handle(), width, height);
     step();
+}
+
+void GameDriver::loseGpuContext() {
+    _application->window().renewContext();
+    platform::GpuContext::contextCreatedAnew();
 }
 
 platform::Bitmap GameDriver::screenshot() {

@@ -75,6 +75,9 @@ public:
     void typeText(const std::string& text);
     std::shared_ptr<platform::clips::Clip> findClip(const std::string& name) const;
     void resizeWindow(int width, int height);
+    /// Takes the GPU context away as a phone does: a new one replaces it, the old one goes with every GL name in it,
+    /// and the game is told.
+    void loseGpuContext();
 
     /// Everything the game wrote to its console.
     const std::string& log() const { return _log; }

@@ -173,3 +173,25 @@ TEST(Menus, TheMobileProgramOffersItsOwnButtons) {
     EXPECT_TRUE(showing<MainMenu>());
     EXPECT_FALSE(showing<SystemMenu>());
 }
+
+TEST(Menus, TheMenuKeyOverADialogOpensNoSecondCopyOfIt) {
+    testing_support::GameDriver game;
+    startOnTheMap(game);
+    if (!showing<Overmap>()) {
+        MenuManager::loadOvermap(1, &Character::FIREBALL);
+        settle(game);
+    }
+    game.pressKey(BACKSLASH);
+    ASSERT_TRUE(game.click("optionsButton"));
+    settle(game);
+    ASSERT_TRUE(showing<OptionsMenu>());
+    // The system menu over the options would offer the options again, a second copy of an open dialog.
+    game.pressKey(BACKSLASH);
+    settle(game);
+    EXPECT_FALSE(showing<SystemMenu>());
+    game.pressKey(ESCAPE);
+    settle(game);
+    EXPECT_FALSE(showing<OptionsMenu>());
+    game.pressKey(BACKSLASH);
+    EXPECT_TRUE(showing<SystemMenu>()) << "with the dialog gone the key works again";
+}

@@ -5,7 +5,6 @@
 #include "graphics/TextureManager.h"
 #include "gui/skins/HandlePictures.h"
 #include "platform/clips/TextField.h"
-#include "platform/scene/GpuContext.h"
 #include "platform/scene/StatsOverlay.h"
 #include "screens/MenuManager.h"
 #include "sounds/MusicHandler.h"
@@ -189,10 +188,28 @@ TEST(StartUp, ANewGpuContextFreesOnlyTheFades) {
     textures.blankTexture("fadeTexture", 8, 8);
     textures.blankTexture("blurredFade", 8, 8);
     textures.blankTexture("keptTexture", 8, 8);
-    platform::GpuContext::contextCreatedAnew();
+    game.loseGpuContext();
     EXPECT_FALSE(textures.getTexture("fadeTexture"));
     EXPECT_FALSE(textures.getTexture("blurredFade"));
     EXPECT_TRUE(textures.getTexture("keptTexture"));
+}
+
+TEST(StartUp, LosingTheGpuContextAgainAndAgainKeepsMemoryFlat) {
+    testing_support::GameDriver game;
+    ASSERT_TRUE(game.passTheSplash());
+    // Every loss makes the menus' textures, rasters and buffers again in the new context; the old context takes its
+    // own with it, and nothing of the game may keep the old ones alive.
+    const auto loseAndDraw = [&game](int times) {
+        for (int n = 0; n < times; ++n) {
+            game.loseGpuContext();
+            game.step(2);
+        }
+    };
+    loseAndDraw(3);
+    const auto before = platform::StatsOverlay::residentBytes();
+    loseAndDraw(12);
+    const auto after = platform::StatsOverlay::residentBytes();
+    EXPECT_LT(after, before + (16u << 20)) << "from " << (before >> 20) << " MiB to " << (after >> 20) << " MiB";
 }
 
 TEST(StartUp, TheEditorsHandlesAreDrawnFromTheirPictures) {

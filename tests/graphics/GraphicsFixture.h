@@ -4,6 +4,7 @@
 #include "core/utils/LogUtils.h"
 #include "graphics/GraphicsServices.h"
 #include "platform/base/Singletons.h"
+#include "platform/scene/GpuContext.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,9 @@ private:
 };
 
 /// A test of the texture layer on its own: a scratch asset folder, the completions stage run by hand, every log
-/// line kept, and the singletons made anew for each test.
+/// line kept, and the singletons made anew for each test. A test that draws makes its own GL context, so the GL
+/// names that an earlier test left registered (programs, cached buffers) are made again rather than used in a
+/// context that never had them.
 class GraphicsTest : public ::testing::Test {
 protected:
     std::filesystem::path folder =
@@ -68,6 +71,7 @@ protected:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         Config::resetVariables();
+        platform::GpuContext::contextCreatedAnew();
         LogUtils::reset();
         LogUtils::sinks().splashLine = [this](const std::string& line) { log += line; };
         GraphicsServices::reset();

@@ -3,12 +3,12 @@
 // the frame loop is logged as one), and the screen may never be dead: some screen is current and no change of
 // screens outlasts a few seconds.
 //
-// MARROWICK_MONKEY_SEED and MARROWICK_MONKEY_FRAMES choose the run; the failure names the seed that found it.
+// It runs on both builds, desktop and mobile. MARROWICK_MONKEY_SEED and MARROWICK_MONKEY_FRAMES choose the run
+// (a filter such as --gtest_filter='*Desktop' picks one build); the failure names the seed that found it.
 
 #include "GameDriver.h"
 #include "core/Config.h"
 #include "core/utils/QuibUtils.h"
-#include "platform/scene/GpuContext.h"
 #include "screens/MenuManager.h"
 
 #include <SDL.h>
@@ -46,27 +46,27 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
     return text != nullptr ? std::strtoull(text, nullptr, 10) : fallback;
 }
 
-class Monkey {
+class RandomPlayer {
 public:
-    Monkey(testing_support::GameDriver& game, std::uint64_t seed) : _game(game), _random(seed) {}
+    RandomPlayer(testing_support::GameDriver& game, std::uint64_t seed) : _game(game), _random(seed) {}
 
     /// Plays until the game has run `frames` frames.
     /// The screens that were current at some frame, by class.
     const std::set<std::string>& screens() const { return _screens; }
 
     void playFor(std::uint64_t frames) {
-        using Action = void (Monkey::*)();
+        using Action = void (RandomPlayer::*)();
         // Weighted by how often a player does each.
         static constexpr std::array<std::pair<int, Action>, 9> ACTIONS = {{
-            {30, &Monkey::key},
-            {20, &Monkey::click},
-            {6, &Monkey::drag},
-            {4, &Monkey::wheel},
-            {20, &Monkey::idle},
-            {2, &Monkey::resize},
-            {2, &Monkey::loseFocus},
-            {1, &Monkey::loseGpuContext},
-            {3, &Monkey::holdButton},
+            {30, &RandomPlayer::key},
+            {20, &RandomPlayer::click},
+            {6, &RandomPlayer::drag},
+            {4, &RandomPlayer::wheel},
+            {20, &RandomPlayer::idle},
+            {2, &RandomPlayer::resize},
+            {2, &RandomPlayer::loseFocus},
+            {1, &RandomPlayer::loseGpuContext},
+            {3, &RandomPlayer::holdButton},
         }};
         int total = 0;
         for (const auto& [weight, action] : ACTIONS)
@@ -162,7 +162,7 @@ private:
         step();
     }
     void loseGpuContext() {
-        platform::GpuContext::contextCreatedAnew();
+        _game.loseGpuContext();
         step();
     }
 
@@ -195,17 +195,23 @@ private:
 
 } // namespace
 
-TEST(Monkey, NoScreenDiesAndNothingFailsUnderRandomInput) {
+class Monkey : public ::testing::TestWithParam<BuildKind> {};
+
+TEST_P(Monkey, NoScreenDiesAndNothingFailsUnderRandomInput) {
     const std::uint64_t seed = fromEnvironment("MARROWICK_MONKEY_SEED", 13);
     const std::uint64_t frames = fromEnvironment("MARROWICK_MONKEY_FRAMES", 3000);
     SCOPED_TRACE("monkey seed " + std::to_string(seed));
-    testing_support::GameDriver game;
+    testing_support::GameDriver::Options options;
+    options.kind = GetParam();
+    testing_support::GameDriver game(options);
     ASSERT_TRUE(game.passTheSplash());
-    // Developer mode puts the editor on the main menu. Pages the game would open in a browser are only noted.
+    // Developer mode puts the editor on the main menu, and on the options menu a button that logs an error on purpose.
+    // Pages the game would open in a browser are only noted.
     Config::DEBUG_MODE = true;
+    game.expectError("Logging a fake error for testing.");
     int pagesOpened = 0;
     QuibUtils::setUrlOpener([&pagesOpened](const std::string&) { return ++pagesOpened > 0; });
-    Monkey monkey(game, seed);
+    RandomPlayer monkey(game, seed);
     monkey.playFor(game.frames() + frames);
     std::cout << "Screens visited:";
     for (const auto& screen : monkey.screens())
@@ -214,3 +220,6 @@ TEST(Monkey, NoScreenDiesAndNothingFailsUnderRandomInput) {
     QuibUtils::setUrlOpener({});
     Config::DEBUG_MODE = false;
 }
+
+INSTANTIATE_TEST_SUITE_P(BothBuilds, Monkey, ::testing::Values(BuildKind::Desktop, BuildKind::Mobile),
+                         [](const auto& info) { return info.param == BuildKind::Desktop ? "Desktop" : "Mobile"; });

@@ -64,11 +64,9 @@ void LogUtils::writeInfo(const std::string& text, bool always) {
     if (toStore && currentSinks.store)
         currentSinks.store(text);
     prepend(text);
-    if (always)
-        toConsole(text);
-    else if (currentSinks.splashLine)
+    if (!always && currentSinks.splashLine)
         currentSinks.splashLine(text);
-    else if (Config::DEBUG_MODE)
+    else if (always || Config::DEBUG_MODE)
         toConsole(text);
 }
 

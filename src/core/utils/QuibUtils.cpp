@@ -239,7 +239,7 @@ std::string formatNumber(double number) {
 std::string dictionaryToString(const std::vector<std::pair<std::string, std::string>>& entries) {
     std::string text;
     for (const auto& [key, value] : entries)
-        text += key + ": " + value + ", ";
+        text.append(key).append(": ").append(value).append(", ");
     return text;
 }
 
@@ -405,9 +405,8 @@ std::string logMemory(const std::string& message, std::optional<MemoryReading> r
     std::string delta = roundNumber(privateMiB - lastPrivateMiB, 2) + "mb";
     if (!delta.starts_with("-"))
         delta = "+" + delta;
-    const std::string line = delta + " " + message + " " + roundNumber(privateMiB, 2) + "mb (" +
-                             logText::of(static_cast<long>(heapMiB)) + " + " + logText::of(static_cast<long>(restMiB)) +
-                             ")";
+    std::string line = delta + " " + message + " " + roundNumber(privateMiB, 2) + "mb (" +
+                       logText::of(static_cast<long>(heapMiB)) + " + " + logText::of(static_cast<long>(restMiB)) + ")";
     lastPrivateMiB = privateMiB;
     LogUtils::log(line);
     return line;

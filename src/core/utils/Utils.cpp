@@ -288,7 +288,7 @@ bool insideConvex(const std::vector<Vec2>& outline, Vec2 p) {
 }
 
 struct Approach {
-    double distanceSquared;
+    double distanceSquared = 0;
     Vec2 onA;
     Vec2 onB;
 };

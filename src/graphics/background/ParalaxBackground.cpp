@@ -66,6 +66,7 @@ void ParalaxBackground::init(const std::vector<std::shared_ptr<ParalaxBackground
 void ParalaxBackground::init(const std::vector<ParalaxLayerSpec>& specs,
                              const std::shared_ptr<platform::TextureAtlas>& atlas) {
     std::vector<std::shared_ptr<ParalaxBackgroundLayer>> layers;
+    layers.reserve(specs.size());
     for (const auto& spec : specs)
         layers.push_back(platform::create<ParalaxBackgroundLayer>(spec.textureName, spec.paralaxAmount, spec.height,
                                                                   spec.heightOffset, spec.recentreOffset));

@@ -41,10 +41,12 @@ double edgeRatio(double innerDx, double outerDx, double innerLength, double oute
 
 } // namespace
 
-BorderMesh::BorderMesh(const std::vector<Vec2>& triangles, Vec2 textureDims, std::shared_ptr<platform::Texture> texture,
-                       double waveAmount, std::optional<std::vector<Vec2>> uvMaps,
-                       std::shared_ptr<platform::Texture> texture2, std::shared_ptr<platform::Texture> texture3,
-                       std::shared_ptr<platform::Texture> texture4, std::shared_ptr<platform::Texture> texture5)
+BorderMesh::BorderMesh(const std::vector<Vec2>& triangles, Vec2 textureDims,
+                       const std::shared_ptr<platform::Texture>& texture, double waveAmount,
+                       std::optional<std::vector<Vec2>> uvMaps, const std::shared_ptr<platform::Texture>& texture2,
+                       const std::shared_ptr<platform::Texture>& texture3,
+                       const std::shared_ptr<platform::Texture>& texture4,
+                       const std::shared_ptr<platform::Texture>& texture5)
     : TriangleMesh(triangles, textureDims, texture), _waveAmount(waveAmount), _uvMaps(std::move(uvMaps)) {
     _textures = {texture, texture2 ? texture2 : texture, texture3 ? texture3 : texture, texture4 ? texture4 : texture,
                  texture5 ? texture5 : texture};
@@ -113,7 +115,8 @@ std::shared_ptr<platform::Program> BorderMesh::programFor(platform::Renderer&) {
 }
 
 void BorderMesh::setUniforms(platform::Program& program, platform::Renderer& renderer) {
-    platform::Mesh::setUniforms(program, renderer);
+    // A strip has no lights window and sets its own tint, so it skips the triangle mesh's uniforms.
+    platform::Mesh::setUniforms(program, renderer); // NOLINT(bugprone-parent-virtual-call)
     program.setUniform("uCount", float(_count));
     program.setUniform("uWaveAmount", float(_waveAmount));
     program.setUniform("uPrime", float(PRIME));

@@ -23,12 +23,12 @@ public:
 
     /// Missing pictures 2 to 5 fall back to the first.
     BorderMesh(const std::vector<platform::Vec2>& triangles, platform::Vec2 textureDims,
-               std::shared_ptr<platform::Texture> texture, double waveAmount = 0.3,
+               const std::shared_ptr<platform::Texture>& texture, double waveAmount = 0.3,
                std::optional<std::vector<platform::Vec2>> uvMaps = std::nullopt,
-               std::shared_ptr<platform::Texture> texture2 = nullptr,
-               std::shared_ptr<platform::Texture> texture3 = nullptr,
-               std::shared_ptr<platform::Texture> texture4 = nullptr,
-               std::shared_ptr<platform::Texture> texture5 = nullptr);
+               const std::shared_ptr<platform::Texture>& texture2 = nullptr,
+               const std::shared_ptr<platform::Texture>& texture3 = nullptr,
+               const std::shared_ptr<platform::Texture>& texture4 = nullptr,
+               const std::shared_ptr<platform::Texture>& texture5 = nullptr);
 
     /// Which of the five pictures (0 to 4) repeat `n` of a strip shows: ((n + 6) x PRIME div 6) mod 5, in whole
     /// numbers. In floating point the same hash lands on 2.998 for repeat 0 and picks the wrong picture.

@@ -45,7 +45,7 @@ platform::particles::EmitterConfig ImprovedParticleSystem::parseConfig(const pug
 
 ImprovedParticleSystem::ImprovedParticleSystem(const pugi::xml_node& document,
                                                std::shared_ptr<platform::Texture> texture,
-                                               std::shared_ptr<PhysicsObject> followObject,
+                                               const std::shared_ptr<PhysicsObject>& followObject,
                                                const platform::TextureAtlas* atlas, bool autoStop)
     : ParticleSystem(parseConfig(document), std::move(texture), ParticleManager::pool(), ParticleManager::random()),
       _followObject(followObject), _following(followObject != nullptr), _autoStop(autoStop),

@@ -22,7 +22,7 @@ class ImprovedParticleSystem : public platform::particles::ParticleSystem {
 public:
     /// `document` is the emitter file's root element; `atlas` supplies animation frames.
     ImprovedParticleSystem(const pugi::xml_node& document, std::shared_ptr<platform::Texture> texture,
-                           std::shared_ptr<PhysicsObject> followObject, const platform::TextureAtlas* atlas,
+                           const std::shared_ptr<PhysicsObject>& followObject, const platform::TextureAtlas* atlas,
                            bool autoStop = true);
 
     /// The file's settings with the game's one change: the particle count cut when "fullParticles" is off.

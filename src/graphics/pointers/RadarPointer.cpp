@@ -10,8 +10,8 @@
 #include <cmath>
 #include <numbers>
 
-RadarPointer::RadarPointer(std::shared_ptr<platform::DisplayObject> targetSkin, std::shared_ptr<Target> target,
-                           bool avoidOverlay)
+RadarPointer::RadarPointer(const std::shared_ptr<platform::DisplayObject>& targetSkin,
+                           const std::shared_ptr<Target>& target, bool avoidOverlay)
     : _targetSkin(targetSkin), _target(target), _avoidOverlay(avoidOverlay) {}
 
 void RadarPointer::setUp() {

@@ -23,7 +23,7 @@ public:
     static constexpr double TOP_RIGHT_SQUARE = 70;
     static constexpr double BOTTOM_LEFT_SQUARE = 130;
 
-    RadarPointer(std::shared_ptr<platform::DisplayObject> targetSkin, std::shared_ptr<Target> target,
+    RadarPointer(const std::shared_ptr<platform::DisplayObject>& targetSkin, const std::shared_ptr<Target>& target,
                  bool avoidOverlay = false);
 
     /// One frame: place, fade and turn the arrow; `worldCanvas` is the canvas the target skin lies in.

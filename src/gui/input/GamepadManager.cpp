@@ -64,9 +64,9 @@ const GamepadManagerMap& mapOf(const GamepadDevice& device) {
 }
 
 struct Press {
-    std::string GamepadManagerMap::*field;
+    std::string GamepadManagerMap::*field = nullptr;
     std::optional<int> keyCode;
-    const char* log;
+    const char* log = nullptr;
 };
 
 // The first field equal to the control decides; the face buttons other than the bottom one all go back.
@@ -94,6 +94,7 @@ std::vector<std::unique_ptr<RuntimeGamepad>> wrap(const platform::Gamepads& game
 void initRuntimeDevices(const platform::Gamepads& gamepads) {
     const auto wrapped = wrap(gamepads);
     std::vector<const GamepadDevice*> devices;
+    devices.reserve(wrapped.size());
     for (const auto& pad : wrapped)
         devices.push_back(pad.get());
     GamepadManager::initDevice(devices);

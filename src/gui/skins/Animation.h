@@ -15,7 +15,7 @@
 /// it was cut short) and then drops every listener, so a skin subscribes again each time it plays it.
 class Animation : public platform::EventDispatcher {
 public:
-    Animation(int id, std::shared_ptr<platform::Sprite> canvas) : _id(id), _canvas(canvas) {}
+    Animation(int id, const std::shared_ptr<platform::Sprite>& canvas) : _id(id), _canvas(canvas) {}
 
     bool repeat = false;
 

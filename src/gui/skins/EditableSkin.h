@@ -9,7 +9,7 @@
 /// bottom-right corner and a rotate handle at its top-right, beneath the delete handle.
 class EditableSkin : public MovableSkin {
 public:
-    explicit EditableSkin(std::shared_ptr<Editable> editable) : MovableSkin(editable), _editable(editable) {}
+    explicit EditableSkin(const std::shared_ptr<Editable>& editable) : MovableSkin(editable), _editable(editable) {}
 
 protected:
     void draw() override;

@@ -11,7 +11,7 @@
 /// as a change, so the handles come and go at the skins view's next redraw.
 class MovableSkin : public Skin {
 public:
-    explicit MovableSkin(std::shared_ptr<Movable> movable)
+    explicit MovableSkin(const std::shared_ptr<Movable>& movable)
         : Skin(movable), _movable(movable), _editorMode(movable->editorMode()) {}
 
     bool isChanged() override;

@@ -24,7 +24,7 @@ platform::Vec2 SkinsView::hackPos2() const {
     return (hackPos() + Utils::getScreenSize() / 2) / _canvas->scaleX;
 }
 
-std::shared_ptr<platform::Sprite> SkinsView::addSpecialtyCanvas(SkinClassTest skinClass, bool subCanvas) {
+std::shared_ptr<platform::Sprite> SkinsView::addSpecialtyCanvas(const SkinClassTest& skinClass, bool subCanvas) {
     if (!_specialtyCanvases)
         _specialtyCanvases.emplace();
     auto layer = platform::create<platform::Sprite>();

@@ -21,15 +21,15 @@
 /// derived constructor come below the default layer, in order of registration; those registered later go on top.
 class SkinsView : public View {
 public:
-    SkinsView(std::shared_ptr<Model> model, std::shared_ptr<Controller> controller,
+    SkinsView(std::shared_ptr<Model> model, const std::shared_ptr<Controller>& controller,
               std::shared_ptr<StateContainer> stateContainer)
-        : _model(std::move(model)), _controller(std::move(controller)), _stateContainer(std::move(stateContainer)) {}
+        : _model(std::move(model)), _controller(controller), _stateContainer(std::move(stateContainer)) {}
 
     /// The world point at the stage centre.
     platform::Vec2 hackPos2() const;
 
     /// A new layer for the skins of `skinClass` (or their sub-canvases), taking over the existing ones at once.
-    std::shared_ptr<platform::Sprite> addSpecialtyCanvas(SkinClassTest skinClass, bool subCanvas = false);
+    std::shared_ptr<platform::Sprite> addSpecialtyCanvas(const SkinClassTest& skinClass, bool subCanvas = false);
     template <class SkinClass>
     std::shared_ptr<platform::Sprite> addSpecialtyCanvas(bool subCanvas = false) {
         return addSpecialtyCanvas(skinClassOf<SkinClass>(), subCanvas);

@@ -60,9 +60,11 @@ void frame(const std::shared_ptr<Running>& r) {
         return;
     const double p = r->millis > 0 ? (UiServices::now() - r->start) / r->millis : r->endAt;
     if (p >= r->endAt || !r->target.onStage()) {
-        auto keep = r;
-        stop(*r);
-        r->finish();
+        // Stopping takes the tween out of its table, which may hold `r` itself, so the work goes through a copy.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+        const auto running = r;
+        stop(*running);
+        running->finish();
         return;
     }
     r->step(p);

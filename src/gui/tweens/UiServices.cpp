@@ -36,7 +36,7 @@ double now() {
     return services().clock ? services().clock->milliseconds() : 0;
 }
 
-void setStage(std::shared_ptr<platform::clips::NativeStage> stage) {
+void setStage(const std::shared_ptr<platform::clips::NativeStage>& stage) {
     services().stage = stage;
 }
 
@@ -44,7 +44,7 @@ std::shared_ptr<platform::clips::NativeStage> stage() {
     return services().stage.lock();
 }
 
-void setMenuLayer(std::shared_ptr<platform::clips::Clip> layer) {
+void setMenuLayer(const std::shared_ptr<platform::clips::Clip>& layer) {
     services().menuLayer = layer;
 }
 
@@ -85,7 +85,7 @@ void onNextFrame(std::function<void()> function, int numFramesToWait) {
     services().nextFrame(std::move(function), numFramesToWait);
 }
 
-void setInputHub(std::shared_ptr<platform::EventDispatcher> hub) {
+void setInputHub(const std::shared_ptr<platform::EventDispatcher>& hub) {
     services().hub = hub;
 }
 

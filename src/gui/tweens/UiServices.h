@@ -22,10 +22,10 @@ void setClock(const platform::Clock* clock);
 /// Wall-clock milliseconds of the interface.
 double now();
 
-void setStage(std::shared_ptr<platform::clips::NativeStage> stage);
+void setStage(const std::shared_ptr<platform::clips::NativeStage>& stage);
 std::shared_ptr<platform::clips::NativeStage> stage();
 /// The native layer on which every screen, dialog, notice and tooltip is shown; the stage itself when unset.
-void setMenuLayer(std::shared_ptr<platform::clips::Clip> layer);
+void setMenuLayer(const std::shared_ptr<platform::clips::Clip>& layer);
 std::shared_ptr<platform::clips::Clip> menuLayer();
 
 void setTimers(platform::Timers* timers);
@@ -39,7 +39,7 @@ void onNextFrame(std::function<void()> function, int numFramesToWait = 1);
 
 /// The input hub, whose "keyDown" events (the display tree's key events, once per press) reach the screens, and
 /// its test of held keys; the registered hub of `InputContainer` unless another is handed in.
-void setInputHub(std::shared_ptr<platform::EventDispatcher> hub);
+void setInputHub(const std::shared_ptr<platform::EventDispatcher>& hub);
 std::shared_ptr<platform::EventDispatcher> inputHub();
 void setKeyHeld(std::function<bool(int keyCode)> isHeld);
 bool isKeyHeld(int keyCode);

@@ -33,6 +33,8 @@ void onNextFrame(std::function<void()> function, int numFramesToWait) {
         platform::EnterFrameEvent::ENTER_FRAME, [pending, weakHub, numFramesToWait](platform::Event&) {
             if (++pending->count <= numFramesToWait)
                 return;
+            // Removing the listener destroys this call and its `pending` with it, so the rest runs on a copy.
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
             const auto keep = pending;
             if (auto strong = weakHub.lock())
                 strong->removeEventListener(platform::EnterFrameEvent::ENTER_FRAME, keep->key);

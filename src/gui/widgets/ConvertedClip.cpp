@@ -8,7 +8,7 @@
 #include <vector>
 
 std::shared_ptr<ConvertedClip> ConvertedClip::fromClip(platform::clips::Clip& clip,
-                                                       std::shared_ptr<platform::Scheduler> scheduler) {
+                                                       const std::shared_ptr<platform::Scheduler>& scheduler) {
     // Every frame is drawn into the same rectangle from the clip's origin, so that the frames line up.
     platform::Rect common{0, 0, 0, 0};
     for (int frame = 1; frame <= clip.totalFrames(); ++frame) {

@@ -17,7 +17,7 @@ public:
 
     /// Rasterises the clip's frames (the clip is left on its first frame) and starts playing on `scheduler`.
     static std::shared_ptr<ConvertedClip> fromClip(platform::clips::Clip& clip,
-                                                   std::shared_ptr<platform::Scheduler> scheduler);
+                                                   const std::shared_ptr<platform::Scheduler>& scheduler);
 
     ConvertedClip(std::vector<std::shared_ptr<platform::Texture>> frames, std::weak_ptr<platform::Scheduler> scheduler)
         : FrameAnimation(std::move(frames), FPS), _scheduler(std::move(scheduler)) {}

@@ -76,7 +76,7 @@ void QuibButton::setUp() {
 
 std::shared_ptr<QuibButton> QuibButton::replaceButton(const std::shared_ptr<SimpleButton>& original,
                                                       ClickFunction clickFunction, std::optional<std::string> text,
-                                                      std::optional<std::string>, bool longButton) {
+                                                      const std::optional<std::string>&, bool longButton) {
     if (!original) {
         Utils::logError("Could not create QuibButton with null originalButton");
         return nullptr;
@@ -123,7 +123,7 @@ QuibButton::splitOneButtonCheckbox(platform::clips::SimpleButton& selected) {
 
 std::shared_ptr<QuibButton> QuibButton::replaceCheckbox(const std::shared_ptr<Clip>& container,
                                                         ClickFunction clickFunction, std::optional<std::string> text,
-                                                        std::optional<std::string> tooltipKey) {
+                                                        const std::optional<std::string>& tooltipKey) {
     if (!container) {
         Utils::logError("Could not create QuibButton with null originalCheckbox");
         return nullptr;
@@ -142,7 +142,7 @@ std::shared_ptr<QuibButton> QuibButton::replaceCheckbox(const std::shared_ptr<Cl
     auto deselected = container->memberAs<SimpleButton>("deselected");
     if (!deselected)
         deselected = splitOneButtonCheckbox(*selected);
-    auto button = replaceButton(selected, std::move(clickFunction), std::move(text), std::move(tooltipKey));
+    auto button = replaceButton(selected, std::move(clickFunction), std::move(text), tooltipKey);
     button->longButton = false;
     button->addOriginalButton(deselected, 1);
     deselected->removeFromParent();

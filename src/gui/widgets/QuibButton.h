@@ -31,14 +31,14 @@ public:
     static std::shared_ptr<QuibButton> replaceButton(const std::shared_ptr<platform::clips::SimpleButton>& original,
                                                      ClickFunction clickFunction = {},
                                                      std::optional<std::string> text = {},
-                                                     std::optional<std::string> tooltipKey = {},
+                                                     const std::optional<std::string>& tooltipKey = {},
                                                      bool longButton = true);
     /// Replaces a drawn check box (a clip with the buttons `selected`, optionally `deselected` and `state3`) by one
     /// multi-state button; the owner keeps the result, and the check box does not toggle itself.
     static std::shared_ptr<QuibButton> replaceCheckbox(const std::shared_ptr<platform::clips::Clip>& container,
                                                        ClickFunction clickFunction = {},
                                                        std::optional<std::string> text = {},
-                                                       std::optional<std::string> tooltipKey = {});
+                                                       const std::optional<std::string>& tooltipKey = {});
     /// A check box drawn as one button shows its over art when selected and its up art when not: this makes the
     /// `deselected` button of its up art and leaves `selected` showing its over art in every state.
     static std::shared_ptr<platform::clips::SimpleButton>

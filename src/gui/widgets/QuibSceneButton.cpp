@@ -73,9 +73,9 @@ void QuibSceneButton::setCursorHandler(std::function<void(bool)> handler) {
 
 std::shared_ptr<QuibSceneButton>
 QuibSceneButton::fromSimpleButton(const std::shared_ptr<platform::clips::SimpleButton>& originalButton,
-                                  ClickFunction clickFunction, std::optional<std::string> buttonTextKey,
-                                  std::optional<std::vector<std::string>> sharedClasses, bool useOverForDown,
-                                  std::optional<std::string> textureName) {
+                                  ClickFunction clickFunction, const std::optional<std::string>& buttonTextKey,
+                                  const std::optional<std::vector<std::string>>& sharedClasses, bool useOverForDown,
+                                  const std::optional<std::string>& textureName) {
     if (!originalButton) {
         Utils::logError("QuibSceneButton.fromSimpleButton was given no drawn button");
         return nullptr;
@@ -121,11 +121,10 @@ QuibSceneButton::fromSimpleButton(const std::shared_ptr<platform::clips::SimpleB
     return button;
 }
 
-std::shared_ptr<QuibSceneButton> QuibSceneButton::fromCheckbox(const std::shared_ptr<platform::clips::Clip>& container,
-                                                               ClickFunction clickFunction,
-                                                               std::optional<std::string> buttonTextKey,
-                                                               std::optional<std::vector<std::string>> sharedClasses,
-                                                               bool useOverForDown) {
+std::shared_ptr<QuibSceneButton>
+QuibSceneButton::fromCheckbox(const std::shared_ptr<platform::clips::Clip>& container, ClickFunction clickFunction,
+                              const std::optional<std::string>& buttonTextKey,
+                              const std::optional<std::vector<std::string>>& sharedClasses, bool useOverForDown) {
     using platform::clips::SimpleButton;
     if (!container) {
         Utils::logError("Could not create QuibButton with null container");

@@ -34,17 +34,18 @@ public:
     /// A button from drawn art, or none (logged) without art. No list of shared classes takes `SHARED_CLASSES`.
     static std::shared_ptr<QuibSceneButton>
     fromSimpleButton(const std::shared_ptr<platform::clips::SimpleButton>& originalButton,
-                     ClickFunction clickFunction = {}, std::optional<std::string> buttonTextKey = std::nullopt,
-                     std::optional<std::vector<std::string>> sharedClasses = std::nullopt, bool useOverForDown = true,
-                     std::optional<std::string> textureName = std::nullopt);
+                     ClickFunction clickFunction = {}, const std::optional<std::string>& buttonTextKey = std::nullopt,
+                     const std::optional<std::vector<std::string>>& sharedClasses = std::nullopt,
+                     bool useOverForDown = true, const std::optional<std::string>& textureName = std::nullopt);
     /// One button carrying the art of each selected state of a drawn check box: a clip holding the buttons
     /// `selected` and optionally `deselected` and `state3`. Each state's art comes from the box's own children, so
     /// boxes drawn side by side in one parent never borrow each other's. None (logged) without `selected`. A click
     /// does not toggle the box: the owner sets `selected`.
     static std::shared_ptr<QuibSceneButton>
     fromCheckbox(const std::shared_ptr<platform::clips::Clip>& container, ClickFunction clickFunction = {},
-                 std::optional<std::string> buttonTextKey = std::nullopt,
-                 std::optional<std::vector<std::string>> sharedClasses = std::nullopt, bool useOverForDown = true);
+                 const std::optional<std::string>& buttonTextKey = std::nullopt,
+                 const std::optional<std::vector<std::string>>& sharedClasses = std::nullopt,
+                 bool useOverForDown = true);
 
     /// The blip of a press: "menuBlipV1" to "menuBlipV4"; sounds belong to a later layer.
     static void setSoundPlayer(std::function<void(std::string_view name)> player);

@@ -2,7 +2,6 @@
 
 #include "core/utils/Utils.h"
 
-using platform::clips::Clip;
 using platform::clips::TextField;
 
 namespace {
@@ -14,7 +13,7 @@ std::shared_ptr<TextBoxOverlay>& overlayInstance() {
 }
 } // namespace
 
-TextBox::TextBox(double width, double height, int maxChars, bool displayAsPassword, int, std::string,
+TextBox::TextBox(double width, double height, int maxChars, bool displayAsPassword, int, const std::string&,
                  std::shared_ptr<TextField> originalTextField, bool stopProp)
     : textField(std::move(originalTextField)), _width(width), _height(height), _maxChars(maxChars),
       _password(displayAsPassword), _stopProp(stopProp) {}
@@ -52,7 +51,7 @@ void TextBox::setUp() {
 }
 
 std::shared_ptr<TextBox> TextBox::fromTextField(std::shared_ptr<TextField> originalTextField,
-                                                std::optional<std::string> text) {
+                                                const std::optional<std::string>& text) {
     auto box = platform::create<TextBox>(80, 20, 0, false, 12, "arial", std::move(originalTextField));
     if (text)
         box->setText(text);

@@ -14,11 +14,11 @@
 class TextBox : public platform::clips::Clip {
 public:
     explicit TextBox(double width = 80, double height = 20, int maxChars = 0, bool displayAsPassword = false,
-                     int textSize = 12, std::string font = "arial",
+                     int textSize = 12, const std::string& font = "arial",
                      std::shared_ptr<platform::clips::TextField> originalTextField = nullptr, bool stopProp = true);
 
     static std::shared_ptr<TextBox> fromTextField(std::shared_ptr<platform::clips::TextField> originalTextField,
-                                                  std::optional<std::string> text = {});
+                                                  const std::optional<std::string>& text = {});
 
     std::shared_ptr<platform::clips::TextField> textField;
 

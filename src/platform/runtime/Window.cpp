@@ -27,8 +27,8 @@ std::string programName(const WindowOptions& options) {
 
 } // namespace
 
-Window::Window(const WindowOptions& options) {
-    const std::string program = programName(options);
+Window::Window(const WindowOptions& options) : _program(programName(options)) {
+    const std::string& program = _program;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError(program + " found no display to open its window on (" + sdlError() + ").");
     if (drawsOnNoScreen()) {
@@ -55,7 +55,7 @@ Window::Window(const WindowOptions& options) {
                           "). Please install or update the driver for your video card.");
     }
     try {
-        createContext(program);
+        createContext();
     } catch (...) {
         SDL_DestroyWindow(_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -65,7 +65,8 @@ Window::Window(const WindowOptions& options) {
     SDL_StopTextInput();
 }
 
-void Window::createContext(const std::string& program) {
+void Window::createContext() {
+    const std::string& program = _program;
     _context = SDL_GL_CreateContext(_window);
     if (_context == nullptr)
         throw WindowError(program + " needs OpenGL ES 2, which this computer's graphics driver does not offer (" +
@@ -85,6 +86,18 @@ void Window::createContext(const std::string& program) {
                           "'s OpenGL ES 2 context does not answer. Please install or update the driver for your "
                           "video card.");
     }
+}
+
+void Window::renewContext() {
+    void* old = _context;
+    try {
+        createContext();
+    } catch (...) {
+        _context = old;
+        SDL_GL_MakeCurrent(_window, _context);
+        throw;
+    }
+    SDL_GL_DeleteContext(old);
 }
 
 Window::~Window() {

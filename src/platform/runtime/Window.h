@@ -49,13 +49,19 @@ public:
     void setFullscreen(bool fullscreen);
     void toggleFullscreen() { setFullscreen(!fullscreen()); }
     void swap();
+    /// Makes a new context current and destroys the old one with every GL name in it, as a phone does when it takes
+    /// the context away. The display layer hears of it only through `GpuContext::contextCreatedAnew`, which the
+    /// caller calls next. Throws `WindowError` when no new context can be made; the old one is then kept.
+    void renewContext();
 
     const DriverInfo& driverInfo() const { return _driverInfo; }
     SDL_Window* handle() const { return _window; }
 
 private:
-    void createContext(const std::string& program);
+    void createContext();
 
+    /// The program's name, for the messages of `WindowError`.
+    std::string _program;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     DriverInfo _driverInfo;

@@ -5,8 +5,9 @@
 #include "platform/clips/TextField.h"
 #include "screens/ScreenClips.h"
 
-std::shared_ptr<platform::clips::Clip> ChapterVerse::create(int chapter, int verse, std::optional<std::string> chapter_,
-                                                            std::optional<std::string> verse_) {
+std::shared_ptr<platform::clips::Clip> ChapterVerse::create(int chapter, int verse,
+                                                            const std::optional<std::string>& chapter_,
+                                                            const std::optional<std::string>& verse_) {
     auto card = ScreenClips::create("SprChapterVerse");
     if (!card)
         return nullptr;

@@ -17,8 +17,8 @@ struct ChapterVerse {
     }
     /// The drawn card with both lines filled in; none when the drawing is missing.
     static std::shared_ptr<platform::clips::Clip> create(int chapter, int verse,
-                                                         std::optional<std::string> chapterText = std::nullopt,
-                                                         std::optional<std::string> verseText = std::nullopt);
+                                                         const std::optional<std::string>& chapterText = std::nullopt,
+                                                         const std::optional<std::string>& verseText = std::nullopt);
 };
 
 /// Puts a drawing on the native layer over the game and fades it in; fades it out and takes it off again.

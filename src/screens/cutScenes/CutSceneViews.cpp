@@ -57,8 +57,8 @@ void takeOff(const std::shared_ptr<platform::DisplayObject>& object) {
 }
 
 struct SceneCard {
-    int chapter;
-    int verse;
+    int chapter = 0;
+    int verse = 0;
     std::optional<std::string> chapterText;
     std::optional<std::string> verseText;
 };

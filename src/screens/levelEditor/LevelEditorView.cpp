@@ -48,7 +48,8 @@ std::shared_ptr<LevelEditorView> LevelEditorView::i() {
 }
 
 LevelEditorView::LevelEditorView(std::shared_ptr<DesktopLevelEditorModel> model,
-                                 std::shared_ptr<LevelEditorController> controller, std::function<bool()> takesInput)
+                                 const std::shared_ptr<LevelEditorController>& controller,
+                                 std::function<bool()> takesInput)
     : _levelEditorModel(std::move(model)), _levelEditorController(controller), _takesInput(std::move(takesInput)) {}
 
 void LevelEditorView::setUp() {

@@ -31,8 +31,8 @@ public:
     static std::shared_ptr<LevelEditorView> i();
 
     /// `takesInput` says whether the screen hears the player now (not while it comes or goes).
-    LevelEditorView(std::shared_ptr<DesktopLevelEditorModel> model, std::shared_ptr<LevelEditorController> controller,
-                    std::function<bool()> takesInput);
+    LevelEditorView(std::shared_ptr<DesktopLevelEditorModel> model,
+                    const std::shared_ptr<LevelEditorController>& controller, std::function<bool()> takesInput);
 
     /// Under the terrain editor, which comes next.
     void setGameView(const std::shared_ptr<platform::DisplayObject>& gameView);

@@ -377,8 +377,8 @@ void TerrainEditorView::buildOverlayPanels() {
         const int skin = _islandSkins[k];
         box->setSelectedValue(skin >= 0 && std::size_t(skin) < islandTextures.size() ? std::optional<int>(skin)
                                                                                      : std::nullopt);
-        box->setPosition({ISLAND_COLUMN_WIDTH * double(k / ISLAND_ROWS_PER_COLUMN),
-                          ISLAND_ROW_HEIGHT * double(k % ISLAND_ROWS_PER_COLUMN)});
+        const int column = k / ISLAND_ROWS_PER_COLUMN, row = k % ISLAND_ROWS_PER_COLUMN;
+        box->setPosition({ISLAND_COLUMN_WIDTH * column, ISLAND_ROW_HEIGHT * row});
         box->addEventListener(QuibSelectBox::SELECTED_CHANGED_EVENT, [weak, k](platform::Event&) {
             if (auto view = weak.lock())
                 view->islandSkinChosen(k);

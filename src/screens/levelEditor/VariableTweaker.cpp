@@ -115,7 +115,8 @@ std::vector<VariableTweaker::Row> VariableTweaker::rows() {
 }
 
 platform::Vec2 VariableTweaker::rowPosition(int index) {
-    return {COLUMN_WIDTH * (index / ROWS_PER_COLUMN), ROW_HEIGHT * (index % ROWS_PER_COLUMN)};
+    const int column = index / ROWS_PER_COLUMN, row = index % ROWS_PER_COLUMN;
+    return {COLUMN_WIDTH * column, ROW_HEIGHT * row};
 }
 
 void VariableTweaker::setUp() {

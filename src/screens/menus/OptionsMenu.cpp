@@ -26,7 +26,6 @@
 
 #include <algorithm>
 
-using platform::clips::Clip;
 using platform::clips::SimpleButton;
 using platform::clips::TextField;
 

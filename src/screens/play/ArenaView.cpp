@@ -124,9 +124,9 @@ bool isFadeFreeLevel(const Level& level) {
 
 } // namespace
 
-ArenaView::ArenaView(std::shared_ptr<ArenaModel> arenaModel, std::shared_ptr<ArenaController> arenaController)
+ArenaView::ArenaView(std::shared_ptr<ArenaModel> arenaModel, const std::shared_ptr<ArenaController>& arenaController)
     : SkinsView(arenaModel, arenaController, ArenaState::shared()), _arenaModel(std::move(arenaModel)),
-      _arenaController(std::move(arenaController)) {}
+      _arenaController(arenaController) {}
 
 void ArenaView::setUp() {
     // Layers registered before the base set-up lie below the default skin layer.

@@ -42,7 +42,7 @@ public:
     static constexpr double EXPLOSION_LOOK_AHEAD_CAP = 300;
     static constexpr double CORNER = 60;
 
-    ArenaView(std::shared_ptr<ArenaModel> arenaModel, std::shared_ptr<ArenaController> arenaController);
+    ArenaView(std::shared_ptr<ArenaModel> arenaModel, const std::shared_ptr<ArenaController>& arenaController);
 
     const std::shared_ptr<AbilityDeckInterface>& deck() const { return _deck; }
     const std::shared_ptr<AbilityDeckInterface>& cannonDeck() const { return _cannonDeck; }

@@ -72,8 +72,8 @@ platform::Vec2 cannonPos() {
 
 } // namespace
 
-EndLevelAnimation::EndLevelAnimation(std::shared_ptr<ArenaView> arenaView, std::shared_ptr<ArenaModel> arenaModel,
-                                     bool trailer)
+EndLevelAnimation::EndLevelAnimation(const std::shared_ptr<ArenaView>& arenaView,
+                                     std::shared_ptr<ArenaModel> arenaModel, bool trailer)
     : _arenaView(arenaView), _arenaModel(std::move(arenaModel)), _trailer(trailer) {}
 
 EndLevelAnimation::~EndLevelAnimation() {

@@ -28,7 +28,7 @@ public:
     static constexpr platform::Vec2 PANEL_OFFSET{200, -900};
     static constexpr double NEXT_LEVEL_ABOVE_ANCHOR = 100;
 
-    EndLevelAnimation(std::shared_ptr<ArenaView> arenaView, std::shared_ptr<ArenaModel> arenaModel,
+    EndLevelAnimation(const std::shared_ptr<ArenaView>& arenaView, std::shared_ptr<ArenaModel> arenaModel,
                       bool trailer = false);
     ~EndLevelAnimation() override;
 

@@ -80,9 +80,7 @@ void GameModel::endFinishAnimation() {
 void GameModel::update() {
     if (!active || GameState::i().paused == 0)
         return;
-    if (_overViewCounter > 100) {
-        --_overViewCounter;
-    } else if (_overViewCounter == 100) {
+    if (_overViewCounter == 100) {
         moveTo(OVERVIEW_END, 100);
         zoomTo(OVERVIEW_END_ZOOM, 100);
         --_overViewCounter;

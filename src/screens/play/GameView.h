@@ -19,8 +19,8 @@ class GameView : public View {
 public:
     static constexpr double BUTTON_MARGIN = 5;
 
-    GameView(std::shared_ptr<GameModel> gameModel, std::shared_ptr<GameController> gameController)
-        : _gameModel(std::move(gameModel)), _gameController(std::move(gameController)) {}
+    GameView(std::shared_ptr<GameModel> gameModel, const std::shared_ptr<GameController>& gameController)
+        : _gameModel(std::move(gameModel)), _gameController(gameController) {}
 
     /// `isIntro` puts the skip button in the corner instead of the system-menu button.
     void addView(const std::shared_ptr<View>& view, bool isIntro = false);

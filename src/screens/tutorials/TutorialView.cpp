@@ -20,9 +20,10 @@ constexpr double PANEL_MIDDLE = 630.0 / 960.0;
 
 } // namespace
 
-TutorialView::TutorialView(std::shared_ptr<ArenaModel> arenaModel, std::shared_ptr<ArenaController> arenaController,
+TutorialView::TutorialView(std::shared_ptr<ArenaModel> arenaModel,
+                           const std::shared_ptr<ArenaController>& arenaController,
                            std::optional<std::vector<OverlayContainer>> overlays)
-    : ArenaView(std::move(arenaModel), std::move(arenaController)), _givenOverlays(std::move(overlays)) {}
+    : ArenaView(std::move(arenaModel), arenaController), _givenOverlays(std::move(overlays)) {}
 
 std::shared_ptr<ArenaModel> TutorialView::arenaCore() const {
     return _arenaModel;

@@ -23,7 +23,7 @@ class TutorialView : public ArenaView {
 public:
     static constexpr int PULSE_LENGTH = 60;
 
-    TutorialView(std::shared_ptr<ArenaModel> arenaModel, std::shared_ptr<ArenaController> arenaController,
+    TutorialView(std::shared_ptr<ArenaModel> arenaModel, const std::shared_ptr<ArenaController>& arenaController,
                  std::optional<std::vector<OverlayContainer>> overlays = std::nullopt);
 
     void incrementOverlay();

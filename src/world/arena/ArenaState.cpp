@@ -222,6 +222,8 @@ void ArenaState::add(const std::shared_ptr<platform::Object>& object) {
 void ArenaState::remove(const std::shared_ptr<platform::Object>& object) {
     if (!object || !holds(object.get()))
         return;
+    // `object` may be the container's own pointer, gone once removed, so the work goes through a copy.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::shared_ptr<platform::Object> keep = object;
     StateContainer::remove(keep);
     if (static_cast<const platform::Object*>(_shell.get()) == keep.get())

@@ -9,7 +9,7 @@ std::vector<std::shared_ptr<LevelBlock>> BlockManager::levelBlocks() const {
 }
 
 std::optional<Distance> BlockManager::getClosestBlock(platform::Vec2 position, double maxDistance,
-                                                      std::function<bool(const Block&)> onlyOfKind,
+                                                      const std::function<bool(const Block&)>& onlyOfKind,
                                                       const std::vector<std::shared_ptr<Block>>* subset) const {
     const auto all = subset ? std::vector<std::shared_ptr<Block>>{} : blockz();
     const auto& candidates = subset ? *subset : all;

@@ -22,6 +22,6 @@ public:
     /// candidates, which are `subset` when given, else every block.
     std::optional<Distance> getClosestBlock(platform::Vec2 position,
                                             double maxDistance = std::numeric_limits<double>::max(),
-                                            std::function<bool(const Block&)> onlyOfKind = {},
+                                            const std::function<bool(const Block&)>& onlyOfKind = {},
                                             const std::vector<std::shared_ptr<Block>>* subset = nullptr) const;
 };

@@ -50,7 +50,6 @@ void PhysicsObject::setAngle(double radians) {
 void PhysicsObject::create(std::optional<physics::Filter> filter, std::optional<physics::Shape> shape) {
     _fixtures.clear();
     const physics::Filter usedFilter = filter.value_or(physics::Filter{});
-    const physics::Shape usedShape = shape.value_or(bodyBox(width(), height()));
 
     physics::BodyDef bodyDef;
     bodyDef.position = toMetres(*_pos);
@@ -72,7 +71,7 @@ void PhysicsObject::create(std::optional<physics::Filter> filter, std::optional<
     bodyMade();
 
     physics::FixtureDef fixtureDef;
-    fixtureDef.shape = usedShape;
+    fixtureDef.shape = shape ? std::move(*shape) : bodyBox(width(), height());
     fixtureDef.filter = usedFilter;
     fixtureDef.density = density();
     fixtureDef.friction = friction();
@@ -108,7 +107,7 @@ void PhysicsObject::endContact(const std::shared_ptr<ContactWrapper>&, const std
 }
 
 bool PhysicsObject::mergeInto(PhysicsObject& other) {
-    const std::shared_ptr<physics::Body> target = other.body();
+    const auto& target = other.body();
     if (!_body || !_body->alive() || !target || !target->alive() || target == _body)
         return false;
     // Every fixture keeps its place in the world, now in the frame of the other body.

@@ -29,7 +29,7 @@ Vec2 unit(Vec2 v) {
 
 } // namespace
 
-TentacleArmSegment::TentacleArmSegment(Vec2 pos, double rotation, std::shared_ptr<PhysicsObject> attachTo,
+TentacleArmSegment::TentacleArmSegment(Vec2 pos, double rotation, const std::shared_ptr<PhysicsObject>& attachTo,
                                        Vec2 globalAnchorPos, double desiredAngle, double segmentForce,
                                        double segmentSpeed, int armPosition)
     : PhysicsObject(LENGTH / 2, WIDTH / 2, pos), _attachTo(attachTo), _jointPoint(globalAnchorPos),

@@ -34,7 +34,7 @@ public:
     double EXPLODE_DAMPENING = 2;
     double EXPLODE_FORWARD_PUSH = 13.5;
 
-    TentacleArmSegment(platform::Vec2 pos, double rotation, std::shared_ptr<PhysicsObject> attachTo,
+    TentacleArmSegment(platform::Vec2 pos, double rotation, const std::shared_ptr<PhysicsObject>& attachTo,
                        platform::Vec2 globalAnchorPos, double desiredAngle, double segmentForce, double segmentSpeed,
                        int armPosition);
 

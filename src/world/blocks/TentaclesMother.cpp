@@ -22,9 +22,10 @@ constexpr double LINK_JOINT_Y = 100;
 
 } // namespace
 
-TentacleArmSegmentMother::TentacleArmSegmentMother(Vec2 pos, double rotation, std::shared_ptr<PhysicsObject> attachTo,
-                                                   Vec2 globalAnchorPos, double desiredAngle, double segmentForce,
-                                                   double segmentSpeed, int armPosition)
+TentacleArmSegmentMother::TentacleArmSegmentMother(Vec2 pos, double rotation,
+                                                   const std::shared_ptr<PhysicsObject>& attachTo, Vec2 globalAnchorPos,
+                                                   double desiredAngle, double segmentForce, double segmentSpeed,
+                                                   int armPosition)
     : PhysicsObject(LENGTH / 2, WIDTH / 2, pos), _attachTo(attachTo), _jointPoint(globalAnchorPos),
       _desiredAngle(desiredAngle), _segmentForce(segmentForce), _segmentSpeed(segmentSpeed), _armPosition(armPosition),
       _tentacleWaveDelay(platform::NumberText::toInt(20 * WorldRandom::unseeded().next())) {
@@ -52,7 +53,7 @@ void TentacleArmSegmentMother::kill() {
     PhysicsObject::kill();
 }
 
-TentaclesMother::TentaclesMother(std::shared_ptr<Cannon> cannon)
+TentaclesMother::TentaclesMother(const std::shared_ptr<Cannon>& cannon)
     : LevelBlock(cannon->pos(), cannon->rotation(), false, 0, HUB_HALF_SIZE, HUB_HALF_SIZE), _cannon(cannon) {
     _collisionGroup = 2;
 }

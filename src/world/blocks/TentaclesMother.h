@@ -21,7 +21,7 @@ public:
     static constexpr int ARM_POSITION_MIDDLE = 1;
     static constexpr int ARM_POSITION_LAST = 2;
 
-    TentacleArmSegmentMother(platform::Vec2 pos, double rotation, std::shared_ptr<PhysicsObject> attachTo,
+    TentacleArmSegmentMother(platform::Vec2 pos, double rotation, const std::shared_ptr<PhysicsObject>& attachTo,
                              platform::Vec2 globalAnchorPos, double desiredAngle, double segmentForce,
                              double segmentSpeed, int armPosition);
 
@@ -64,7 +64,7 @@ public:
     static constexpr double ROTATE_FORCE_HEAD = 1000;
     static constexpr double ROTATE_FORCE = 1000;
 
-    explicit TentaclesMother(std::shared_ptr<Cannon> cannon);
+    explicit TentaclesMother(const std::shared_ptr<Cannon>& cannon);
 
     std::string_view skinClass() const override { return "TentaclesSkinMother"; }
     bool isSensor() const override { return true; }

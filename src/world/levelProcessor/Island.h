@@ -12,7 +12,7 @@ class Island {
 public:
     std::vector<LineSegment> segments;
 
-    void addSegment(LineSegment segment) { segments.push_back(std::move(segment)); }
+    void addSegment(const LineSegment& segment) { segments.push_back(segment); }
     void removeSegment(std::size_t index) { segments.erase(segments.begin() + static_cast<std::ptrdiff_t>(index)); }
 
     /// One closed list of points: every segment traced without its last point, which is the next one's first.

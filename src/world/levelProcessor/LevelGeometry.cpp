@@ -171,7 +171,7 @@ Island LevelGeometry::generateIsland(const Contour& outline, double roundness) {
             arc.isDuplicate = s.size() == 1   ? arc.compare(s.back())
                               : s.size() >= 2 ? arc.compare(s.back()) && arc.compare(s[s.size() - 2])
                                               : false;
-            island.addSegment(std::move(arc));
+            island.addSegment(arc);
         }
         chainEnd = tangent2;
     }

@@ -17,7 +17,6 @@
 #include <numbers>
 #include <string>
 
-using platform::clips::Clip;
 using platform::clips::SimpleButton;
 
 namespace {
@@ -243,7 +242,7 @@ void Overmap::moveToward(platform::Vec2 direction) {
         return std::abs(Utils::truncateAngle(Utils::angleBetween(direction, toward))) < std::numbers::pi / 2;
     };
     if (passes(i + 1))
-        startMovingToPip(_pips[std::size_t(i + 1)]);
+        startMovingToPip(_pips[std::size_t(i) + 1]);
     else if (passes(i - 1))
         startMovingToPip(_pips[std::size_t(i - 1)]);
 }

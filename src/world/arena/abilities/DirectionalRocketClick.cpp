@@ -149,7 +149,8 @@ void DirectionalRocketClick::endAbility() {
 }
 
 void ForewardRocketClick::startAbility(Shell& shell) {
-    Ability::startAbility(shell);
+    // Not the directional start: this rocket thrusts along the shell's own facing instead of its set angle.
+    Ability::startAbility(shell); // NOLINT(bugprone-parent-virtual-call)
     const auto shellBody = body();
     const double facing = shellBody ? shellBody->angle() : shell.rotation();
     startRocket(Utils::vectorOfAngle(facing) * (Config::DIRECTIONAL_ROCKET_FORCE * timeDilation()));

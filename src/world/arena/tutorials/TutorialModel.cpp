@@ -112,13 +112,12 @@ void TutSecondLevelModel::doTutorial() {
     ArenaModel::doTutorial();
     if (!scriptRuns())
         return;
-    if (isTick(0)) {
+    // Input is off from the start but for one tick at 30, when the button's arrows first show.
+    if (isTick(0) || isTick(31)) {
         raiseArena(ArenaEvent::DISABLE_INPUT);
     } else if (isTick(30)) {
         raiseArena(ArenaEvent::ENABLE_INPUT);
         raiseArena(ArenaEvent::SHOW_BUTTON_ARROWS);
-    } else if (isTick(31)) {
-        raiseArena(ArenaEvent::DISABLE_INPUT);
     } else if (isTick(50) || isTick(90)) {
         raiseArena(ArenaEvent::ENABLE_INPUT);
         raiseArena(ArenaEvent::SHOW_BUTTON_ARROWS);

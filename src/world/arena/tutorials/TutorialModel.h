@@ -19,7 +19,7 @@ public:
     static constexpr const char* ADDED_MUSCLE = "addedMuscle";
     static constexpr const char* ADDED_LIMB = "addedLimb";
 
-    explicit TutorialEvent(std::string type, int index = -1) : Event(std::move(type)), tutorialIndex(index) {}
+    explicit TutorialEvent(std::string_view type, int index = -1) : Event(type), tutorialIndex(index) {}
 
     int tutorialIndex;
 };

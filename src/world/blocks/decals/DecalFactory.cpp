@@ -39,10 +39,10 @@ std::optional<std::vector<DecalInfo>>& infos() {
 struct DecalArguments {
     const DecalInfo& info;
     Vec2 pos;
-    double width;
-    double height;
-    double rotation;
-    const Character* forCharacter;
+    double width = 0;
+    double height = 0;
+    double rotation = 0;
+    const Character* forCharacter = nullptr;
 };
 
 template <class Kind>

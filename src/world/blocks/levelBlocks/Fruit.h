@@ -79,7 +79,8 @@ public:
     const LevelStyle* levelStyle() const override { return _levelStyle; }
     bool rotateable() const override { return false; }
     bool includeInKeyFrames() const override { return true; }
-    void setOnFire(bool onFire) override { Block::setOnFire(onFire); }
+    /// Fruit burns, unlike the other level blocks, so it takes a block's own fire.
+    void setOnFire(bool onFire) override { Block::setOnFire(onFire); } // NOLINT(bugprone-parent-virtual-call)
 
     void reset() override;
 
