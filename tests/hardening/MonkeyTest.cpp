@@ -195,6 +195,11 @@ private:
 
 } // namespace
 
+/// Names the build in the test's listing, rather than its bytes.
+void PrintTo(BuildKind kind, std::ostream* out) {
+    *out << (kind == BuildKind::Desktop ? "Desktop" : "Mobile");
+}
+
 class Monkey : public ::testing::TestWithParam<BuildKind> {};
 
 TEST_P(Monkey, NoScreenDiesAndNothingFailsUnderRandomInput) {
