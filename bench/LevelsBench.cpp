@@ -11,7 +11,9 @@
 //
 // Usage: levels_bench [--quick] (--quick plays the first level of each world only).
 
+#include "BenchFigures.h"
 #include "GameDriver.h"
+#include "Playthrough.h"
 #include "app/MarrowickSplash.h"
 #include "core/Character.h"
 #include "core/cookies/GraphicsCookie.h"
@@ -24,14 +26,12 @@
 #include <GLES2/gl2.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,32 +39,16 @@
 
 namespace {
 
-constexpr int SPACE = 32;
+using bench::loadAverage;
+using bench::percentile;
+using bench::wallMs;
+using testing_support::SPACE;
+
 constexpr double FRAME_LIMIT_MS = 1000.0 / 30;
 constexpr double LAUNCH_LIMIT_MS = 600;
 constexpr double LEVEL_LOAD_LIMIT_MS = 30;
 /// What the whole program writes when its splash says "ready".
 constexpr std::string_view READY_LINE = "Ready to play";
-
-double wallMs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-std::string loadAverage() {
-    std::ifstream file("/proc/loadavg");
-    std::string one, five, fifteen;
-    file >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
-}
-
-double median(std::vector<double> values) {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 /// The real program, started offscreen with a save folder of its own, until it writes that its splash is ready;
 /// none when it ends or takes a minute.
@@ -104,15 +88,6 @@ std::optional<double> wholeProgramLaunch(const std::string& program) {
     return ready;
 }
 
-std::shared_ptr<Game> playing() {
-    auto* manager = MenuManager::i();
-    return manager ? std::dynamic_pointer_cast<Game>(manager->currentMenu()) : nullptr;
-}
-
-bool playingAndReady() {
-    return playing() && playing()->takesInput() && !MenuManager::i()->changing();
-}
-
 /// One frame, until the GPU has finished it.
 double timedFrame(testing_support::GameDriver& game) {
     const double start = wallMs();
@@ -141,7 +116,7 @@ struct LevelFigures {
 bool loadLevel(testing_support::GameDriver& game, int id, LevelFigures& figures) {
     MenuManager::playLevel(id, Character::FIREBALL);
     double longest = 0;
-    for (int frames = 0; !playingAndReady(); ++frames) {
+    for (int frames = 0; !testing_support::playingAndSettled(); ++frames) {
         if (frames > 900)
             return false;
         longest = std::max(longest, timedFrame(game));
@@ -169,7 +144,7 @@ void playOpeningAndShot(testing_support::GameDriver& game, LevelFigures& figures
     for (int n = 0; n < 30; ++n)
         frames.push_back(timedFrame(game));
     figures.worstFrameMs = *std::max_element(frames.begin(), frames.end());
-    figures.medianFrameMs = median(frames);
+    figures.medianFrameMs = percentile(frames, 0.5);
     figures.frames = frames.size();
 }
 
@@ -187,8 +162,8 @@ int main(int argc, char** argv) {
     if (launches.empty())
         std::printf("%-46s %9s %9.0f\n", "launch to ready, whole program (ms)", "none", LAUNCH_LIMIT_MS);
     else
-        std::printf("%-46s %9.0f %9.0f   median of %zu\n", "launch to ready, whole program (ms)", median(launches),
-                    LAUNCH_LIMIT_MS, launches.size());
+        std::printf("%-46s %9.0f %9.0f   median of %zu\n", "launch to ready, whole program (ms)",
+                    percentile(launches, 0.5), LAUNCH_LIMIT_MS, launches.size());
 
     const double launchStart = wallMs();
     testing_support::GameDriver game;
@@ -243,7 +218,8 @@ int main(int argc, char** argv) {
         slowLevels += level.worstFrameMs > FRAME_LIMIT_MS;
     }
     std::printf("\n%-46s %9s %9s\n", "", "measured", "limit");
-    std::printf("%-46s %9.1f %9.0f\n", "level load within a world, median (ms)", median(loads), LEVEL_LOAD_LIMIT_MS);
+    std::printf("%-46s %9.1f %9.0f\n", "level load within a world, median (ms)", percentile(loads, 0.5),
+                LEVEL_LOAD_LIMIT_MS);
     std::printf("%-46s %9.1f %9.0f\n", "level load within a world, slowest (ms)",
                 loads.empty() ? 0 : *std::max_element(loads.begin(), loads.end()), LEVEL_LOAD_LIMIT_MS);
     std::printf("%-46s %9.1f %9.1f\n", "worst frame of any level (ms)", worst, FRAME_LIMIT_MS);

@@ -6,9 +6,11 @@
 // driver. Over every frame of play after the first shot it counts the files opened and the textures uploaded,
 // the menus' clip atlases included: an ordinary frame of play has none.
 
+#include "BenchFigures.h"
 #include "FileOpens.h"
 #include "GameDriver.h"
 #include "GlCalls.h"
+#include "Playthrough.h"
 #include "core/cookies/GraphicsCookie.h"
 #include "screens/MenuManager.h"
 #include "screens/play/Game.h"
@@ -21,16 +23,17 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-constexpr int SPACE = 32;
+using bench::loadAverage;
+using bench::percentile;
+using testing_support::keepShot;
+using testing_support::tap;
+
 constexpr int SHOTS = 12;
 constexpr int EXPLOSION_FRAMES = 30;
 
@@ -39,11 +42,9 @@ struct Moment {
 };
 
 Moment now() {
-    timespec wall{}, cpu{};
-    clock_gettime(CLOCK_MONOTONIC, &wall);
+    timespec cpu{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-    return {double(wall.tv_sec) * 1e3 + double(wall.tv_nsec) / 1e6,
-            double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6};
+    return {bench::wallMs(), double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6};
 }
 
 Moment updated, swapping;
@@ -68,17 +69,6 @@ int busiestLevel() {
     return best;
 }
 
-std::shared_ptr<Game> playing() {
-    auto* manager = MenuManager::i();
-    return manager ? std::dynamic_pointer_cast<Game>(manager->currentMenu()) : nullptr;
-}
-
-void tap(testing_support::GameDriver& game) {
-    game.keyDown(SPACE);
-    game.step();
-    game.keyUp(SPACE);
-}
-
 struct Figures {
     std::vector<double> update, draw, whole;
     std::vector<std::size_t> drawCalls;
@@ -97,20 +87,6 @@ void timedFrame(testing_support::GameDriver& game, Figures& figures) {
     figures.drawCalls.push_back(probes::glCalls().draws - draws);
 }
 
-double percentile(std::vector<double> values, double share) {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
-}
-
-std::string loadAverage() {
-    std::ifstream file("/proc/loadavg");
-    std::string one, five, fifteen;
-    file >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
-}
-
 /// A shot: the launch, then every card of the deck a few frames apart until the shell has burst. Returns whether
 /// it burst.
 bool shoot(testing_support::GameDriver& game) {
@@ -121,12 +97,6 @@ bool shoot(testing_support::GameDriver& game) {
         game.step(3);
     }
     return game.stepUntil([] { return ArenaState::i().shell() == nullptr; }, 300);
-}
-
-/// Where the bench keeps a picture to look at: the folder named by MARROWICK_SHOTS, else none.
-void keepShot(testing_support::GameDriver& game, const std::string& name) {
-    if (const char* folder = std::getenv("MARROWICK_SHOTS"))
-        game.saveScreenshot(std::filesystem::path(folder) / (name + ".png"));
 }
 
 } // namespace
@@ -145,7 +115,7 @@ int main() {
 
     const int level = busiestLevel();
     MenuManager::playLevel(level, Character::FIREBALL);
-    if (!game.stepUntil([] { return playing() && playing()->takesInput() && !MenuManager::i()->changing(); }, 600))
+    if (!game.stepUntil(testing_support::playingAndSettled, 600))
         return 1;
     game.step(60);
     std::printf("GL: %s\nLevel %d, \"%s\"; load average before: %s\n",

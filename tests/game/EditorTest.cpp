@@ -1,4 +1,5 @@
 #include "GameDriver.h"
+#include "Playthrough.h"
 #include "core/Character.h"
 #include "core/Config.h"
 #include "core/cookies/GameCookie.h"
@@ -31,29 +32,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <numbers>
 
 namespace {
 
-constexpr int SPACE = 32, CONTROL = 17, ESCAPE = 27, KEY_A = 65, KEY_I = 73, KEY_T = 84, TAB = 9, ENTER = 13,
-              ZOOM_IN = 187;
+constexpr int CONTROL = 17, ESCAPE = 27, KEY_A = 65, KEY_I = 73, KEY_T = 84, TAB = 9, ENTER = 13, ZOOM_IN = 187;
 constexpr platform::Vec2 TARGET_AT{200, 30};
 
-bool settled() {
-    return MenuManager::i() && !MenuManager::i()->changing();
-}
+using testing_support::keepShot;
+using testing_support::settled;
+using testing_support::tap;
 
 void settle(testing_support::GameDriver& game) {
     game.step(2);
     ASSERT_TRUE(game.stepUntil(settled, 300));
     game.step(8);
-}
-
-void keepShot(testing_support::GameDriver& game, const std::string& name) {
-    if (const char* folder = std::getenv("MARROWICK_SHOTS"))
-        game.saveScreenshot(std::filesystem::path(folder) / (name + ".png"));
 }
 
 std::shared_ptr<LevelEditor> editor() {
@@ -125,12 +119,6 @@ std::vector<int> deckTypes() {
     for (const auto& card : editor()->terrainEditorView()->abilities())
         types.push_back(card.type);
     return types;
-}
-
-void tap(testing_support::GameDriver& game) {
-    game.keyDown(SPACE);
-    game.step();
-    game.keyUp(SPACE);
 }
 
 struct DeveloperMode {

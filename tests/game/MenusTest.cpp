@@ -1,4 +1,5 @@
 #include "GameDriver.h"
+#include "Playthrough.h"
 #include "app/MarrowickSplash.h"
 #include "core/Character.h"
 #include "core/cookies/GameCookie.h"
@@ -21,9 +22,7 @@
 namespace {
 constexpr int ENTER = 13, ESCAPE = 27, RIGHT = 39, DOWN = 40, P = 80, BACKSLASH = 220;
 
-bool settled() {
-    return !MenuManager::i()->changing();
-}
+using testing_support::settled;
 
 /// Past the splash onto the world map, with the intro seen.
 void startOnTheMap(testing_support::GameDriver& game) {

@@ -1,4 +1,5 @@
 #include "GameDriver.h"
+#include "Playthrough.h"
 #include "app/MarrowickSplash.h"
 #include "platform/scene/Quad.h"
 #include "screens/MenuManager.h"
@@ -13,32 +14,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <string>
 
 namespace {
 
-constexpr int SPACE = 32, P = 80, EQUALS = 187, MINUS = 189;
+constexpr int P = 80, EQUALS = 187, MINUS = 189;
 
-std::shared_ptr<Game> playing() {
-    auto* manager = MenuManager::i();
-    return manager ? std::dynamic_pointer_cast<Game>(manager->currentMenu()) : nullptr;
-}
-
-/// Where a test keeps its pictures to look at: the folder named by MARROWICK_SHOTS, else none.
-void keepShot(testing_support::GameDriver& game, const std::string& name) {
-    if (const char* folder = std::getenv("MARROWICK_SHOTS"))
-        game.saveScreenshot(std::filesystem::path(folder) / (name + ".png"));
-}
+using testing_support::currentGame;
+using testing_support::keepShot;
+using testing_support::tap;
 
 } // namespace
-
-/// A tap of the action key inside one frame.
-void tap(testing_support::GameDriver& game) {
-    game.keyDown(SPACE);
-    game.step();
-    game.keyUp(SPACE);
-}
 
 /// A launch, and a burst `burstFrame` frames later unless the shell has gone before.
 void shoot(testing_support::GameDriver& game, int burstFrame) {
@@ -60,9 +46,9 @@ TEST(Play, TheFirstLevelIsPlayedWithTheActionKeyIntoTheNextLevel) {
     } restore;
     MenuManager::playLevel(14, Character::FIREBALL);
     ASSERT_TRUE(game.stepUntil(
-        [] { return playing() && playing()->kind() == ScreenKind::Game && playing()->takesInput(); }, 300));
+        [] { return currentGame() && currentGame()->kind() == ScreenKind::Game && currentGame()->takesInput(); }, 300));
     EXPECT_FALSE(MenuManager::isShowing(ScreenKind::Notice)) << "the loading notice is gone when the level shows";
-    const auto screen = playing();
+    const auto screen = currentGame();
     auto view = screen->arenaView();
     ASSERT_NE(view, nullptr);
     game.step(40);
@@ -115,13 +101,14 @@ TEST(Play, TheFirstLevelIsPlayedWithTheActionKeyIntoTheNextLevel) {
     keepShot(game, "play-3-won");
 
     // Every press flaps the cannon up past the panel, and the next level follows.
-    for (int flap = 0; flap < 120 && playing() == screen; ++flap) {
+    for (int flap = 0; flap < 120 && currentGame() == screen; ++flap) {
         tap(game);
         game.step(3);
         if (flap == 10)
             keepShot(game, "play-4-panel");
     }
-    ASSERT_TRUE(game.stepUntil([&] { return playing() && playing() != screen && playing()->takesInput(); }, 400));
+    ASSERT_TRUE(
+        game.stepUntil([&] { return currentGame() && currentGame() != screen && currentGame()->takesInput(); }, 400));
     EXPECT_EQ(Level::i()->levelId, 15);
     game.step(40);
     keepShot(game, "play-5-next-level");
@@ -154,12 +141,12 @@ TEST(Play, ALevelPlayedAgainInANewRunStartsWithEveryTargetAndLooksTheSame) {
         testing_support::GameDriver game;
         ASSERT_TRUE(game.passTheSplash());
         // A new player's start shows the intro first; let it settle, then open the level.
-        ASSERT_TRUE(game.stepUntil([] { return playing() && !MenuManager::i()->changing(); }, 600));
+        ASSERT_TRUE(game.stepUntil([] { return currentGame() && testing_support::settled(); }, 600));
         MenuManager::playLevel(14, Character::FIREBALL);
         ASSERT_TRUE(game.stepUntil(
             [] {
-                return playing() && playing()->kind() == ScreenKind::Game && Level::isSet() &&
-                       Level::i()->levelId == 14 && playing()->takesInput() && !MenuManager::i()->changing();
+                return currentGame() && currentGame()->kind() == ScreenKind::Game && Level::isSet() &&
+                       Level::i()->levelId == 14 && currentGame()->takesInput() && !MenuManager::i()->changing();
             },
             600));
         game.step(40);

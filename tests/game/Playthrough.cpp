@@ -36,6 +36,15 @@ bool playingLevel(int levelId) {
            Level::i()->levelId == levelId;
 }
 
+bool settled() {
+    return MenuManager::i() && !MenuManager::i()->changing();
+}
+
+bool playingAndSettled() {
+    const auto game = currentGame();
+    return game && game->takesInput() && settled();
+}
+
 void tap(GameDriver& game) {
     game.keyDown(SPACE);
     game.step();

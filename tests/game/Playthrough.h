@@ -23,6 +23,10 @@ std::shared_ptr<Game> currentGame();
 bool showing(ScreenKind kind);
 /// Whether the level of that id is in play and takes input.
 bool playingLevel(int levelId);
+/// Whether no change of screen is running.
+bool settled();
+/// Whether a level-play screen is current and takes input, with no change of screen running.
+bool playingAndSettled();
 
 /// The action key pressed and released a frame later.
 void tap(GameDriver& game);

@@ -1,4 +1,5 @@
 #include "GameDriver.h"
+#include "Playthrough.h"
 #include "app/MarrowickSplash.h"
 #include "core/Character.h"
 #include "core/cookies/GameCookie.h"
@@ -19,9 +20,7 @@ void startPastTheSplash(testing_support::GameDriver& game) {
     ASSERT_NE(MenuManager::i(), nullptr);
 }
 
-bool settled() {
-    return !MenuManager::i()->changing();
-}
+using testing_support::settled;
 } // namespace
 
 TEST(Screens, OnSoftwareGlTheWarningComesFirstAndItsButtonGoesOnToTheGame) {

@@ -4,10 +4,10 @@
 // With level file names after the folder (screenshots FOLDER w208_ddDoubleWha ...), it takes instead each level's
 // opening view, as the player first sees it once the opening flight is over, for both characters.
 #include "GameDriver.h"
+#include "Playthrough.h"
 #include "core/Character.h"
 #include "core/cookies/GameCookie.h"
 #include "screens/MenuManager.h"
-#include "screens/play/Game.h"
 #include "world/arena/ArenaState.h"
 #include "world/levels/EmbedLevelList.h"
 
@@ -17,7 +17,9 @@
 
 namespace {
 
-constexpr int SPACE = 32;
+using testing_support::playingAndSettled;
+using testing_support::settled;
+using testing_support::SPACE;
 
 /// A level in flight: `levelId` for `character`, launched, and its first card pressed `pressAt` frames into the
 /// flight and held; the picture is taken `shotAt` frames into the flight.
@@ -29,19 +31,9 @@ struct Flight {
     int shotAt;
 };
 
-bool playingAndReady() {
-    auto* manager = MenuManager::i();
-    auto game = manager ? std::dynamic_pointer_cast<Game>(manager->currentMenu()) : nullptr;
-    return game && game->takesInput() && !manager->changing();
-}
-
-bool settled() {
-    return MenuManager::i() && !MenuManager::i()->changing();
-}
-
 void shootFlight(testing_support::GameDriver& game, const Flight& flight, const std::filesystem::path& folder) {
     MenuManager::playLevel(flight.levelId, flight.character);
-    if (!game.stepUntil(playingAndReady, 600)) {
+    if (!game.stepUntil(playingAndSettled, 600)) {
         std::fprintf(stderr, "level %d did not start\n", flight.levelId);
         return;
     }
@@ -72,7 +64,7 @@ int shootOpenings(testing_support::GameDriver& game, const std::filesystem::path
         }
         for (const Character* character : {&Character::FIREBALL, &Character::DART}) {
             MenuManager::playLevel(*id, *character);
-            if (!game.stepUntil(playingAndReady, 900)) {
+            if (!game.stepUntil(playingAndSettled, 900)) {
                 std::fprintf(stderr, "level %s did not start\n", name.c_str());
                 ++missing;
                 continue;
