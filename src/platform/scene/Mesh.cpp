@@ -7,7 +7,6 @@
 
 #include <GLES2/gl2.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -32,22 +31,7 @@ std::shared_ptr<Program> Mesh::defaultProgram(bool textured) {
 }
 
 Rect Mesh::getBounds(const DisplayObject* targetSpace) const {
-    const Matrix m = transformationMatrixTo(targetSpace);
-    if (_vertices.empty()) {
-        const Vec2 origin = m.apply({0, 0});
-        return {origin.x, origin.y, 0, 0};
-    }
-    double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    for (std::size_t i = 0; i < _vertices.size(); ++i) {
-        const Vec2 p = m.apply({_vertices[i].x, _vertices[i].y});
-        if (i == 0) {
-            minX = maxX = p.x, minY = maxY = p.y;
-            continue;
-        }
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return boundsOf(_vertices, transformationMatrixTo(targetSpace));
 }
 
 std::shared_ptr<Program> Mesh::programFor(Renderer&) {

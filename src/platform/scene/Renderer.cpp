@@ -7,6 +7,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -21,6 +22,20 @@ std::array<float, 16> columns(const Matrix& m) {
 }
 
 } // namespace
+
+Rect boundsOf(std::span<const Vertex> vertices, const Matrix& transform) {
+    if (vertices.empty()) {
+        const Vec2 origin = transform.apply(Vec2{0, 0});
+        return {origin.x, origin.y, 0, 0};
+    }
+    Vec2 low = transform.apply(Vec2{vertices[0].x, vertices[0].y}), high = low;
+    for (const Vertex& vertex : vertices) {
+        const Vec2 point = transform.apply(Vec2{vertex.x, vertex.y});
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
 
 Renderer::Renderer()
     : _texturedProgram(std::make_unique<Program>(program_sources::COLOURED_VERTEX, program_sources::TEXTURED_FRAGMENT)),

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ struct Vertex {
     float r = 1, g = 1, b = 1, a = 1;
     float u = 0, v = 0;
 };
+
+/// The axis-aligned bounds of the vertices' positions once transformed; an empty rectangle at the transformed
+/// origin when there are none.
+Rect boundsOf(std::span<const Vertex> vertices, const Matrix& transform);
 
 /// Draws the display tree. Quads are transformed on the CPU and collected into one batch, which goes to the GPU in
 /// a single draw call for each run of quads that share a texture, a blend mode and a program: under software GL a

@@ -282,19 +282,7 @@ BlendFactors ParticleSystem::blendFactors() const {
 }
 
 Rect ParticleSystem::getBounds(const DisplayObject* targetSpace) const {
-    if (_vertices.empty()) {
-        const Vec2 origin = transformationMatrixTo(targetSpace).apply({0, 0});
-        return {origin.x, origin.y, 0, 0};
-    }
-    const Matrix toTarget = transformationMatrixTo(targetSpace);
-    Vec2 low{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
-    Vec2 high = low * -1;
-    for (const Vertex& vertex : _vertices) {
-        const Vec2 point = toTarget.apply({vertex.x, vertex.y});
-        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-    }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
+    return boundsOf(_vertices, transformationMatrixTo(targetSpace));
 }
 
 std::shared_ptr<DisplayObject> ParticleSystem::hitTest(Vec2) {
