@@ -2,44 +2,15 @@
 
 #include "platform/clips/Picture.h"
 #include "platform/clips/SvgReader.h"
+#include "platform/scene/Picture.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
-#include <utility>
 
 namespace platform::clips {
-
-namespace {
-
-/// A side no picture of ours comes near; a header that claims more is damaged.
-constexpr std::uint32_t LARGEST_PICTURE_SIDE = 16384;
-
-/// The width and height in a PNG file's header, or none when the file is not a PNG.
-std::optional<std::pair<int, int>> pngSize(const std::string& path) {
-    constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    unsigned char header[24] = {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header) ||
-        !std::equal(std::begin(signature), std::end(signature), header) || std::memcmp(header + 12, "IHDR", 4) != 0)
-        return std::nullopt;
-    const auto word = [&](int at) {
-        return std::uint32_t(header[at]) << 24 | std::uint32_t(header[at + 1]) << 16 |
-               std::uint32_t(header[at + 2]) << 8 | std::uint32_t(header[at + 3]);
-    };
-    const std::uint32_t width = word(16), height = word(20);
-    if (width == 0 || height == 0 || width > LARGEST_PICTURE_SIDE || height > LARGEST_PICTURE_SIDE)
-        return std::nullopt;
-    return std::make_pair(int(width), int(height));
-}
-
-} // namespace
 
 struct ClipLibrary::Symbol {
     std::filesystem::path file;
@@ -106,7 +77,7 @@ std::shared_ptr<const PictureArt> ClipLibrary::picture(const std::filesystem::pa
     if (auto it = _pictures.find(key); it != _pictures.end())
         return it->second;
     // Only the size is read here: the pixels are decoded when a raster of the picture is drawn.
-    const auto size = pngSize(key);
+    const auto size = pngFileSize(key);
     if (!size)
         throw ClipError("Picture " + key + " cannot be read: not a PNG picture of a sensible size");
     auto art = std::make_shared<PictureArt>();

@@ -6,15 +6,16 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace platform {
 namespace {
-
-/// A side no picture of ours comes near; a header that claims more is damaged, and is refused before allocating.
-constexpr png_uint_32 LARGEST_SIDE = 16384;
 
 bool isPng(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0;
@@ -55,7 +56,8 @@ Bitmap decodePng(std::span<const std::uint8_t> bytes, std::string_view name, std
     png_set_read_fn(png, &source, readPng);
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
-    if (width == 0 || height == 0 || width > LARGEST_SIDE || height > LARGEST_SIDE)
+    if (width == 0 || height == 0 || width > png_uint_32(LARGEST_PICTURE_SIDE) ||
+        height > png_uint_32(LARGEST_PICTURE_SIDE))
         png_error(png, "absurd size");
     const int colour = png_get_color_type(png, info);
     png_set_expand(png);
@@ -109,6 +111,24 @@ Bitmap fromSurface(SDL_Surface* surface, std::string_view name) {
 
 Bitmap loadPicture(const std::string& path) {
     return fromSurface(IMG_Load(path.c_str()), path);
+}
+
+std::optional<std::pair<int, int>> pngFileSize(const std::string& path) {
+    constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char header[24] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header) ||
+        !std::equal(std::begin(signature), std::end(signature), header) || std::memcmp(header + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    const auto word = [&](int at) {
+        return std::uint32_t(header[at]) << 24 | std::uint32_t(header[at + 1]) << 16 |
+               std::uint32_t(header[at + 2]) << 8 | std::uint32_t(header[at + 3]);
+    };
+    const std::uint32_t width = word(16), height = word(20);
+    if (width == 0 || height == 0 || width > std::uint32_t(LARGEST_PICTURE_SIDE) ||
+        height > std::uint32_t(LARGEST_PICTURE_SIDE))
+        return std::nullopt;
+    return std::make_pair(int(width), int(height));
 }
 
 Bitmap decodePicture(std::span<const std::uint8_t> bytes, std::string_view name, std::optional<int> rows) {
