@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -52,8 +53,8 @@ std::string readFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-/// A program started in the background with some of the environment changed and its output in a file; killed if
-/// it still runs when this goes.
+/// A program started in the background with some of the environment changed and its output in a file; stopped if
+/// it still runs when this goes: asked first, so that a display server clears its lock, and killed if it lingers.
 class Child {
 public:
     using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
@@ -80,7 +81,10 @@ public:
         ::_exit(127);
     }
     ~Child() {
-        if (running()) {
+        if (!running())
+            return;
+        ::kill(_pid, SIGTERM);
+        if (!waitForExit(2s)) {
             ::kill(_pid, SIGKILL);
             ::waitpid(_pid, nullptr, 0);
         }
@@ -129,12 +133,21 @@ Child::Environment gameEnvironment(const Scratch& scratch, const std::optional<s
             {"WAYLAND_DISPLAY", std::nullopt}};
 }
 
+/// Whether a live server holds display `number`. A lock left by a server that was killed names a process that is
+/// gone; the next server on that number clears it, so such a number is free.
+bool displayHeld(int number) {
+    std::ifstream lock("/tmp/.X" + std::to_string(number) + "-lock");
+    if (!lock)
+        return fs::exists("/tmp/.X11-unix/X" + std::to_string(number));
+    pid_t owner = 0;
+    return !(lock >> owner) || owner <= 0 || ::kill(owner, 0) == 0 || errno != ESRCH;
+}
+
 /// Xvfb on the first display number that nobody holds, or none when no server would start.
 std::optional<std::pair<std::unique_ptr<Child>, std::string>> startVirtualDisplay(const Scratch& scratch) {
     for (int number = 90; number < 200; ++number) {
         const std::string display = ":" + std::to_string(number);
-        if (fs::exists("/tmp/.X" + std::to_string(number) + "-lock") ||
-            fs::exists("/tmp/.X11-unix/X" + std::to_string(number)))
+        if (displayHeld(number))
             continue;
         auto server = std::make_unique<Child>(
             std::vector<std::string>{"Xvfb", display, "-noreset", "-nolisten", "tcp", "-screen", "0", "960x540x24"},
