@@ -50,7 +50,10 @@ struct Drawn {
 /// The clip as its parent shows it, on an image of whole pixels: its bounds with the left and top edges rounded
 /// down and the sides rounded up, the margin on every side, at least a pixel square.
 Drawn drawItem(const Clip& clip, int margin, const std::optional<platform::ColorTransform>& color) {
-    const Rect art = clip.bounds(clip.parent().get());
+    Rect art = clip.bounds(clip.parent().get());
+    // Art scaled to nothing or beyond measure is drawn as a transparent pixel.
+    if (!std::isfinite(art.x) || !std::isfinite(art.y) || !std::isfinite(art.width) || !std::isfinite(art.height))
+        art = {};
     const double left = std::floor(art.x) - margin, top = std::floor(art.y) - margin;
     const int width = std::max(1, int(std::ceil(art.width)) + 2 * margin);
     const int height = std::max(1, int(std::ceil(art.height)) + 2 * margin);
