@@ -4,6 +4,7 @@
 #include "graphics/GraphicsServices.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Singletons.h"
+#include "platform/clips/BitmapClip.h"
 #include "platform/clips/Clip.h"
 #include "platform/clips/ClipRasterizer.h"
 #include "platform/scene/DisplayObjectContainer.h"
@@ -267,6 +268,24 @@ std::shared_ptr<platform::Sprite> TextureManager::spriteFromSprite(platform::cli
     for (const auto& [index, child] : takenOut)
         sprite.addChildAt(child, index);
     return result;
+}
+
+std::shared_ptr<platform::clips::BitmapClip>
+TextureManager::spriteToScaledBitmapInstance(const platform::clips::Clip& sprite) const {
+    const double rootScale = pixelScale();
+    const double width = sprite.width() * rootScale, height = sprite.height() * rootScale;
+    double factor = 1;
+    if (width > MAX_NATIVE_BITMAP_SIDE || height > MAX_NATIVE_BITMAP_SIDE) {
+        factor = std::min(MAX_NATIVE_BITMAP_SIDE / width, MAX_NATIVE_BITMAP_SIDE / height);
+        Utils::log("spriteToScaledBitmapInstance too big: " + platform::NumberText::format(width) + "x" +
+                   platform::NumberText::format(height) + ", setting scale to " + platform::NumberText::format(factor));
+    }
+    // The rasteriser draws at the root's scale itself, so it is asked for the width in points.
+    auto bitmap = std::make_shared<const Bitmap>(
+        spriteToBitmap(sprite, false, std::nullopt, int(sprite.width() * factor), std::nullopt, true));
+    auto shown = platform::create<platform::clips::BitmapClip>(bitmap);
+    shown->setScale(1 / (rootScale * factor));
+    return shown;
 }
 
 std::shared_ptr<platform::Image> TextureManager::newImage(std::shared_ptr<Texture> texture, double width,

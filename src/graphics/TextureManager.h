@@ -16,8 +16,9 @@ namespace platform {
 class Image;
 class Sprite;
 namespace clips {
+class BitmapClip;
 class Clip;
-}
+} // namespace clips
 } // namespace platform
 
 /// The single owner of the game's GPU textures, each registered under a text name: pictures read by the texture
@@ -37,6 +38,8 @@ class TextureManager {
 
 public:
     static constexpr int MAX_BITMAP_WIDTH = 2048;
+    /// The largest side of a flattened clip on the native display list.
+    static constexpr int MAX_NATIVE_BITMAP_SIDE = 2047;
 
     struct ManagerTextureWrapper {
         std::string name;
@@ -83,6 +86,10 @@ public:
                                     std::optional<platform::Rect> bounds = std::nullopt, int setWidth = -1,
                                     std::optional<platform::ColorTransform> colorTransform = {}, bool skipScale = true,
                                     double* scaleUsed = nullptr) const;
+    /// The art flattened for the native display list: drawn at the root's scale, or smaller when a side would pass
+    /// 2047 pixels (logged), and scaled back so that it shows at the art's own size.
+    std::shared_ptr<platform::clips::BitmapClip>
+    spriteToScaledBitmapInstance(const platform::clips::Clip& sprite) const;
     /// An image of the texture centred on its parent's origin; a height of -1 keeps the texture's aspect.
     static std::shared_ptr<platform::Image> newImage(std::shared_ptr<platform::Texture> texture, double width,
                                                      double height);

@@ -2,6 +2,7 @@
 
 #include "GraphicsFixture.h"
 #include "OffscreenGl.h"
+#include "platform/clips/BitmapClip.h"
 #include "platform/clips/VectorShape.h"
 #include "platform/scene/GpuContext.h"
 #include "platform/scene/Image.h"
@@ -131,6 +132,33 @@ TEST_F(TextureManagerTest, ArtThatFitsAtAPixelAPointIsDrawnWholeOnALargeWindow) 
 
     const auto small = VectorShape::rectangle({0, 0, 100, 10}, Color::rgb(0x00ff00));
     EXPECT_EQ(manager.textureFromSprite("small", *small)->pixelWidth(), 160);
+}
+
+// The native display list takes no bitmap over 2047 pixels a side: larger art is drawn smaller and shown enlarged.
+TEST_F(TextureManagerTest, ArtFlattenedForTheNativeListShowsAtItsOwnSize) {
+    GraphicsServices::i().rootScale = [] { return 2.0; };
+    const struct {
+        double width, height;
+        int pixelWidth;
+        const char* logged;
+    } cases[] = {
+        {100, 50, 200, nullptr},
+        {1500, 500, 2046, "spriteToScaledBitmapInstance too big: 3000x1000, setting scale to 0.6823333333333333"},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        const auto art = VectorShape::rectangle({0, 0, c.width, c.height}, Color::rgb(0x00ff00));
+        const auto shown = manager.spriteToScaledBitmapInstance(*art);
+        EXPECT_EQ(shown->bitmap().width(), c.pixelWidth) << c.width;
+        EXPECT_LE(shown->bitmap().height(), 2047) << c.width;
+        EXPECT_NEAR(shown->width(), c.width, 1) << c.width;
+        EXPECT_NEAR(shown->height(), c.height, 1) << c.width;
+        EXPECT_EQ(shown->bitmap().at(c.pixelWidth - 1, 0), 0x00ff00ffu) << c.width;
+        if (c.logged)
+            EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        else
+            EXPECT_EQ(log.find("too big"), std::string::npos) << log;
+    }
 }
 
 TEST_F(TextureManagerTest, ArtIsRasterisedOnceByName) {

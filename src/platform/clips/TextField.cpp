@@ -21,6 +21,19 @@ std::size_t codePoints(std::string_view s) {
 void TextField::changed() {
     _layout.reset();
     _rasters.invalidate();
+    if (_autoSize)
+        fitBoxToText();
+}
+
+void TextField::fitBoxToText() {
+    // Trailing spaces count: a field holding only a space is as wide as the space.
+    double width = 0;
+    for (const auto& line : layout().lines())
+        width = std::max(width, line.width);
+    if (!_wordWrap)
+        _box.width = width + 2 * TextLayout::Gutter;
+    _box.height = layout().textHeight() + 2 * TextLayout::Gutter;
+    _layout.reset();
 }
 
 void TextField::setFormat(const TextFormat& format) {

@@ -22,6 +22,10 @@ public:
     bool isInput() const { return _kind == Kind::Input; }
     const Rect& box() const { return _box; }
     void setBox(const Rect& box) { _box = box, changed(); }
+    /// A field that sizes itself keeps its box's left and top edges and takes the size of its text with the
+    /// gutter, growing to the right; a wrapping one keeps its width and grows downward.
+    bool autoSize() const { return _autoSize; }
+    void setAutoSize(bool autoSize) { _autoSize = autoSize, changed(); }
     const TextFormat& format() const { return _format; }
     /// The format of new text; applies at once to plain text.
     void setFormat(const TextFormat& format);
@@ -66,12 +70,14 @@ public:
 
 private:
     void changed();
+    void fitBoxToText();
     std::string shownText() const;
 
     Kind _kind = Kind::Label;
     Rect _box{0, 0, 100, 20};
     TextFormat _format;
     bool _wordWrap = false;
+    bool _autoSize = false;
     bool _multiline = false;
     int _maxChars = 0;
     bool _password = false;

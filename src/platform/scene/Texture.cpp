@@ -5,6 +5,10 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 namespace platform {
 
 Texture::Texture(Token, TextureOptions options) : _options(options) {}
@@ -81,6 +85,26 @@ void Texture::upload(const Bitmap& bitmap) {
     } else {
         _pending = bitmap;
     }
+}
+
+void Texture::uploadMipLevel(int level, const Bitmap& bitmap) {
+    if (_parent) {
+        _parent->uploadMipLevel(level, bitmap);
+        return;
+    }
+    const auto levelSide = [level](int side) { return std::max(1, side >> level); };
+    if (!_options.mipMaps || level < 1 || bitmap.width() != levelSide(_pixelWidth) ||
+        bitmap.height() != levelSide(_pixelHeight))
+        throw std::invalid_argument("A mip level " + std::to_string(level) + " of " + std::to_string(bitmap.width()) +
+                                    " x " + std::to_string(bitmap.height()) + " does not fit the texture");
+    if (!GpuContext::available())
+        return;
+    glName();
+    GpuContext::countTextureUpload();
+    glBindTexture(GL_TEXTURE_2D, _name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.width(), bitmap.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels().data());
 }
 
 void Texture::setRestore(Restore restore) {

@@ -80,6 +80,11 @@ public:
     unsigned glName() const;
     /// Replaces the root's pixels; the size may change.
     void upload(const Bitmap& bitmap);
+    /// Replaces one smaller level of a texture with mip levels by pictures drawn for that size, which stay sharper
+    /// than the levels the GPU makes by averaging. The bitmap must be the level's size: the pixel size halved
+    /// `level` times, at least 1; anything else is a programming error and throws. Without a current context, and
+    /// after a lost one, the GPU's own levels stand.
+    void uploadMipLevel(int level, const Bitmap& bitmap);
     void setRestore(Restore restore);
     /// Frees the GL texture now; the texture stays usable and comes back empty (or restored) when drawn.
     void dispose();

@@ -108,3 +108,22 @@ TEST(TextField, PasswordsShowStarsAndKeysCanBeKeptFromTheStage) {
     EXPECT_EQ(field->layout().lines().front().pieces.front().text, "***");
     EXPECT_EQ(keysAtStage, 0);
 }
+
+TEST(TextField, AFieldThatSizesItselfGrowsToTheRightWithItsText) {
+    auto field = create<TextField>();
+    field->setBox({10, 20, 500, 500});
+    field->setAutoSize(true);
+    const double gutters = 2 * TextLayout::Gutter;
+    field->setText("Marrow");
+    const Rect word = field->box();
+    EXPECT_DOUBLE_EQ(word.x, 10);
+    EXPECT_DOUBLE_EQ(word.y, 20);
+    EXPECT_DOUBLE_EQ(word.width, field->textWidth() + gutters);
+    EXPECT_DOUBLE_EQ(word.height, field->textHeight() + gutters);
+    field->setText("Marrow\nMarrow");
+    EXPECT_DOUBLE_EQ(field->box().width, word.width);
+    EXPECT_GT(field->box().height, word.height + 10);
+    // A space takes its room although it draws nothing.
+    field->setText(" ");
+    EXPECT_GT(field->box().width, gutters + 2);
+}

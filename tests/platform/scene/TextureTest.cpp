@@ -1,4 +1,5 @@
 #include "OffscreenGl.h"
+#include "PixelTesting.h"
 #include "platform/scene/GpuContext.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Mesh.h"
@@ -204,3 +205,23 @@ TEST(Pictures, AFileThatCannotBeReadIsNamedInTheError) {
 }
 
 } // namespace
+
+TEST(MipLevels, ADrawnLevelIsWhatShowsWhenThePictureIsShownSmall) {
+    testing_support::OffscreenGl gl(16, 16);
+    auto stage = create<Stage>();
+    stage->setStageSize(16, 16);
+    stage->resize(16, 16);
+    const auto texture =
+        testing_support::solidTexture(8, 8, 0xff0000ff, {.mipMaps = true, .filter = TextureFilter::Nearest});
+    Bitmap blue(1, 1);
+    blue.pixels()[2] = blue.pixels()[3] = 255;
+    texture->uploadMipLevel(3, blue);
+    auto image = create<Image>(texture);
+    image->setScale(1.0 / 8);
+    stage->addChild(image);
+    stage->render();
+    EXPECT_EQ(gl.readPixels().at(0, 0) >> 8, 0x0000ffu);
+
+    EXPECT_THROW(texture->uploadMipLevel(1, blue), std::invalid_argument);
+    EXPECT_THROW(Texture::fromBitmap(Bitmap(8, 8))->uploadMipLevel(3, blue), std::invalid_argument);
+}
