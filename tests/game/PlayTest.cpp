@@ -1,12 +1,15 @@
 #include "GameDriver.h"
 #include "Playthrough.h"
 #include "app/MarrowickSplash.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/Quad.h"
+#include "platform/scene/Texture.h"
 #include "screens/MenuManager.h"
 #include "screens/play/AbilityDeckInterface.h"
 #include "screens/play/ArenaView.h"
 #include "screens/play/Game.h"
 #include "screens/play/GameController.h"
+#include "screens/tutorials/TutorialView.h"
 #include "world/arena/ArenaModel.h"
 #include "world/arena/ArenaState.h"
 #include "world/blocks/Shell.h"
@@ -34,6 +37,42 @@ void shoot(testing_support::GameDriver& game, int burstFrame) {
     if (ArenaState::i().shell())
         tap(game);
     game.stepUntil([] { return ArenaState::i().shell() == nullptr; }, 300);
+}
+
+/// Pixels as light as a tutorial card's title in the screen's top band, where the first card's title stands.
+int lightPixelsUnderTheTitle(testing_support::GameDriver& game) {
+    const auto picture = game.screenshot();
+    int light = 0;
+    for (int y = 28; y < 80; ++y)
+        for (int x = 330; x < 770; ++x) {
+            const auto pixel = picture.at(x, y);
+            light += (pixel >> 24) > 0xe0 && ((pixel >> 16) & 0xff) > 0xc8 && ((pixel >> 8) & 0xff) > 0xa8;
+        }
+    return light;
+}
+
+TEST(Play, ATutorialCardIsDrawnAtTheScreensPixelsAndAgainAfterALostContext) {
+    testing_support::GameDriver game;
+    ASSERT_TRUE(game.passTheSplash());
+    MenuManager::playLevel(14, Character::FIREBALL);
+    std::shared_ptr<TutorialView> view;
+    ASSERT_TRUE(game.stepUntil(
+        [&] {
+            const auto screen = currentGame();
+            if (screen && screen->kind() == ScreenKind::Game)
+                view = std::dynamic_pointer_cast<TutorialView>(screen->arenaView());
+            return view && view->currentOverlay();
+        },
+        300));
+    const auto& card = *view->currentOverlay()->texture();
+    EXPECT_EQ(card.pixelWidth(), 960) << "as wide as the screen, pixel for pixel";
+
+    game.step(40);
+    const int shown = lightPixelsUnderTheTitle(game);
+    EXPECT_GT(shown, 300) << "the card's title shows";
+    game.loseGpuContext();
+    game.step(2);
+    EXPECT_GT(lightPixelsUnderTheTitle(game), shown * 9 / 10) << "the card is drawn again in the new context";
 }
 
 TEST(Play, TheFirstLevelIsPlayedWithTheActionKeyIntoTheNextLevel) {

@@ -56,7 +56,9 @@ std::shared_ptr<const Raster> RasterCache::rasterAt(const Clip& art, double scal
         if (auto raster = findExact(scale))
             return raster;
         forgetExpired(_exact);
-        auto raster = draw(art, double(key) / exactSteps);
+        // Drawn at the scale asked for, not its key's: the raster then meets its target pixel for pixel, and
+        // placing it is a copy rather than a resampling of every pixel.
+        auto raster = draw(art, scale);
         _exact[key] = raster;
         return raster;
     }

@@ -36,7 +36,8 @@ void VectorPath::addTo(cairo_t* cr) const {
     }
 }
 
-void VectorPaint::setSource(cairo_t* cr, const Rect& box) const {
+void VectorPaint::setSource(cairo_t* cr, const Rect& box, double alpha) const {
+    const double opacity = this->opacity * alpha;
     if (kind == Kind::Solid) {
         cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a * opacity);
         return;
@@ -72,17 +73,25 @@ void VectorArt::paint(cairo_t* cr) const {
     cairo_save(cr);
     const cairo_matrix_t m = cairoMatrix(transform);
     cairo_transform(cr, &m);
-    if (opacity < 1)
+    // Art that paints once (a fill or a stroke alone) takes its opacity into its paint. Anything more goes
+    // through a group, so that its overlapping pieces do not show through each other; cairo makes a group as
+    // large as the whole raster, which for a card across the screen costs more than the art itself.
+    const bool fills = !fill.none() && !path.commands.empty();
+    const bool strokes = !stroke.none() && strokeWidth > 0;
+    const bool paintsOnce = !picture && parts.empty() && !(fills && strokes);
+    const bool grouped = opacity < 1 && !paintsOnce;
+    const double paintAlpha = grouped ? 1 : opacity;
+    if (grouped)
         cairo_push_group(cr);
     cairo_new_path(cr);
     path.addTo(cr);
-    if (!fill.none() && !path.commands.empty()) {
-        fill.setSource(cr, box);
+    if (fills) {
+        fill.setSource(cr, box, paintAlpha);
         cairo_set_fill_rule(cr, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
         cairo_fill_preserve(cr);
     }
-    if (!stroke.none() && strokeWidth > 0) {
-        stroke.setSource(cr, box);
+    if (strokes) {
+        stroke.setSource(cr, box, paintAlpha);
         cairo_set_line_width(cr, strokeWidth);
         cairo_set_line_cap(cr, cap);
         cairo_set_line_join(cr, join);
@@ -94,7 +103,7 @@ void VectorArt::paint(cairo_t* cr) const {
         picture->paint(cr);
     for (const auto& part : parts)
         part->paint(cr);
-    if (opacity < 1) {
+    if (grouped) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, opacity);
     }

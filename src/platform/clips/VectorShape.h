@@ -49,8 +49,9 @@ struct VectorPaint {
     double opacity = 1;
 
     bool none() const { return kind == Kind::None; }
-    /// Sets the paint as cairo's source for an outline whose box (in its units) is `box`.
-    void setSource(cairo_t* cr, const Rect& box) const;
+    /// Sets the paint as cairo's source for an outline whose box (in its units) is `box`, with every colour's
+    /// alpha multiplied by `alpha` too.
+    void setSource(cairo_t* cr, const Rect& box, double alpha = 1) const;
 };
 
 struct PlacedPicture;

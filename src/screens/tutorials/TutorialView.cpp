@@ -1,22 +1,49 @@
 #include "screens/tutorials/TutorialView.h"
 
+#include "core/utils/Utils.h"
 #include "graphics/TextureManager.h"
 #include "gui/tweens/EasingUtils.h"
 #include "gui/utils/DisplayUtils.h"
 #include "platform/scene/Image.h"
+#include "platform/scene/Texture.h"
 #include "screens/ScreenClips.h"
 #include "world/arena/tutorials/TutorialModel.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <numbers>
 
 namespace {
 
-constexpr int CARD_WIDTH = 2048;
 /// The middle of a card's panel, as a share of the card's width: the panel is drawn to the right of the card, so
 /// that the card could also sit beside the deck.
 constexpr double PANEL_MIDDLE = 630.0 / 960.0;
+
+/// The card's drawing in pixels, `width` points across at the root's scale, so that it meets the screen pixel for
+/// pixel; none when the drawing is missing or broken.
+std::optional<platform::Bitmap> cardPixels(const std::string& symbol, int width, double* scaleUsed) {
+    const auto picture = ScreenClips::create(symbol);
+    if (!picture)
+        return std::nullopt;
+    try {
+        return TextureManager::i().spriteToBitmap(*picture, true, std::nullopt, width, {}, true, scaleUsed);
+    } catch (const std::exception& error) {
+        Utils::logError("Couldn't draw the tutorial card " + symbol, error.what());
+        return std::nullopt;
+    }
+}
+
+/// A card as wide as the screen.
+std::shared_ptr<platform::Image> drawCard(const std::string& symbol) {
+    const int width = int(std::ceil(Utils::getScreenSize().x));
+    platform::TextureOptions options;
+    const auto pixels = cardPixels(symbol, width, &options.scale);
+    if (!pixels)
+        return nullptr;
+    const auto restore = [symbol, width] { return cardPixels(symbol, width, nullptr).value_or(platform::Bitmap{}); };
+    return platform::create<platform::Image>(platform::Texture::fromBitmap(*pixels, options, restore));
+}
 
 } // namespace
 
@@ -94,12 +121,7 @@ void TutorialView::addOverlay(OverlayContainer container) {
 
 void TutorialView::showOverlay(const std::string& symbol) {
     removeCurrentOverlay();
-    const auto picture = ScreenClips::create(symbol);
-    if (!picture)
-        return;
-    const std::string name = std::string("tutOverlay:") + (_overlayCardinality ? "true" : "false");
-    auto image = TextureManager::i().imageFromSprite(name, *picture, true, nullptr, CARD_WIDTH, true, true);
-    _overlayCardinality = !_overlayCardinality;
+    auto image = drawCard(symbol);
     if (!image)
         return;
     const auto stage = Utils::getScreenSize();

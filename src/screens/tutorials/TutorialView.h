@@ -17,8 +17,11 @@ struct OverlayContainer {
 };
 
 /// The arena view of every level: on top of play it shows the model's tutorial cards across the top of the screen,
-/// one at a time, fading them in and out, and can pulse the card shown. Two texture names take turns, so
-/// a card fading out keeps its picture while the next one is drawn.
+/// one at a time, fading them in and out, and can pulse the card shown.
+///
+/// A card is drawn when it is shown, across the screen at the screen's own pixels, which keeps it to a few
+/// milliseconds and a small texture. Each card's picture belongs to its image, so a card fading out keeps it while
+/// the next one shows, and it goes with the card; after a lost GPU context it is drawn again from its drawing.
 class TutorialView : public ArenaView {
 public:
     static constexpr int PULSE_LENGTH = 60;
@@ -51,7 +54,6 @@ protected:
     std::shared_ptr<platform::Image> _currentOverlay;
     bool _pulseOverlay = false;
     int _pulseCount = 0;
-    bool _overlayCardinality = true;
 
 private:
     void onIncrement(platform::Event&) { incrementOverlay(); }

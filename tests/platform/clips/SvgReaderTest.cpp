@@ -67,6 +67,21 @@ TEST(SvgReader, DrawsPathsArcsGradientsAndStrokes) {
     EXPECT_FALSE(shapes->hitTestPoint({52, 2}));
 }
 
+TEST(SvgReader, OpacityFadesAnElementAsOnePiece) {
+    const Bitmap p = flatten(*fixtures().create("Faded"), 100, 20);
+    const struct {
+        int x;
+        int alpha;
+        const char* what;
+    } cases[] = {{10, 0x40, "opacity times fill opacity"},
+                 {32, 0x80, "the stroke over the fill shows no seam"},
+                 {40, 0x80, "the middle of the fill"},
+                 {65, 0x80, "one rectangle of the faded group"},
+                 {75, 0x80, "where the group's rectangles overlap"}};
+    for (const auto& [x, alpha, what] : cases)
+        EXPECT_NEAR(alphaAt(p, x, 10), alpha, 2) << what;
+}
+
 TEST(SvgReader, PlacesBakedPictures) {
     auto backdrop = fixtures().create("Backdrop");
     auto glow = std::dynamic_pointer_cast<Picture>(backdrop->childByName("glow"));
