@@ -102,6 +102,13 @@ void writeSubTexture(pugi::xml_node root, const std::string& name, const Rect& r
         sub.append_attribute("frameLabel") = label.c_str();
 }
 
+/// The region shrunk by `by` on every side, but never past its centre: a negative size would show the picture
+/// mirrored and reach into its neighbours.
+Rect inset(const Rect& region, double by) {
+    const double dx = std::min(by, region.width / 2), dy = std::min(by, region.height / 2);
+    return {region.x + dx, region.y + dy, region.width - 2 * dx, region.height - 2 * dy};
+}
+
 void writeAtlasDescription(pugi::xml_node root, const std::vector<AtlasPacker::TextureItem>& items,
                            int subTextureGutter) {
     if (!root.attribute("imagePath"))
@@ -111,11 +118,8 @@ void writeAtlasDescription(pugi::xml_node root, const std::vector<AtlasPacker::T
         const Rect region{item.position.x, item.position.y, double(item.graphic.width()),
                           double(item.graphic.height())};
         writeSubTexture(root, item.textureName, region, item, item.frameName);
-        if (subTextureGutter > 0) {
-            const double g = subTextureGutter;
-            writeSubTexture(root, item.textureName + "GutterVersion",
-                            {region.x + g, region.y + g, region.width - 2 * g, region.height - 2 * g}, item, {});
-        }
+        if (subTextureGutter > 0)
+            writeSubTexture(root, item.textureName + "GutterVersion", inset(region, subTextureGutter), item, {});
     }
 }
 
@@ -211,8 +215,8 @@ void AtlasPacker::blit(const Bitmap& from, Bitmap& to, int x, int y, int maxWidt
 
 std::string AtlasPacker::appendIntToString(const std::string& name, int number) {
     std::string digits = std::to_string(number);
-    if (digits.size() < 5)
-        digits.insert(0, 5 - digits.size(), '0');
+    if (digits.size() < FRAME_DIGITS)
+        digits.insert(0, FRAME_DIGITS - digits.size(), '0');
     return name + "_" + digits;
 }
 
@@ -320,20 +324,23 @@ std::shared_ptr<platform::TextureAtlas> AtlasPacker::fromClipContainer(const std
     writeAtlasDescription(root, items, options.subTextureGutterSize);
 
     std::shared_ptr<platform::TextureAtlas> atlas;
-    if (options.generateAtlas) {
-        auto& registry = TextureManager::i();
-        // Packing a name again shows what was packed now: the registry would otherwise keep the earlier picture
-        // under the new description.
-        registry.freeTexture(atlasName);
-        // The image cannot be read from a file again, so it stays for restoring after a lost context.
-        auto kept = std::make_shared<const Bitmap>(image);
-        auto texture = registry.loadTexture(atlasName, *kept, false, false, false, 1, [kept] { return *kept; });
-        atlas =
-            std::make_shared<platform::TextureAtlas>(platform::TextureAtlas::fromXml(texture, text(root), atlasName));
-    }
+    if (options.generateAtlas)
+        atlas = std::make_shared<platform::TextureAtlas>(
+            platform::TextureAtlas::fromXml(registerImage(atlasName, image), text(root), atlasName));
     if (options.fillBitmap)
         *options.fillBitmap = std::move(image);
     return atlas;
+}
+
+std::shared_ptr<platform::Texture> AtlasPacker::registerImage(const std::string& name, const Bitmap& image,
+                                                              bool mipMaps, double scale) {
+    auto& registry = TextureManager::i();
+    // Packing a name again shows what was packed now: the registry would otherwise keep the earlier picture under
+    // the new description.
+    registry.freeTexture(name);
+    // The image cannot be read from a file again, so it stays for restoring after a lost context.
+    auto kept = std::make_shared<const Bitmap>(image);
+    return registry.loadTexture(name, *kept, false, mipMaps, false, scale, [kept] { return *kept; });
 }
 
 std::shared_ptr<platform::TextureAtlas> AtlasPacker::fromClassVector(const std::string& atlasName,
@@ -356,5 +363,14 @@ std::shared_ptr<platform::TextureAtlas> AtlasPacker::fromClassVector(const std::
 
 std::vector<std::shared_ptr<platform::Texture>> AtlasPacker::getTexturesByClass(const platform::TextureAtlas& atlas,
                                                                                 std::string_view symbol) {
-    return atlas.textures(symbol);
+    // Only the symbol's own frames: "Coin" must not take the frames of "CoinStack" or "Coin_big".
+    const std::string prefix = std::string(symbol) + "_";
+    std::vector<std::shared_ptr<platform::Texture>> frames;
+    for (const auto& name : atlas.names(prefix)) {
+        const std::string_view number = std::string_view(name).substr(prefix.size());
+        if (number.size() >= FRAME_DIGITS &&
+            std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            frames.push_back(atlas.texture(name));
+    }
+    return frames;
 }

@@ -78,11 +78,7 @@ AtlasWrapper::fillTextures(const std::vector<std::shared_ptr<TextureWrapper>>& t
 
     // The packed picture takes the place of the blank square in the registry, and the atlas of its regions that of
     // the empty one.
-    auto& registry = TextureManager::i();
-    registry.freeTexture(atlasName);
-    auto kept = std::make_shared<const Bitmap>(std::move(packed));
-    auto texture =
-        registry.loadTexture(atlasName, *kept, false, generateMipMaps, false, scale, [kept] { return *kept; });
+    const auto texture = AtlasPacker::registerImage(atlasName, packed, generateMipMaps, scale);
     atlas = std::make_shared<OnTheFlyAtlas>(atlasName, _atlasSize);
     addRegions(*atlas, description.document_element(), scale);
     if (generateMipMaps)
