@@ -63,10 +63,20 @@ public:
     std::vector<GraphicInfo> graphicz;
 
 private:
-    /// The graphic drawn `1 / divisor` of its size; `pixelScale` receives the pixels a point used.
-    platform::Bitmap draw(const GraphicInfo& info, int divisor, double* pixelScale = nullptr) const;
-    /// Draws levels 1 to 4 from the art, each picture where the atlas description puts it at level 0.
-    void uploadMipLevels(platform::Texture& texture, const pugi::xml_node& description) const;
+    /// The graphic drawn `1 / divisor` of its size, at `atScale` pixels a point or the registry's choice;
+    /// `scaleUsed` receives the scale drawn at.
+    platform::Bitmap draw(const GraphicInfo& info, int divisor, std::optional<double> atScale,
+                          double* scaleUsed = nullptr) const;
+    struct Drawn {
+        std::vector<platform::Bitmap> images;
+        /// Pixels a point, the same for every image.
+        double scale;
+    };
+    /// Every graphic drawn at full size, all at one scale.
+    Drawn drawAll() const;
+    /// Draws levels 1 to 4 from the art at the atlas's scale, each picture where the atlas description puts it at
+    /// level 0.
+    void uploadMipLevels(platform::Texture& texture, const pugi::xml_node& description, double scale) const;
 
     int _atlasSize;
 };
