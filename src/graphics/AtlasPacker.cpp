@@ -86,6 +86,57 @@ Bitmap packItems(std::vector<AtlasPacker::TextureItem>& items, int width, int gu
     return image;
 }
 
+/// One item per character of the field's text, the last first, each drawn alone in the field; a space is added
+/// when the text has none. The field shows its own text again afterwards.
+std::vector<AtlasPacker::TextureItem> drawGlyphs(platform::clips::TextField& field) {
+    const std::string shown = field.text();
+    auto codes = platform::codePoints(shown);
+    if (std::find(codes.begin(), codes.end(), ' ') == codes.end())
+        codes.push_back(' ');
+    std::vector<AtlasPacker::TextureItem> items;
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code) {
+        field.setText(utf8(*code));
+        auto drawn = drawItem(field, 0, std::nullopt);
+        AtlasPacker::TextureItem item;
+        item.graphic = std::move(drawn.image);
+        item.textureName = std::to_string(*code);
+        items.push_back(std::move(item));
+    }
+    field.setText(shown);
+    return items;
+}
+
+/// The font description of packed glyphs, in the XML form the GPU text fields read.
+std::string fontDescription(const std::vector<AtlasPacker::TextureItem>& glyphs, const std::string& faceName,
+                            double fontSize, int charMarginX) {
+    pugi::xml_document document;
+    auto font = document.append_child("font");
+    auto info = font.append_child("info");
+    info.append_attribute("face") = faceName.c_str();
+    info.append_attribute("size") = fontSize;
+    font.append_child("common").append_attribute("lineHeight") = fontSize;
+    auto page = font.append_child("pages").append_child("page");
+    page.append_attribute("id") = "0";
+    page.append_attribute("file") = "texture.png";
+    auto list = font.append_child("chars");
+    list.append_attribute("count") = glyphs.size();
+    for (const auto& glyph : glyphs) {
+        auto entry = list.append_child("char");
+        entry.append_attribute("id") = glyph.textureName.c_str();
+        entry.append_attribute("x") = int(glyph.position.x);
+        entry.append_attribute("y") = int(glyph.position.y);
+        entry.append_attribute("width") = glyph.graphic.width();
+        entry.append_attribute("height") = glyph.graphic.height();
+        entry.append_attribute("xoffset") = 0;
+        entry.append_attribute("yoffset") = 0;
+        entry.append_attribute("page") = 0;
+        entry.append_attribute("xadvance") = glyph.graphic.width() + 2 * charMarginX;
+    }
+    std::ostringstream description;
+    document.save(description, "  ");
+    return description.str();
+}
+
 void writeSubTexture(pugi::xml_node root, const std::string& name, const Rect& region,
                      const AtlasPacker::TextureItem& item, const std::string& label) {
     auto sub = root.append_child("SubTexture");
@@ -238,50 +289,9 @@ std::shared_ptr<platform::clips::TextField> AtlasPacker::glyphField(std::string_
 
 AtlasPacker::GlyphSheet AtlasPacker::packGlyphs(platform::clips::TextField& field, int charMarginX,
                                                 const std::string& faceName) {
-    const std::string shown = field.text();
-    auto codes = platform::codePoints(shown);
-    if (std::find(codes.begin(), codes.end(), ' ') == codes.end())
-        codes.push_back(' ');
-    std::vector<TextureItem> items;
-    for (auto code = codes.rbegin(); code != codes.rend(); ++code) {
-        field.setText(utf8(*code));
-        auto drawn = drawItem(field, 0, std::nullopt);
-        TextureItem item;
-        item.graphic = std::move(drawn.image);
-        item.textureName = std::to_string(*code);
-        items.push_back(std::move(item));
-    }
-    field.setText(shown);
-
-    GlyphSheet sheet{packItems(items, LAYOUT_WIDTH, GUTTER, false), {}};
-    const double fontSize = field.format().size;
-    pugi::xml_document document;
-    auto font = document.append_child("font");
-    auto info = font.append_child("info");
-    info.append_attribute("face") = faceName.c_str();
-    info.append_attribute("size") = fontSize;
-    font.append_child("common").append_attribute("lineHeight") = fontSize;
-    auto page = font.append_child("pages").append_child("page");
-    page.append_attribute("id") = "0";
-    page.append_attribute("file") = "texture.png";
-    auto list = font.append_child("chars");
-    list.append_attribute("count") = items.size();
-    for (const auto& item : items) {
-        auto entry = list.append_child("char");
-        entry.append_attribute("id") = item.textureName.c_str();
-        entry.append_attribute("x") = int(item.position.x);
-        entry.append_attribute("y") = int(item.position.y);
-        entry.append_attribute("width") = item.graphic.width();
-        entry.append_attribute("height") = item.graphic.height();
-        entry.append_attribute("xoffset") = 0;
-        entry.append_attribute("yoffset") = 0;
-        entry.append_attribute("page") = 0;
-        entry.append_attribute("xadvance") = item.graphic.width() + 2 * charMarginX;
-    }
-    std::ostringstream description;
-    document.save(description, "  ");
-    sheet.description = description.str();
-    return sheet;
+    auto items = drawGlyphs(field);
+    Bitmap image = packItems(items, LAYOUT_WIDTH, GUTTER, false);
+    return {std::move(image), fontDescription(items, faceName, field.format().size, charMarginX)};
 }
 
 AtlasPacker::GlyphSheet AtlasPacker::packGlyphs(std::string_view chars, const std::string& fontFamily, double fontSize,
