@@ -35,7 +35,8 @@ struct GraphicInfo {
 
 /// Gathers vector art and draws it into one atlas in a single packing, then hands each waiting texture handle its
 /// region. Pictures are drawn at the application root's scale and report their size in points, as all art
-/// rasterised by the texture registry does.
+/// rasterised by the texture registry does; art too large for that scale brings the whole atlas down to the scale
+/// it fits at, since one texture has one scale.
 ///
 /// With mip levels, each smaller level is drawn from the art again at that size, sharper than the GPU's averaging,
 /// and the gutters are four times as wide so that neighbours stay apart down to the fourth level.
