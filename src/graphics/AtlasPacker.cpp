@@ -86,6 +86,57 @@ Bitmap packItems(std::vector<AtlasPacker::TextureItem>& items, int width, int gu
     return image;
 }
 
+/// One item per character of the field's text, the last first, each drawn alone in the field; a space is added
+/// when the text has none. The field shows its own text again afterwards.
+std::vector<AtlasPacker::TextureItem> drawGlyphs(platform::clips::TextField& field) {
+    const std::string shown = field.text();
+    auto codes = platform::codePoints(shown);
+    if (std::find(codes.begin(), codes.end(), ' ') == codes.end())
+        codes.push_back(' ');
+    std::vector<AtlasPacker::TextureItem> items;
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code) {
+        field.setText(utf8(*code));
+        auto drawn = drawItem(field, 0, std::nullopt);
+        AtlasPacker::TextureItem item;
+        item.graphic = std::move(drawn.image);
+        item.textureName = std::to_string(*code);
+        items.push_back(std::move(item));
+    }
+    field.setText(shown);
+    return items;
+}
+
+/// The font description of packed glyphs, in the XML form the GPU text fields read.
+std::string fontDescription(const std::vector<AtlasPacker::TextureItem>& glyphs, const std::string& faceName,
+                            double fontSize, int charMarginX) {
+    pugi::xml_document document;
+    auto font = document.append_child("font");
+    auto info = font.append_child("info");
+    info.append_attribute("face") = faceName.c_str();
+    info.append_attribute("size") = fontSize;
+    font.append_child("common").append_attribute("lineHeight") = fontSize;
+    auto page = font.append_child("pages").append_child("page");
+    page.append_attribute("id") = "0";
+    page.append_attribute("file") = "texture.png";
+    auto list = font.append_child("chars");
+    list.append_attribute("count") = glyphs.size();
+    for (const auto& glyph : glyphs) {
+        auto entry = list.append_child("char");
+        entry.append_attribute("id") = glyph.textureName.c_str();
+        entry.append_attribute("x") = int(glyph.position.x);
+        entry.append_attribute("y") = int(glyph.position.y);
+        entry.append_attribute("width") = glyph.graphic.width();
+        entry.append_attribute("height") = glyph.graphic.height();
+        entry.append_attribute("xoffset") = 0;
+        entry.append_attribute("yoffset") = 0;
+        entry.append_attribute("page") = 0;
+        entry.append_attribute("xadvance") = glyph.graphic.width() + 2 * charMarginX;
+    }
+    std::ostringstream description;
+    document.save(description, "  ");
+    return description.str();
+}
+
 void writeSubTexture(pugi::xml_node root, const std::string& name, const Rect& region,
                      const AtlasPacker::TextureItem& item, const std::string& label) {
     auto sub = root.append_child("SubTexture");
@@ -102,6 +153,13 @@ void writeSubTexture(pugi::xml_node root, const std::string& name, const Rect& r
         sub.append_attribute("frameLabel") = label.c_str();
 }
 
+/// The region shrunk by `by` on every side, but never past its centre: a negative size would show the picture
+/// mirrored and reach into its neighbours.
+Rect inset(const Rect& region, double by) {
+    const double dx = std::min(by, region.width / 2), dy = std::min(by, region.height / 2);
+    return {region.x + dx, region.y + dy, region.width - 2 * dx, region.height - 2 * dy};
+}
+
 void writeAtlasDescription(pugi::xml_node root, const std::vector<AtlasPacker::TextureItem>& items,
                            int subTextureGutter) {
     if (!root.attribute("imagePath"))
@@ -111,11 +169,8 @@ void writeAtlasDescription(pugi::xml_node root, const std::vector<AtlasPacker::T
         const Rect region{item.position.x, item.position.y, double(item.graphic.width()),
                           double(item.graphic.height())};
         writeSubTexture(root, item.textureName, region, item, item.frameName);
-        if (subTextureGutter > 0) {
-            const double g = subTextureGutter;
-            writeSubTexture(root, item.textureName + "GutterVersion",
-                            {region.x + g, region.y + g, region.width - 2 * g, region.height - 2 * g}, item, {});
-        }
+        if (subTextureGutter > 0)
+            writeSubTexture(root, item.textureName + "GutterVersion", inset(region, subTextureGutter), item, {});
     }
 }
 
@@ -211,8 +266,8 @@ void AtlasPacker::blit(const Bitmap& from, Bitmap& to, int x, int y, int maxWidt
 
 std::string AtlasPacker::appendIntToString(const std::string& name, int number) {
     std::string digits = std::to_string(number);
-    if (digits.size() < 5)
-        digits.insert(0, 5 - digits.size(), '0');
+    if (digits.size() < FRAME_DIGITS)
+        digits.insert(0, FRAME_DIGITS - digits.size(), '0');
     return name + "_" + digits;
 }
 
@@ -234,50 +289,9 @@ std::shared_ptr<platform::clips::TextField> AtlasPacker::glyphField(std::string_
 
 AtlasPacker::GlyphSheet AtlasPacker::packGlyphs(platform::clips::TextField& field, int charMarginX,
                                                 const std::string& faceName) {
-    const std::string shown = field.text();
-    auto codes = platform::codePoints(shown);
-    if (std::find(codes.begin(), codes.end(), ' ') == codes.end())
-        codes.push_back(' ');
-    std::vector<TextureItem> items;
-    for (auto code = codes.rbegin(); code != codes.rend(); ++code) {
-        field.setText(utf8(*code));
-        auto drawn = drawItem(field, 0, std::nullopt);
-        TextureItem item;
-        item.graphic = std::move(drawn.image);
-        item.textureName = std::to_string(*code);
-        items.push_back(std::move(item));
-    }
-    field.setText(shown);
-
-    GlyphSheet sheet{packItems(items, LAYOUT_WIDTH, GUTTER, false), {}};
-    const double fontSize = field.format().size;
-    pugi::xml_document document;
-    auto font = document.append_child("font");
-    auto info = font.append_child("info");
-    info.append_attribute("face") = faceName.c_str();
-    info.append_attribute("size") = fontSize;
-    font.append_child("common").append_attribute("lineHeight") = fontSize;
-    auto page = font.append_child("pages").append_child("page");
-    page.append_attribute("id") = "0";
-    page.append_attribute("file") = "texture.png";
-    auto list = font.append_child("chars");
-    list.append_attribute("count") = items.size();
-    for (const auto& item : items) {
-        auto entry = list.append_child("char");
-        entry.append_attribute("id") = item.textureName.c_str();
-        entry.append_attribute("x") = int(item.position.x);
-        entry.append_attribute("y") = int(item.position.y);
-        entry.append_attribute("width") = item.graphic.width();
-        entry.append_attribute("height") = item.graphic.height();
-        entry.append_attribute("xoffset") = 0;
-        entry.append_attribute("yoffset") = 0;
-        entry.append_attribute("page") = 0;
-        entry.append_attribute("xadvance") = item.graphic.width() + 2 * charMarginX;
-    }
-    std::ostringstream description;
-    document.save(description, "  ");
-    sheet.description = description.str();
-    return sheet;
+    auto items = drawGlyphs(field);
+    Bitmap image = packItems(items, LAYOUT_WIDTH, GUTTER, false);
+    return {std::move(image), fontDescription(items, faceName, field.format().size, charMarginX)};
 }
 
 AtlasPacker::GlyphSheet AtlasPacker::packGlyphs(std::string_view chars, const std::string& fontFamily, double fontSize,
@@ -320,20 +334,23 @@ std::shared_ptr<platform::TextureAtlas> AtlasPacker::fromClipContainer(const std
     writeAtlasDescription(root, items, options.subTextureGutterSize);
 
     std::shared_ptr<platform::TextureAtlas> atlas;
-    if (options.generateAtlas) {
-        auto& registry = TextureManager::i();
-        // Packing a name again shows what was packed now: the registry would otherwise keep the earlier picture
-        // under the new description.
-        registry.freeTexture(atlasName);
-        // The image cannot be read from a file again, so it stays for restoring after a lost context.
-        auto kept = std::make_shared<const Bitmap>(image);
-        auto texture = registry.loadTexture(atlasName, *kept, false, false, false, 1, [kept] { return *kept; });
-        atlas =
-            std::make_shared<platform::TextureAtlas>(platform::TextureAtlas::fromXml(texture, text(root), atlasName));
-    }
+    if (options.generateAtlas)
+        atlas = std::make_shared<platform::TextureAtlas>(
+            platform::TextureAtlas::fromXml(registerImage(atlasName, image), text(root), atlasName));
     if (options.fillBitmap)
         *options.fillBitmap = std::move(image);
     return atlas;
+}
+
+std::shared_ptr<platform::Texture> AtlasPacker::registerImage(const std::string& name, const Bitmap& image,
+                                                              bool mipMaps, double scale) {
+    auto& registry = TextureManager::i();
+    // Packing a name again shows what was packed now: the registry would otherwise keep the earlier picture under
+    // the new description.
+    registry.freeTexture(name);
+    // The image cannot be read from a file again, so it stays for restoring after a lost context.
+    auto kept = std::make_shared<const Bitmap>(image);
+    return registry.loadTexture(name, *kept, false, mipMaps, false, scale, [kept] { return *kept; });
 }
 
 std::shared_ptr<platform::TextureAtlas> AtlasPacker::fromClassVector(const std::string& atlasName,
@@ -356,5 +373,14 @@ std::shared_ptr<platform::TextureAtlas> AtlasPacker::fromClassVector(const std::
 
 std::vector<std::shared_ptr<platform::Texture>> AtlasPacker::getTexturesByClass(const platform::TextureAtlas& atlas,
                                                                                 std::string_view symbol) {
-    return atlas.textures(symbol);
+    // Only the symbol's own frames: "Coin" must not take the frames of "CoinStack" or "Coin_big".
+    const std::string prefix = std::string(symbol) + "_";
+    std::vector<std::shared_ptr<platform::Texture>> frames;
+    for (const auto& name : atlas.names(prefix)) {
+        const std::string_view number = std::string_view(name).substr(prefix.size());
+        if (number.size() >= FRAME_DIGITS &&
+            std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            frames.push_back(atlas.texture(name));
+    }
+    return frames;
 }

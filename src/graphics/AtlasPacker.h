@@ -4,6 +4,7 @@
 #include "platform/base/Geometry.h"
 
 #include <climits>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,7 +38,8 @@ struct AtlasPackOptions {
     /// in that frame.
     bool checkBounds = false;
     int gutterSize = 1;
-    /// Above 0, every picture also gets a region inset by this many pixels, named with "GutterVersion".
+    /// Above 0, every picture also gets a region inset by this many pixels, named with "GutterVersion"; a picture
+    /// too small for that shrinks to nothing at its centre.
     int subTextureGutterSize = 0;
     /// Receives the packed image, when given.
     platform::Bitmap* fillBitmap = nullptr;
@@ -61,6 +63,8 @@ class AtlasPacker {
 public:
     static constexpr int LAYOUT_WIDTH = 1024;
     static constexpr int GUTTER = 1;
+    /// A frame's number in its picture's name has at least this many digits, so that frames sort in order.
+    static constexpr std::size_t FRAME_DIGITS = 5;
 
     /// One picture while packing.
     struct TextureItem {
@@ -110,10 +114,14 @@ public:
                                                                    platform::clips::ClipLibrary& library,
                                                                    const std::vector<std::string>& symbols,
                                                                    const PackOptions& options = {});
-    /// The pictures of an atlas made from a symbol's instances: its frames, in order.
+    /// The pictures of an atlas made from a symbol's instances: its frames, in order, and no other symbol's.
     static std::vector<std::shared_ptr<platform::Texture>> getTexturesByClass(const platform::TextureAtlas& atlas,
                                                                               std::string_view symbol);
 
+    /// Registers a picture packed at run time under `name`, in place of any texture there, with a copy kept for
+    /// restoring it after a lost context.
+    static std::shared_ptr<platform::Texture> registerImage(const std::string& name, const platform::Bitmap& image,
+                                                            bool mipMaps = false, double scale = 1);
     /// Places items of these sizes in rows `width` wide, `gutter` apart, in order; an item never splits.
     static std::vector<platform::Vec2> layoutChildren(const std::vector<platform::Vec2>& sizes,
                                                       int width = LAYOUT_WIDTH, int gutter = GUTTER);

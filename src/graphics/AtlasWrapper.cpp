@@ -38,12 +38,27 @@ void AtlasWrapper::push(std::shared_ptr<platform::clips::Clip> graphic, std::str
                         priority ? GraphicInfo::PRIORITY_ORDER : atlasOrder});
 }
 
-Bitmap AtlasWrapper::draw(const GraphicInfo& info, int divisor, double* pixelScale) const {
+Bitmap AtlasWrapper::draw(const GraphicInfo& info, int divisor, std::optional<double> atScale,
+                          double* scaleUsed) const {
     std::optional<Rect> bounds = info.bounds;
     if (bounds)
         bounds->width /= divisor, bounds->height /= divisor;
     return TextureManager::i().spriteToBitmap(*info.graphic, false, bounds, info.width / divisor,
-                                              info.tint ? colorTransform : std::nullopt, true, pixelScale);
+                                              info.tint ? colorTransform : std::nullopt, true, scaleUsed, atScale);
+}
+
+AtlasWrapper::Drawn AtlasWrapper::drawAll() const {
+    std::vector<Bitmap> images;
+    std::vector<double> used(graphicz.size(), 1);
+    for (std::size_t n = 0; n < graphicz.size(); ++n)
+        images.push_back(draw(graphicz[n], 1, std::nullopt, &used[n]));
+    // One texture has one scale: art that the registry had to draw smaller, to stay within its largest picture,
+    // sets the scale of every other picture of the atlas.
+    const double scale = used.empty() ? 1 : *std::min_element(used.begin(), used.end());
+    for (std::size_t n = 0; n < graphicz.size(); ++n)
+        if (used[n] != scale)
+            images[n] = draw(graphicz[n], 1, scale);
+    return {std::move(images), scale};
 }
 
 std::shared_ptr<platform::TextureAtlas>
@@ -55,16 +70,10 @@ AtlasWrapper::fillTextures(const std::vector<std::shared_ptr<TextureWrapper>>& t
         std::stable_sort(graphicz.begin(), graphicz.end(),
                          [](const GraphicInfo& a, const GraphicInfo& b) { return a.atlasOrder < b.atlasOrder; });
 
-    std::vector<Bitmap> images;
+    auto [images, scale] = drawAll();
     std::vector<std::string> names;
-    double scale = 1;
-    for (const auto& info : graphicz) {
-        double used = 1;
-        images.push_back(draw(info, 1, &used));
+    for (const auto& info : graphicz)
         names.push_back(info.name);
-        if (images.size() == 1)
-            scale = used;
-    }
     Bitmap packed;
     pugi::xml_document description;
     AtlasPacker::PackOptions options;
@@ -78,15 +87,11 @@ AtlasWrapper::fillTextures(const std::vector<std::shared_ptr<TextureWrapper>>& t
 
     // The packed picture takes the place of the blank square in the registry, and the atlas of its regions that of
     // the empty one.
-    auto& registry = TextureManager::i();
-    registry.freeTexture(atlasName);
-    auto kept = std::make_shared<const Bitmap>(std::move(packed));
-    auto texture =
-        registry.loadTexture(atlasName, *kept, false, generateMipMaps, false, scale, [kept] { return *kept; });
+    const auto texture = AtlasPacker::registerImage(atlasName, packed, generateMipMaps, scale);
     atlas = std::make_shared<OnTheFlyAtlas>(atlasName, _atlasSize);
     addRegions(*atlas, description.document_element(), scale);
     if (generateMipMaps)
-        uploadMipLevels(*texture, description.document_element());
+        uploadMipLevels(*texture, description.document_element(), scale);
 
     for (const auto& handle : textures)
         if (handle)
@@ -96,20 +101,23 @@ AtlasWrapper::fillTextures(const std::vector<std::shared_ptr<TextureWrapper>>& t
     return atlas;
 }
 
-void AtlasWrapper::uploadMipLevels(platform::Texture& texture, const pugi::xml_node& description) const {
+void AtlasWrapper::uploadMipLevels(platform::Texture& texture, const pugi::xml_node& description, double scale) const {
     for (int level = 1; level <= MIP_LEVELS; ++level) {
         const int divisor = 1 << level;
         Bitmap image(std::max(1, texture.pixelWidth() >> level), std::max(1, texture.pixelHeight() >> level));
         for (const auto& info : graphicz) {
             const auto sub = description.find_child_by_attribute("SubTexture", "name",
                                                                  AtlasPacker::appendIntToString(info.name, 0).c_str());
+            if (!sub)
+                continue;
             const int width = sub.attribute("width").as_int() / divisor;
             const int height = sub.attribute("height").as_int() / divisor;
             // Art of a pixel or two at this level is left transparent rather than drawn as the stand-in square.
-            if (!sub || width <= 2 || height <= 2 || info.width / divisor < 1)
+            if (width <= 2 || height <= 2 || info.width / divisor < 1)
                 continue;
-            // Each picture lies where level 0 has it, so one set of texture coordinates serves every level.
-            AtlasPacker::blit(draw(info, divisor), image, sub.attribute("x").as_int() / divisor,
+            // Each picture lies where level 0 has it, at level 0's scale, so one set of texture coordinates serves
+            // every level.
+            AtlasPacker::blit(draw(info, divisor, scale), image, sub.attribute("x").as_int() / divisor,
                               sub.attribute("y").as_int() / divisor, width, height);
         }
         texture.uploadMipLevel(level, image);

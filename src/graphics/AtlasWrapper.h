@@ -35,7 +35,8 @@ struct GraphicInfo {
 
 /// Gathers vector art and draws it into one atlas in a single packing, then hands each waiting texture handle its
 /// region. Pictures are drawn at the application root's scale and report their size in points, as all art
-/// rasterised by the texture registry does.
+/// rasterised by the texture registry does; art too large for that scale brings the whole atlas down to the scale
+/// it fits at, since one texture has one scale.
 ///
 /// With mip levels, each smaller level is drawn from the art again at that size, sharper than the GPU's averaging,
 /// and the gutters are four times as wide so that neighbours stay apart down to the fourth level.
@@ -63,10 +64,20 @@ public:
     std::vector<GraphicInfo> graphicz;
 
 private:
-    /// The graphic drawn `1 / divisor` of its size; `pixelScale` receives the pixels a point used.
-    platform::Bitmap draw(const GraphicInfo& info, int divisor, double* pixelScale = nullptr) const;
-    /// Draws levels 1 to 4 from the art, each picture where the atlas description puts it at level 0.
-    void uploadMipLevels(platform::Texture& texture, const pugi::xml_node& description) const;
+    /// The graphic drawn `1 / divisor` of its size, at `atScale` pixels a point or the registry's choice;
+    /// `scaleUsed` receives the scale drawn at.
+    platform::Bitmap draw(const GraphicInfo& info, int divisor, std::optional<double> atScale,
+                          double* scaleUsed = nullptr) const;
+    struct Drawn {
+        std::vector<platform::Bitmap> images;
+        /// Pixels a point, the same for every image.
+        double scale;
+    };
+    /// Every graphic drawn at full size, all at one scale.
+    Drawn drawAll() const;
+    /// Draws levels 1 to 4 from the art at the atlas's scale, each picture where the atlas description puts it at
+    /// level 0.
+    void uploadMipLevels(platform::Texture& texture, const pugi::xml_node& description, double scale) const;
 
     int _atlasSize;
 };

@@ -152,7 +152,7 @@ double TextureManager::pixelScale() const {
 
 Bitmap TextureManager::spriteToBitmap(const platform::clips::Clip& sprite, bool recentre, std::optional<Rect> bounds,
                                       int setWidth, std::optional<platform::ColorTransform> colorTransform,
-                                      bool skipScale, double* scaleUsed) const {
+                                      bool skipScale, double* scaleUsed, std::optional<double> atScale) const {
     Rect art;
     try {
         art = sprite.bounds(&sprite);
@@ -173,9 +173,9 @@ Bitmap TextureManager::spriteToBitmap(const platform::clips::Clip& sprite, bool 
 
     // Art is drawn at the root's scale so that it meets the screen pixel for pixel. A large window's scale may
     // carry art that fits at a pixel a point past the largest picture: that art is drawn whole, a little softer.
-    double ps = pixelScale();
+    double ps = atScale ? *atScale : pixelScale();
     const double largestSide = std::max(box.width, box.height);
-    if (ps > 1 && largestSide * ps > MAX_BITMAP_WIDTH)
+    if (!atScale && ps > 1 && largestSide * ps > MAX_BITMAP_WIDTH)
         ps = std::max(1.0, MAX_BITMAP_WIDTH / largestSide);
     if (scaleUsed)
         *scaleUsed = ps;

@@ -80,12 +80,13 @@ public:
                                                        const platform::clips::Clip* boundsTarget = nullptr,
                                                        bool replaceTexture = false, bool skipScale = false);
     /// Rasterises without registering anything, at the root's scale, or at a smaller one (never below a pixel a
-    /// point) when that would pass 2048 pixels a side; `scaleUsed` tells which. Art larger than that at a pixel a
-    /// point is cropped and logged; empty or degenerate art gives a 50 x 50 red square.
+    /// point) when that would pass 2048 pixels a side; `scaleUsed` tells which, and `atScale` sets it instead.
+    /// Art larger than that at a pixel a point is cropped and logged; empty or degenerate art gives a 50 x 50 red
+    /// square.
     platform::Bitmap spriteToBitmap(const platform::clips::Clip& sprite, bool recentre = true,
                                     std::optional<platform::Rect> bounds = std::nullopt, int setWidth = -1,
                                     std::optional<platform::ColorTransform> colorTransform = {}, bool skipScale = true,
-                                    double* scaleUsed = nullptr) const;
+                                    double* scaleUsed = nullptr, std::optional<double> atScale = {}) const;
     /// The art flattened for the native display list: drawn at the root's scale, or smaller when a side would pass
     /// 2047 pixels (logged), and scaled back so that it shows at the art's own size.
     std::shared_ptr<platform::clips::BitmapClip>

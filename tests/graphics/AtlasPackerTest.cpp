@@ -200,6 +200,11 @@ TEST_F(ClipAtlasTest, MarginsPadEveryPictureAndGutterVersionsAreInset) {
     EXPECT_EQ(pixel("spark_00000", 2, 2), 0xff0000ffu);
     EXPECT_EQ(pixel("spark_00000", 12, 12), 0x00000000u);
     EXPECT_EQ(atlas->names().size(), 8u);
+
+    // A gutter wider than half the dot leaves an empty region at its middle, not a mirrored one.
+    description.reset();
+    pack(*effects(), {.subTextureGutterSize = 3});
+    EXPECT_EQ(region("dot_00000GutterVersion"), (Rect{33 + 2, 3, 0, 0}));
 }
 
 TEST_F(ClipAtlasTest, ClipsAreDrawnThroughTheirColourOnlyWhenColoursArePreserved) {
@@ -225,7 +230,9 @@ TEST_F(ClipAtlasTest, ClassesArePackedUnderTheirSymbolNames) {
     const auto atlas = AtlasPacker::fromClassVector("items", library, {"Coin", "Missing", "CoinStack"});
     EXPECT_NE(log.find("Missing"), std::string::npos) << log;
     EXPECT_EQ(atlas->names(), (std::vector<std::string>{"CoinStack_00000", "Coin_00000", "Coin_00001"}));
-    EXPECT_EQ(AtlasPacker::getTexturesByClass(*atlas, "Coin_").size(), 2u);
+    // A symbol's frames only, though another symbol's name begins with its own.
+    EXPECT_EQ(AtlasPacker::getTexturesByClass(*atlas, "Coin"),
+              (std::vector{atlas->texture("Coin_00000"), atlas->texture("Coin_00001")}));
     EXPECT_EQ(AtlasPacker::getTexturesByClass(*atlas, "CoinStack").size(), 1u);
 }
 

@@ -2,6 +2,7 @@
 
 #include "GraphicsFixture.h"
 #include "OffscreenGl.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/TextureManager.h"
 #include "platform/clips/VectorShape.h"
 #include "platform/scene/GpuContext.h"
@@ -75,6 +76,21 @@ TEST_F(AtlasWrapperTest, GivesEachHandleItsGraphicInAtlasOrderOrTallestFirst) {
             x += region->width() + 1;
         }
     }
+}
+
+// On a large window the registry draws art past its largest picture at a smaller scale; the atlas's one texture then
+// takes that scale for every picture, so each region still reports its art's size.
+TEST_F(AtlasWrapperTest, ArtDrawnSmallerToFitSetsTheScaleOfTheWholeAtlas) {
+    GraphicsServices::i().rootScale = [] { return 2.0; };
+    AtlasWrapper wrapper("ui", 64);
+    wrapper.push(box(20, 20), "small", std::nullopt, 20);
+    wrapper.push(box(1500, 10), "long", std::nullopt, 1500);
+    const auto waiting = handles({"small", "long"});
+    const auto atlas = wrapper.fillTextures(waiting);
+    ASSERT_NE(waiting[1]->texture, nullptr);
+    EXPECT_NEAR(waiting[0]->texture->width(), 20, 1);
+    EXPECT_NEAR(waiting[1]->texture->width(), 1500, 1);
+    EXPECT_EQ(atlas->atlasTexture()->pixelWidth(), 2048);
 }
 
 TEST_F(AtlasWrapperTest, TintsOnlyTheGraphicsMarkedForIt) {
