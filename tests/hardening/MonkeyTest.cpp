@@ -328,9 +328,11 @@ TEST_P(Monkey, NoScreenDiesAndNothingFailsUnderRandomInput) {
     testing_support::GameDriver game(options);
     ASSERT_TRUE(game.passTheSplash());
     // Developer mode puts the editor on the main menu, and on the options menu a button that logs an error on purpose.
+    // The editor's fruit panel shows a rare fruit that no level can hold yet: its button says so as an error.
     // Pages the game would open in a browser are only noted.
     Config::DEBUG_MODE = true;
     game.expectError("Logging a fake error for testing.");
+    game.expectError("Couldn't get terrain for button: rare");
     int pagesOpened = 0;
     QuibUtils::setUrlOpener([&pagesOpened](const std::string&) { return ++pagesOpened > 0; });
     RandomPlayer monkey(game, seed);
