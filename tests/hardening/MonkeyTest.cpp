@@ -1,7 +1,8 @@
 // A seeded monkey over the whole game: random keys, clicks, drags, wheel turns, resizes, focus losses and lost GPU
-// contexts, in developer mode so that the editor is within reach. Nothing may log an error (an exception caught by
-// the frame loop is logged as one), and the screen may never be dead: some screen is current and no change of
-// screens outlasts a few seconds.
+// contexts, in developer mode so that the editor is within reach. Now and then it makes for the level editor the
+// way a player does (back to the main menu, then its editor button), plays with the editor's tools for a while and
+// leaves again by the pause menu. Nothing may log an error (an exception caught by the frame loop is logged as
+// one), and the screen may never be dead: some screen is current and no change of screens outlasts a few seconds.
 //
 // It runs on both builds, desktop and mobile. MARROWICK_MONKEY_SEED and MARROWICK_MONKEY_FRAMES choose the run
 // (a filter such as --gtest_filter='*Desktop' picks one build); the failure names the seed that found it.
@@ -9,12 +10,19 @@
 #include "GameDriver.h"
 #include "core/Config.h"
 #include "core/utils/QuibUtils.h"
+#include "gui/widgets/QuibSceneButton.h"
+#include "platform/scene/Image.h"
 #include "screens/MenuManager.h"
+#include "screens/levelEditor/EditorObject.h"
+#include "screens/levelEditor/LevelEditor.h"
+#include "screens/levelEditor/TerrainEditorModel.h"
+#include "screens/levelEditor/TerrainEditorView.h"
 
 #include <SDL.h>
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -36,10 +44,13 @@ constexpr int DEAD_FRAMES = 30 * 8;
 constexpr std::chrono::seconds DEAD_TIME{20};
 
 /// The keys the game listens to, the navigation keys several times over so that menus are walked through often.
-constexpr std::array<int, 32> KEYS = {
-    32, 32, 32, 13, 13, 13, 27, 27, 37, 38, 39, 40, 37, 38, 39, 40,  // space, enter, escape, arrows
-    9,  8,  46, 16, 17, 65, 68, 73, 77, 80, 84, 83, 90, 49, 50, 112, // tab, backspace, delete, shift, ctrl, letters
+constexpr std::array KEYS = {
+    32,  32,  32,  13, 13, 13, 27, 27, 37, 38, 39, 40, 37, 38, 39, 40,  // space, enter, escape, arrows
+    9,   8,   46,  16, 17, 65, 68, 73, 77, 80, 84, 83, 90, 49, 50, 112, // tab, backspace, delete, shift, ctrl, letters
+    66,  86,  78,  79, 81, 69, 51, 57, 33, 34,                          // the editor's letters, digits and page keys
+    187, 189, 188,                                                      // zoom in and out, comma
 };
+constexpr int ESCAPE = 27;
 
 std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
     const char* text = std::getenv(name);
@@ -50,14 +61,14 @@ class RandomPlayer {
 public:
     RandomPlayer(testing_support::GameDriver& game, std::uint64_t seed) : _game(game), _random(seed) {}
 
-    /// Plays until the game has run `frames` frames.
     /// The screens that were current at some frame, by class.
     const std::set<std::string>& screens() const { return _screens; }
 
+    /// Plays until the game has run `frames` frames.
     void playFor(std::uint64_t frames) {
         using Action = void (RandomPlayer::*)();
         // Weighted by how often a player does each.
-        static constexpr std::array<std::pair<int, Action>, 9> ACTIONS = {{
+        static constexpr std::array<std::pair<int, Action>, 11> ACTIONS = {{
             {30, &RandomPlayer::key},
             {20, &RandomPlayer::click},
             {6, &RandomPlayer::drag},
@@ -67,6 +78,8 @@ public:
             {2, &RandomPlayer::loseFocus},
             {1, &RandomPlayer::loseGpuContext},
             {3, &RandomPlayer::holdButton},
+            {2, &RandomPlayer::editorsDoor},
+            {12, &RandomPlayer::editorTool},
         }};
         int total = 0;
         for (const auto& [weight, action] : ACTIONS)
@@ -118,23 +131,11 @@ private:
     }
     void click() {
         pointer(platform::input::PointerEvent::Type::Move, anywhere(), 0);
-        const auto at = anywhere();
-        pointer(platform::input::PointerEvent::Type::Move, at, 0);
-        pointer(platform::input::PointerEvent::Type::Down, at, 1);
-        step(between(1, 3));
-        pointer(platform::input::PointerEvent::Type::Up, at, 1);
-        step();
+        clickAt(anywhere());
     }
     void drag() {
-        const auto from = anywhere(), to = anywhere();
-        const int steps = between(2, 10);
-        pointer(platform::input::PointerEvent::Type::Down, from, 1);
-        for (int n = 1; n <= steps; ++n) {
-            pointer(platform::input::PointerEvent::Type::Move, from + (to - from) * (double(n) / steps), 0);
-            step();
-        }
-        pointer(platform::input::PointerEvent::Type::Up, to, 1);
-        step();
+        const auto from = anywhere();
+        dragFrom(from, anywhere());
     }
     void wheel() {
         if (auto& turn = _game.application().input().callbacks().wheel)
@@ -163,6 +164,122 @@ private:
     }
     void loseGpuContext() {
         _game.loseGpuContext();
+        step();
+    }
+
+    /// Now and then a player makes for the level editor and goes all the way, a move at a time as the screens allow:
+    /// a dialog closed, the pause menu's way to the map, back to the main menu, then its editor button. From the
+    /// editor, as often, the way out: the pause menu and its way to the map.
+    void editorsDoor() {
+        constexpr int MOST_MOVES = 12;
+        if (showing(ScreenKind::LevelEditor)) {
+            if (between(0, 1) == 0)
+                return step();
+            press(ESCAPE);
+            settle();
+            _game.click("backButton");
+            return settle();
+        }
+        if (between(0, 2) != 0)
+            return step();
+        for (int move = 0; move < MOST_MOVES && !showing(ScreenKind::LevelEditor); ++move) {
+            const auto* manager = MenuManager::i();
+            if (manager == nullptr || !manager->currentMenu())
+                return;
+            const ScreenKind current = manager->currentMenu()->kind();
+            if (current != ScreenKind::MainMenu && MenuManager::isShowing(ScreenKind::SystemMenu))
+                _game.click("backButton");
+            else if (current != ScreenKind::MainMenu || dialogOpen())
+                press(ESCAPE);
+            else
+                _game.click("editorButton");
+            settle();
+        }
+    }
+
+    /// Whether that screen is current, with no dialog over it and no change of screens under way.
+    static bool showing(ScreenKind kind) {
+        const auto* manager = MenuManager::i();
+        return manager != nullptr && manager->currentMenu() && manager->currentMenu()->kind() == kind &&
+               !manager->changing() && !dialogOpen();
+    }
+    /// Whether a dialog is over the current screen; a menu drawn on the menu layer also counts among the drawn
+    /// screens while it is itself current.
+    static bool dialogOpen() {
+        const auto* manager = MenuManager::i();
+        if (manager == nullptr)
+            return false;
+        const auto& drawn = manager->currentStageMenus();
+        return std::any_of(drawn.begin(), drawn.end(), [manager](const auto& menu) {
+            return menu->kind() != ScreenKind::Notice && menu != manager->currentMenu();
+        });
+    }
+    /// Steps until a change of screens has ended and the screen takes input, as a player waits for a fade.
+    void settle() {
+        constexpr int MOST_FRAMES = 150;
+        for (int n = 0; n < MOST_FRAMES && !::testing::Test::HasFatalFailure(); ++n) {
+            step();
+            const auto* manager = MenuManager::i();
+            if (manager != nullptr && manager->currentMenu() && !manager->changing() &&
+                manager->currentMenu()->takesInput())
+                break;
+        }
+        step(5);
+    }
+
+    /// In the editor a click on one of its tools, an added card or a card of the deck, often followed by a drag of
+    /// what is selected or of a corner of it; elsewhere a plain click.
+    void editorTool() {
+        auto editor = MenuManager::getMenuInstance<LevelEditor>();
+        auto view = editor ? editor->terrainEditorView() : nullptr;
+        auto model = editor ? editor->terrainEditorModel() : nullptr;
+        if (!view || !model || !editor->takesInput() || dialogOpen()) {
+            click();
+            return;
+        }
+        std::vector<std::shared_ptr<platform::DisplayObject>> tools;
+        for (const auto& [name, button] : view->buttons())
+            tools.push_back(button);
+        tools.insert(tools.end(), view->deckAddButtons().begin(), view->deckAddButtons().end());
+        tools.insert(tools.end(), view->deckPictures().begin(), view->deckPictures().end());
+        tools.push_back(editor->testButton());
+        tools.push_back(editor->buildButton());
+        std::erase_if(tools, [](const auto& tool) { return !tool || !tool->stage(); });
+        if (!tools.empty()) {
+            const auto box = tools[std::size_t(between(0, int(tools.size()) - 1))]->getBounds(nullptr);
+            clickAt({box.x + box.width / 2, box.y + box.height / 2});
+        }
+        if (const auto& piece = model->selectedPiece(); piece && between(0, 1) == 0) {
+            const auto camera = view->camera();
+            // The middle moves the object; a corner turns, resizes or deletes it.
+            const double across = between(-1, 1);
+            const double down = between(-1, 1);
+            const platform::Vec2 corner{across * piece->width() / 2, down * piece->height() / 2};
+            dragFrom(camera.offset + (piece->pos() + corner) * camera.zoom, anywhere());
+        }
+    }
+
+    void press(int code) {
+        _game.keyDown(code);
+        step(between(1, 4));
+        _game.keyUp(code);
+        step();
+    }
+    void clickAt(platform::Vec2 at) {
+        pointer(platform::input::PointerEvent::Type::Move, at, 0);
+        pointer(platform::input::PointerEvent::Type::Down, at, 1);
+        step(between(1, 3));
+        pointer(platform::input::PointerEvent::Type::Up, at, 1);
+        step();
+    }
+    void dragFrom(platform::Vec2 from, platform::Vec2 to) {
+        const int steps = between(2, 10);
+        pointer(platform::input::PointerEvent::Type::Down, from, 1);
+        for (int n = 1; n <= steps; ++n) {
+            pointer(platform::input::PointerEvent::Type::Move, from + (to - from) * (double(n) / steps), 0);
+            step();
+        }
+        pointer(platform::input::PointerEvent::Type::Up, to, 1);
         step();
     }
 
@@ -211,9 +328,11 @@ TEST_P(Monkey, NoScreenDiesAndNothingFailsUnderRandomInput) {
     testing_support::GameDriver game(options);
     ASSERT_TRUE(game.passTheSplash());
     // Developer mode puts the editor on the main menu, and on the options menu a button that logs an error on purpose.
+    // The editor's fruit panel shows a rare fruit that no level can hold yet: its button says so as an error.
     // Pages the game would open in a browser are only noted.
     Config::DEBUG_MODE = true;
     game.expectError("Logging a fake error for testing.");
+    game.expectError("Couldn't get terrain for button: rare");
     int pagesOpened = 0;
     QuibUtils::setUrlOpener([&pagesOpened](const std::string&) { return ++pagesOpened > 0; });
     RandomPlayer monkey(game, seed);
