@@ -18,6 +18,7 @@
 #include "screens/levelEditor/TerrainEditorModel.h"
 #include "screens/levelEditor/TerrainEditorView.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <cxxabi.h>
 #include <gtest/gtest.h>
@@ -106,6 +107,9 @@ private:
     void step(int frames = 1) {
         for (int n = 0; n < frames; ++n) {
             _game.step();
+            // The program's swap of its window's buffers finishes each frame on the GPU; the driver's offscreen
+            // surface has nothing to swap, and software GL would keep every unfinished frame's vertices.
+            glFinish();
             const auto* manager = MenuManager::i();
             const bool live = manager != nullptr && manager->currentMenu() && !manager->changing();
             if (live)
