@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -52,8 +53,8 @@ std::string readFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-/// A program started in the background with some of the environment changed and its output in a file; killed if
-/// it still runs when this goes.
+/// A program started in the background with some of the environment changed and its output in a file; ended if it
+/// still runs when this goes, asked first so that it can clear up (a killed X server leaves its display locked).
 class Child {
 public:
     using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
@@ -73,6 +74,7 @@ public:
             ::dup2(::fileno(file), STDERR_FILENO);
         }
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (const auto& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
@@ -80,8 +82,11 @@ public:
         ::_exit(127);
     }
     ~Child() {
-        if (running()) {
-            ::kill(_pid, SIGKILL);
+        if (!running())
+            return;
+        signal(SIGTERM);
+        if (!waitForExit(5s)) {
+            signal(SIGKILL);
             ::waitpid(_pid, nullptr, 0);
         }
     }
@@ -129,12 +134,19 @@ Child::Environment gameEnvironment(const Scratch& scratch, const std::optional<s
             {"WAYLAND_DISPLAY", std::nullopt}};
 }
 
+/// True when a live X server holds the display number. A server that was killed leaves its lock behind, naming a
+/// process that has gone; a new server takes such a number over.
+bool displayHeld(int number) {
+    std::ifstream lock("/tmp/.X" + std::to_string(number) + "-lock");
+    pid_t holder = 0;
+    return lock >> holder && holder > 0 && (::kill(holder, 0) == 0 || errno == EPERM);
+}
+
 /// Xvfb on the first display number that nobody holds, or none when no server would start.
 std::optional<std::pair<std::unique_ptr<Child>, std::string>> startVirtualDisplay(const Scratch& scratch) {
     for (int number = 90; number < 200; ++number) {
         const std::string display = ":" + std::to_string(number);
-        if (fs::exists("/tmp/.X" + std::to_string(number) + "-lock") ||
-            fs::exists("/tmp/.X11-unix/X" + std::to_string(number)))
+        if (displayHeld(number))
             continue;
         auto server = std::make_unique<Child>(
             std::vector<std::string>{"Xvfb", display, "-noreset", "-nolisten", "tcp", "-screen", "0", "960x540x24"},
