@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -96,6 +97,11 @@ double timedFrame(testing_support::GameDriver& game) {
     return wallMs() - start;
 }
 
+void timeFrames(testing_support::GameDriver& game, std::vector<double>& frames, int count) {
+    for (int n = 0; n < count; ++n)
+        frames.push_back(timedFrame(game));
+}
+
 void tap(testing_support::GameDriver& game, std::vector<double>& frames) {
     game.keyDown(SPACE);
     frames.push_back(timedFrame(game));
@@ -129,20 +135,16 @@ bool loadLevel(testing_support::GameDriver& game, int id, LevelFigures& figures)
 /// The opening view, then a shot played card by card until the shell has burst, every frame timed.
 void playOpeningAndShot(testing_support::GameDriver& game, LevelFigures& figures) {
     std::vector<double> frames;
-    for (int n = 0; n < 60; ++n)
-        frames.push_back(timedFrame(game));
+    timeFrames(game, frames, 60);
     tap(game, frames);
-    for (int n = 0; n < 12; ++n)
-        frames.push_back(timedFrame(game));
+    timeFrames(game, frames, 12);
     for (int card = 0; card < 8 && ArenaState::i().shell(); ++card) {
         tap(game, frames);
-        for (int n = 0; n < 3; ++n)
-            frames.push_back(timedFrame(game));
+        timeFrames(game, frames, 3);
     }
     for (int n = 0; n < 300 && ArenaState::i().shell(); ++n)
         frames.push_back(timedFrame(game));
-    for (int n = 0; n < 30; ++n)
-        frames.push_back(timedFrame(game));
+    timeFrames(game, frames, 30);
     figures.worstFrameMs = *std::max_element(frames.begin(), frames.end());
     figures.medianFrameMs = percentile(frames, 0.5);
     figures.frames = frames.size();
@@ -210,7 +212,7 @@ int main(int argc, char** argv) {
     double worst = 0;
     int slowLevels = 0;
     for (const auto& level : levels) {
-        const std::string load = level.loadMs ? std::to_string(int(*level.loadMs + 0.5)) : "(world)";
+        const std::string load = level.loadMs ? std::to_string(std::lround(*level.loadMs)) : "(world)";
         std::printf("%-5d %-28s %10s %12.1f %12.1f %7zu%s\n", level.id, level.file.c_str(), load.c_str(),
                     level.worstFrameMs, level.medianFrameMs, level.frames,
                     level.worstFrameMs > FRAME_LIMIT_MS ? "  over a 30th of a second" : "");

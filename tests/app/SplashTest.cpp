@@ -180,10 +180,11 @@ TEST(TallowfenMobile, SetsTheMobileFlagsBeforeTheSplashStarts) {
         auto mobile = platform::create<TallowfenMobile>(
             MarrowickSplash::Services{*stage, clips, timers, [] { return platform::create<Clip>(); },
                                       [](const std::string&) {}, os, "SDL 2,26,5", [] { return std::string(); }},
-            TallowfenMobile::Hooks{[&awake] { ++awake; },
-                                   [&activation](std::function<void(bool)> handler) { activation = handler; },
-                                   {},
-                                   {}});
+            TallowfenMobile::Hooks{
+                [&awake] { ++awake; },
+                [&activation](std::function<void(bool)> handler) { activation = std::move(handler); },
+                {},
+                {}});
         EXPECT_TRUE(Config::MOBILE_VERSION);
         EXPECT_EQ(Config::OS_IOS, ios) << os;
         EXPECT_EQ(Config::OS_ANDROID, android) << os;

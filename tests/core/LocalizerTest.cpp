@@ -9,7 +9,7 @@ class LocalizerTest : public testing::Test {
 protected:
     void TearDown() override { Localizer::reset(); }
     void speak(std::string language) {
-        Localizer::setLanguageSource([language] { return language; });
+        Localizer::setLanguageSource([language = std::move(language)] { return language; });
     }
     testing_support::LogCapture log;
 };

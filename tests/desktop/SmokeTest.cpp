@@ -53,8 +53,8 @@ std::string readFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-/// A program started in the background with some of the environment changed and its output in a file; stopped if
-/// it still runs when this goes: asked first, so that a display server clears its lock, and killed if it lingers.
+/// A program started in the background with some of the environment changed and its output in a file; ended if it
+/// still runs when this goes, asked first so that it can clear up (a killed X server leaves its display locked).
 class Child {
 public:
     using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
@@ -74,6 +74,7 @@ public:
             ::dup2(::fileno(file), STDERR_FILENO);
         }
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (const auto& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
@@ -83,9 +84,9 @@ public:
     ~Child() {
         if (!running())
             return;
-        ::kill(_pid, SIGTERM);
-        if (!waitForExit(2s)) {
-            ::kill(_pid, SIGKILL);
+        signal(SIGTERM);
+        if (!waitForExit(5s)) {
+            signal(SIGKILL);
             ::waitpid(_pid, nullptr, 0);
         }
     }
@@ -133,14 +134,12 @@ Child::Environment gameEnvironment(const Scratch& scratch, const std::optional<s
             {"WAYLAND_DISPLAY", std::nullopt}};
 }
 
-/// Whether a live server holds display `number`. A lock left by a server that was killed names a process that is
-/// gone; the next server on that number clears it, so such a number is free.
+/// True when a live X server holds the display number. A server that was killed leaves its lock behind, naming a
+/// process that has gone; a new server takes such a number over.
 bool displayHeld(int number) {
     std::ifstream lock("/tmp/.X" + std::to_string(number) + "-lock");
-    if (!lock)
-        return fs::exists("/tmp/.X11-unix/X" + std::to_string(number));
-    pid_t owner = 0;
-    return !(lock >> owner) || owner <= 0 || ::kill(owner, 0) == 0 || errno != ESRCH;
+    pid_t holder = 0;
+    return lock >> holder && holder > 0 && (::kill(holder, 0) == 0 || errno == EPERM);
 }
 
 /// Xvfb on the first display number that nobody holds, or none when no server would start.

@@ -169,7 +169,8 @@ double differingShare(const platform::Bitmap& a, const platform::Bitmap& b) {
             }
         }
     }
-    return double(differing) / double(pa.size() / 4);
+    const std::size_t pixels = pa.size() / 4;
+    return double(differing) / double(pixels);
 }
 
 } // namespace

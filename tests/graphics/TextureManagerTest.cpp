@@ -13,7 +13,6 @@
 using graphics_testing::GraphicsTest;
 using platform::Bitmap;
 using platform::Color;
-using platform::Rect;
 using platform::clips::VectorShape;
 
 namespace {
@@ -67,7 +66,7 @@ TEST_F(TextureManagerTest, FreedAndReplacedTexturesGiveTheirMemoryBackOnceWhenTh
     using platform::GpuContext;
     platform::FrameEndRelease::releaseAll();
     const std::size_t before = GpuContext::textureBytes();
-    const std::size_t atlasBytes = 64 * 64 * 4, firstBytes = 16 * 4 * 4, secondBytes = 8 * 4 * 4;
+    const std::size_t atlasBytes = 64UL * 64 * 4, firstBytes = 16UL * 4 * 4, secondBytes = 8UL * 4 * 4;
 
     const auto atlas = platform::Texture::fromBitmap(Bitmap(64, 64));
     atlas->glName();

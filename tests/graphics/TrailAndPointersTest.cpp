@@ -183,7 +183,7 @@ TEST_F(TrailAndPointersTest, TheBakedTrailShowsOnTheSkyWithFullAndReducedParticl
         setOption(GraphicsCookie::FULL_PARTICLES, full);
         auto path = trail();
         ASSERT_NE(path->particleSystem(), nullptr);
-        path->particleSystem()->setEmitterPosition({SIZE / 2, SIZE / 2});
+        path->particleSystem()->setEmitterPosition({SIZE / 2.0, SIZE / 2.0});
         stage->addChild(path);
         int lit = 0;
         // A second of flight, and then the trail as it lies a few seconds later.

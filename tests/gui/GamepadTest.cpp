@@ -34,6 +34,9 @@ private:
 };
 
 class Gamepad : public ::testing::Test {
+public:
+    ~Gamepad() override { GamepadManager::reset(); }
+
 protected:
     Gamepad() {
         LogUtils::init();
@@ -41,7 +44,6 @@ protected:
     }
     /// Every line logged in the test, information included.
     static std::string logged() { return LogUtils::logTextString().value_or(""); }
-    ~Gamepad() override { GamepadManager::reset(); }
 
     void connect(std::initializer_list<const GamepadDevice*> devices) {
         const std::vector<const GamepadDevice*> list(devices);

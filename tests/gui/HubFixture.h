@@ -15,9 +15,11 @@ namespace gui_testing {
 
 /// A stage of the design size with the game's input hub on it, registered for the test's length.
 class HubTest : public ::testing::Test {
+public:
+    ~HubTest() override { InputContainer::init(nullptr); }
+
 protected:
     HubTest() { InputContainer::init(hub); }
-    ~HubTest() override { InputContainer::init(nullptr); }
 
     /// Records the types the hub relays, in order.
     void record(std::initializer_list<const char*> types) {

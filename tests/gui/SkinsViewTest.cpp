@@ -43,6 +43,9 @@ public:
 };
 
 class SkinsViewTest : public gui_testing::HubTest {
+public:
+    ~SkinsViewTest() override { SkinFactory::reset(); }
+
 protected:
     SkinsViewTest() {
         SkinFactory::registerSkin<BackSkin>("BackSkin");
@@ -51,7 +54,6 @@ protected:
         for (const char* type : {GameEvent::NEW_SKINNABLE, GameEvent::DESTROY_SKINNABLE})
             relayEvents(*registry, type, model);
     }
-    ~SkinsViewTest() override { SkinFactory::reset(); }
 
     std::shared_ptr<Thing> add(const char* tag) {
         auto thing = create<Thing>(10, 10, tag);

@@ -34,7 +34,8 @@ struct UiFixture {
         UiServices::setStage(stage);
         UiServices::setMenuLayer(menuLayer);
         UiServices::setTimers(&timers);
-        UiServices::setNextFrame([this](std::function<void()> f, int wait) { deferred.emplace_back(wait, f); });
+        UiServices::setNextFrame(
+            [this](std::function<void()> f, int wait) { deferred.emplace_back(wait, std::move(f)); });
     }
     ~UiFixture() {
         EasingUtils::reset();

@@ -61,6 +61,7 @@ private:
 /// Twenty levels a world: world w holds ids 20 (w - 1) to 20 w - 1.
 std::vector<int> levelIdsOf(int worldId) {
     std::vector<int> ids;
+    ids.reserve(20);
     for (int at = 0; at < 20; ++at)
         ids.push_back((worldId - 1) * 20 + at);
     return ids;

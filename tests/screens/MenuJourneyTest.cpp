@@ -15,7 +15,7 @@
 using namespace screens_test;
 
 namespace {
-constexpr int ENTER = 13, ESCAPE = 27, LEFT = 37, UP = 38, RIGHT = 39, DOWN = 40, P = 80;
+constexpr int ENTER = 13, ESCAPE = 27, RIGHT = 39, DOWN = 40, P = 80;
 
 template <class T>
 std::shared_ptr<T> dialog() {

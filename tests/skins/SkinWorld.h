@@ -108,6 +108,16 @@ inline ArenaLevel cannonLevel(std::vector<std::shared_ptr<LevelBlock>> pieces = 
 }
 
 class SkinWorld : public ::testing::Test {
+public:
+    ~SkinWorld() override {
+        GameState::i().editingLevel = false;
+        SkinRandom::use(nullptr);
+        SkinEffects::reset();
+        SkinFactory::reset();
+        SkinPictures::reset();
+        EasingUtils::reset();
+    }
+
 protected:
     SkinWorld() {
         SkinPictures::reset();
@@ -120,14 +130,6 @@ protected:
         services.particlesAt = [this](const std::string& effect, Vec2 at) { bursts.push_back({effect, at}); };
         services.playSound = [this](const std::string& name) { sounds.push_back(name); };
         GameState::i().editingLevel = false;
-    }
-    ~SkinWorld() override {
-        GameState::i().editingLevel = false;
-        SkinRandom::use(nullptr);
-        SkinEffects::reset();
-        SkinFactory::reset();
-        SkinPictures::reset();
-        EasingUtils::reset();
     }
 
     /// The object's skin, made as the skins view makes it, as the class it should be.

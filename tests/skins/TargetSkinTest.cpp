@@ -12,15 +12,17 @@ namespace {
 using namespace skins_testing;
 
 class TargetSkins : public SkinWorld {
+public:
+    ~TargetSkins() override {
+        UiServices::setNextFrame({});
+        Config::MOBILE_VERSION = false;
+    }
+
 protected:
     TargetSkins() {
         UiServices::setNextFrame([this](std::function<void()> function, int frames) {
             deferred.push_back({std::move(function), frames});
         });
-    }
-    ~TargetSkins() override {
-        UiServices::setNextFrame({});
-        Config::MOBILE_VERSION = false;
     }
 
     template <class Kind, class SkinClass>
@@ -124,7 +126,7 @@ TEST_F(TargetSkins, PhonesDrawNoGlowsAndNoHitPictureUntilTheBlowHoleIsHit) {
 
 TEST_F(TargetSkins, ARelitBlowHoleRestartsItsEmitterOnlyOnThe131stTickAndOnlyWhileItExists) {
     std::vector<std::string> emitters;
-    WorldServices::i().particlesFollowing = [&](const std::string& effect, std::weak_ptr<PhysicsObject>) {
+    WorldServices::i().particlesFollowing = [&](const std::string& effect, const std::weak_ptr<PhysicsObject>&) {
         emitters.push_back(effect);
     };
     auto [hole, skin] = make<BlowHole, BlowHoleSkin>();

@@ -123,7 +123,7 @@ TEST_F(GameSoundsTest, TheLaunchTheStarAndTheKillAreHeardAtTheirTicksAndNothingW
         EXPECT_GT(framesOf("hit")[0], framesOf("fire")[1]);
 
         if (muted) {
-            const auto loudest = std::max_element(heard.begin() + start * frameSamples * 2, heard.end(),
+            const auto loudest = std::max_element(heard.begin() + std::ptrdiff_t(start) * frameSamples * 2, heard.end(),
                                                   [](auto a, auto b) { return std::abs(a) < std::abs(b); });
             // Nothing but the mixer's rounding.
             EXPECT_LE(std::abs(*loudest), 2);
@@ -134,9 +134,10 @@ TEST_F(GameSoundsTest, TheLaunchTheStarAndTheKillAreHeardAtTheirTicksAndNothingW
         for (const auto& [frame, name] : played) {
             const double pitch = effectPitches.at(name);
             EXPECT_GT(toneLevel(pitch, frame), 0.1) << name << " at " << frame;
-            const bool sameJustBefore = std::any_of(played.begin(), played.end(), [&](const auto& other) {
-                return effectPitches.at(other.second) == pitch && other.first < frame && other.first >= frame - 20;
-            });
+            const bool sameJustBefore =
+                std::any_of(played.begin(), played.end(), [&, frame = frame](const auto& other) {
+                    return effectPitches.at(other.second) == pitch && other.first < frame && other.first >= frame - 20;
+                });
             if (!sameJustBefore) {
                 EXPECT_LT(toneLevel(pitch, frame - 1), 0.02) << name << " at " << frame;
             }

@@ -149,7 +149,7 @@ void SoundsFixture::toneFile(const std::string& relative, double hertz) {
 double SoundsFixture::toneLevelFrom(double hertz, std::size_t firstFrame) const {
     // A Hann-windowed Goertzel filter over the left samples.
     const auto first = firstFrame * 2;
-    if (first + frameSamples * 2 > heard.size())
+    if (first + std::size_t(frameSamples) * 2 > heard.size())
         return 0;
     const double step = 2 * std::numbers::pi * hertz / rate;
     double re = 0, im = 0;

@@ -40,7 +40,7 @@ protected:
     /// The same over the frame's worth of samples from the `first` stereo sample on.
     double toneLevelFrom(double hertz, std::size_t first) const;
     /// Frames rendered so far.
-    int framesHeard() const { return static_cast<int>(heard.size() / (2 * frameSamples)); }
+    int framesHeard() const { return static_cast<int>(heard.size() / (std::size_t(frameSamples) * 2)); }
 
     std::unique_ptr<platform::audio::AudioDevice> device;
     std::filesystem::path folder;

@@ -15,7 +15,7 @@ inline std::shared_ptr<platform::Texture> solidTexture(int width, int height, st
     const unsigned a = rgba & 0xff;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            auto* p = bitmap.row(y) + x * 4;
+            auto* p = bitmap.row(y) + std::size_t(x) * 4;
             for (int c = 0; c < 3; ++c)
                 p[c] = std::uint8_t((((rgba >> (24 - 8 * c)) & 0xff) * a + 127) / 255);
             p[3] = std::uint8_t(a);

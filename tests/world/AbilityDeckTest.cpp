@@ -21,6 +21,7 @@ namespace {
 
 std::vector<int> ids(const std::vector<std::shared_ptr<Ability>>& cards) {
     std::vector<int> out;
+    out.reserve(cards.size());
     for (const auto& card : cards)
         out.push_back(card ? card->id() : -100);
     return out;

@@ -41,7 +41,7 @@ struct FromCurrentLevel {};
 class ArenaRun {
 public:
     explicit ArenaRun(ArenaLevel level = {}, std::uint32_t seed = 7) {
-        start([level] { return level; }, seed);
+        start([level = std::move(level)] { return level; }, seed);
     }
     explicit ArenaRun(FromCurrentLevel, std::uint32_t seed = 7) {
         start({}, seed);

@@ -153,7 +153,8 @@ namespace {
 class Kindling : public Crate {
 public:
     using Crate::Crate;
-    void setOnFire(bool onFire) override { Block::setOnFire(onFire); }
+    /// Burns as fruit does, passing over the level block that never burns.
+    void setOnFire(bool onFire) override { Block::setOnFire(onFire); } // NOLINT(bugprone-parent-virtual-call)
     double maxHeat() const override { return 1; }
 };
 

@@ -12,7 +12,6 @@
 #include <filesystem>
 
 using namespace worldtest;
-using platform::Vec2;
 
 namespace {
 

@@ -127,6 +127,7 @@ std::string GenLevelList::source(const std::vector<LevelFile>& levels) {
 void GenLevelList::generate(std::vector<std::filesystem::path> paths, const std::filesystem::path& outputFolder) {
     sortLevelFiles(paths);
     std::vector<LevelFile> levels;
+    levels.reserve(paths.size());
     for (const auto& path : paths)
         levels.push_back(readLevel(path));
     const std::filesystem::path folder = outputFolder / "world" / "levels";

@@ -60,6 +60,7 @@ LevelDocument LevelDocument::open(const std::string& idOrPath) {
 std::vector<LevelDocument> LevelDocument::registry() {
     std::vector<LevelDocument> all;
     const auto count = static_cast<int>(EmbedLevelList::levelList().size());
+    all.reserve(static_cast<std::size_t>(count));
     for (int id = 0; id < count; ++id)
         all.push_back(fromRegistry(id));
     return all;

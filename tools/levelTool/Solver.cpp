@@ -65,13 +65,13 @@ int valueOf(const ShotOutcome& outcome, std::uint64_t destroyedBefore, int stars
 /// Evenly spread values over an axis, `count` of them, or every frame when the axis is that short.
 std::vector<int> spread(Axis axis, int count) {
     const int span = axis.high - axis.low;
-    if (count <= 1 || span + 1 <= count) {
-        std::vector<int> all;
-        for (int v = axis.low; v <= axis.high; ++v)
-            all.push_back(v);
-        return all;
-    }
     std::vector<int> values;
+    if (count <= 1 || span + 1 <= count) {
+        for (int v = axis.low; v <= axis.high; ++v)
+            values.push_back(v);
+        return values;
+    }
+    values.reserve(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k)
         values.push_back(axis.low + static_cast<int>(std::lround(static_cast<double>(span) * k / (count - 1))));
     values.erase(std::unique(values.begin(), values.end()), values.end());
@@ -192,6 +192,7 @@ void searchPrefix(const ShotSearch& search, std::size_t cards, std::vector<Tried
     const int perAxis =
         axes.empty() ? 1 : std::max(2, static_cast<int>(std::floor(std::pow(Solver::GRID_BUDGET, 1.0 / axes.size()))));
     std::vector<std::vector<int>> values;
+    values.reserve(axes.size());
     for (const Axis& axis : axes)
         values.push_back(spread(axis, perAxis));
 

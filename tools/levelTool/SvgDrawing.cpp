@@ -267,8 +267,10 @@ int SvgDrawing::sheet(const std::vector<LevelDocument>& documents, const std::fi
         << DART_SHOTS[2] << "\">3rd</tspan>); a dot where a shot ended</text>\n";
     for (std::size_t i = 0; i < documents.size(); ++i) {
         const LevelDocument& document = documents[i];
-        const double x = GAP + static_cast<double>(i % COLUMNS) * (CELL_WIDTH + GAP);
-        const double y = HEADER + static_cast<double>(i / COLUMNS) * (CELL_HEIGHT + CAPTION + GAP);
+        const std::size_t row = i / COLUMNS;
+        const std::size_t column = i % COLUMNS;
+        const double x = GAP + static_cast<double>(column) * (CELL_WIDTH + GAP);
+        const double y = HEADER + static_cast<double>(row) * (CELL_HEIGHT + CAPTION + GAP);
         Picture picture;
         std::string trouble;
         try {

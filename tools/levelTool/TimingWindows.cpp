@@ -22,6 +22,12 @@ std::vector<EdgeRef> edgesOf(const ShotTiming& shot, const std::vector<bool>& ho
     return edges;
 }
 
+/// Where a probe `delta` frames off the shot sits in its edge's row of slots.
+std::size_t probeSlot(int delta) {
+    const int fromEarliest = delta + TimingWindows::PROBE;
+    return static_cast<std::size_t>(fromEarliest);
+}
+
 bool inOrder(const ShotTiming& shot) {
     int last = 0;
     for (const CardTiming& card : shot.cards) {
@@ -88,7 +94,7 @@ std::vector<TimingWindows::Window> TimingWindows::measureEach(LevelRun& run, con
         for (int delta = -PROBE; delta <= PROBE; ++delta) {
             ShotTiming probe;
             if (delta != 0 && moved(shot, edge, delta, holds, probe)) {
-                slots[edge][static_cast<std::size_t>(delta + PROBE)] = static_cast<int>(batch.size());
+                slots[edge][probeSlot(delta)] = static_cast<int>(batch.size());
                 batch.push_back(probe);
             }
         }
@@ -97,7 +103,7 @@ std::vector<TimingWindows::Window> TimingWindows::measureEach(LevelRun& run, con
     std::vector<Window> windows;
     for (std::size_t edge = 0; edge < edgeCount; ++edge) {
         auto alike = [&](int delta) {
-            const int slot = slots[edge][static_cast<std::size_t>(delta + PROBE)];
+            const int slot = slots[edge][probeSlot(delta)];
             return slot >= 0 && outcomes[static_cast<std::size_t>(slot)].sameEnd(outcomes[0]);
         };
         Window window;

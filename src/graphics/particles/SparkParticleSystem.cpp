@@ -22,9 +22,9 @@ platform::Program& sparkProgram() {
 } // namespace
 
 SparkParticleSystem::SparkParticleSystem(const pugi::xml_node& document, std::shared_ptr<platform::Texture> texture,
-                                         std::shared_ptr<PhysicsObject> followObject,
+                                         const std::shared_ptr<PhysicsObject>& followObject,
                                          const platform::TextureAtlas* atlas, bool autoStop)
-    : ImprovedParticleSystem(document, std::move(texture), std::move(followObject), atlas, autoStop),
+    : ImprovedParticleSystem(document, std::move(texture), followObject, atlas, autoStop),
       _showRange(config().showRange > 0 ? config().showRange : DEFAULT_SHOW_RANGE),
       _animationSpeed(config().animationSpeed) {}
 

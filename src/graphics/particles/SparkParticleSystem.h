@@ -14,7 +14,7 @@ public:
     static constexpr double DEFAULT_SHOW_RANGE = 0.1;
 
     SparkParticleSystem(const pugi::xml_node& document, std::shared_ptr<platform::Texture> texture,
-                        std::shared_ptr<PhysicsObject> followObject, const platform::TextureAtlas* atlas,
+                        const std::shared_ptr<PhysicsObject>& followObject, const platform::TextureAtlas* atlas,
                         bool autoStop = true);
 
     void advanceTime(double seconds) override;

@@ -55,8 +55,8 @@ std::shared_ptr<ArenaModel> IntroGame::arenaModelClass() {
 }
 
 std::shared_ptr<ArenaView> IntroGame::arenaViewClass(std::shared_ptr<ArenaModel> model,
-                                                     std::shared_ptr<ArenaController> controller) {
-    return platform::create<IntroView>(std::move(model), std::move(controller));
+                                                     const std::shared_ptr<ArenaController>& controller) {
+    return platform::create<IntroView>(std::move(model), controller);
 }
 
 // Between worlds.
@@ -87,8 +87,8 @@ std::shared_ptr<ArenaModel> BetweenWorldsGame::arenaModelClass() {
 }
 
 std::shared_ptr<ArenaView> BetweenWorldsGame::arenaViewClass(std::shared_ptr<ArenaModel> model,
-                                                             std::shared_ptr<ArenaController> controller) {
-    return platform::create<BetweenWorldsView>(std::move(model), std::move(controller));
+                                                             const std::shared_ptr<ArenaController>& controller) {
+    return platform::create<BetweenWorldsView>(std::move(model), controller);
 }
 
 // The outro.
@@ -100,8 +100,8 @@ std::shared_ptr<ArenaModel> OutroGame::arenaModelClass() {
 }
 
 std::shared_ptr<ArenaView> OutroGame::arenaViewClass(std::shared_ptr<ArenaModel> model,
-                                                     std::shared_ptr<ArenaController> controller) {
-    return platform::create<OutroView>(std::move(model), std::move(controller));
+                                                     const std::shared_ptr<ArenaController>& controller) {
+    return platform::create<OutroView>(std::move(model), controller);
 }
 
 void registerCutScenes(ScreenFactories& factories) {

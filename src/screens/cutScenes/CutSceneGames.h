@@ -16,7 +16,7 @@ public:
 protected:
     std::shared_ptr<ArenaModel> arenaModelClass() override;
     std::shared_ptr<ArenaView> arenaViewClass(std::shared_ptr<ArenaModel> model,
-                                              std::shared_ptr<ArenaController> controller) override;
+                                              const std::shared_ptr<ArenaController>& controller) override;
     bool showsSkipButton() const override { return true; }
 
 private:
@@ -38,7 +38,7 @@ public:
 protected:
     std::shared_ptr<ArenaModel> arenaModelClass() override;
     std::shared_ptr<ArenaView> arenaViewClass(std::shared_ptr<ArenaModel> model,
-                                              std::shared_ptr<ArenaController> controller) override;
+                                              const std::shared_ptr<ArenaController>& controller) override;
 };
 
 /// The outro after the last flight, played without the player; it ends on the main menu.
@@ -50,7 +50,7 @@ public:
 protected:
     std::shared_ptr<ArenaModel> arenaModelClass() override;
     std::shared_ptr<ArenaView> arenaViewClass(std::shared_ptr<ArenaModel> model,
-                                              std::shared_ptr<ArenaController> controller) override;
+                                              const std::shared_ptr<ArenaController>& controller) override;
 };
 
 void registerCutScenes(ScreenFactories& factories);

@@ -87,10 +87,11 @@ std::shared_ptr<DesktopLevelEditorModel> LevelEditor::makeLevelEditorModel() {
     return platform::create<DesktopLevelEditorModel>(toolsConfig());
 }
 
-std::shared_ptr<LevelEditorView> LevelEditor::makeLevelEditorView(std::shared_ptr<DesktopLevelEditorModel> model,
-                                                                  std::shared_ptr<LevelEditorController> controller) {
+std::shared_ptr<LevelEditorView>
+LevelEditor::makeLevelEditorView(std::shared_ptr<DesktopLevelEditorModel> model,
+                                 const std::shared_ptr<LevelEditorController>& controller) {
     std::weak_ptr<LevelEditor> weak = self<LevelEditor>();
-    return platform::create<LevelEditorView>(std::move(model), std::move(controller), [weak] {
+    return platform::create<LevelEditorView>(std::move(model), controller, [weak] {
         auto editor = weak.lock();
         return editor && editor->takesInput();
     });

@@ -59,8 +59,9 @@ protected:
 
     virtual std::shared_ptr<LevelEditorController> makeLevelEditorController();
     virtual std::shared_ptr<DesktopLevelEditorModel> makeLevelEditorModel();
-    virtual std::shared_ptr<LevelEditorView> makeLevelEditorView(std::shared_ptr<DesktopLevelEditorModel> model,
-                                                                 std::shared_ptr<LevelEditorController> controller);
+    virtual std::shared_ptr<LevelEditorView>
+    makeLevelEditorView(std::shared_ptr<DesktopLevelEditorModel> model,
+                        const std::shared_ptr<LevelEditorController>& controller);
     virtual std::shared_ptr<TerrainEditorController>
     makeTerrainEditorController(std::shared_ptr<TerrainEditorModel> model, std::shared_ptr<TerrainEditorView> view);
     virtual std::shared_ptr<TerrainEditorModel> makeTerrainEditorModel(const std::shared_ptr<Level>& level);

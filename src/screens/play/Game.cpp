@@ -37,8 +37,8 @@ std::shared_ptr<ArenaModel> Game::arenaModelClass() {
 }
 
 std::shared_ptr<ArenaView> Game::arenaViewClass(std::shared_ptr<ArenaModel> model,
-                                                std::shared_ptr<ArenaController> controller) {
-    return platform::create<TutorialView>(std::move(model), std::move(controller));
+                                                const std::shared_ptr<ArenaController>& controller) {
+    return platform::create<TutorialView>(std::move(model), controller);
 }
 
 void Game::init() {

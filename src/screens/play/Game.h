@@ -51,7 +51,7 @@ protected:
 
     virtual std::shared_ptr<ArenaModel> arenaModelClass();
     virtual std::shared_ptr<ArenaView> arenaViewClass(std::shared_ptr<ArenaModel> model,
-                                                      std::shared_ptr<ArenaController> controller);
+                                                      const std::shared_ptr<ArenaController>& controller);
     /// Whether the corner shows the skip button (the intro) instead of the system menu.
     virtual bool showsSkipButton() const { return false; }
 

@@ -105,9 +105,8 @@ TEST_F(GameCookieTest, IslandsAndWorldsAreJudgedOverTheirLevels) {
     for (const auto& [name, island, state] : cases) {
         // Island 2 of world 3: the 11th to 15th levels of the world.
         const auto ids = levelIdsOf(3);
-        for (int at = 0; at < 5; ++at)
-            progress().storeLevelFinished(ids[static_cast<std::size_t>(10 + at)], FIREBALL,
-                                          island[static_cast<std::size_t>(at)]);
+        for (std::size_t at = 0; at < 5; ++at)
+            progress().storeLevelFinished(ids[10 + at], FIREBALL, island[at]);
         EXPECT_EQ(progress().getIslandFinishState(3, 2, FIREBALL), state) << name;
         EXPECT_EQ(progress().getIslandFinishState(3, 2, DART), 0) << name;
         EXPECT_EQ(progress().getIslandFinishState(3, 1, FIREBALL), 0) << name;

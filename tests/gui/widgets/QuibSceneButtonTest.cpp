@@ -34,8 +34,9 @@ std::shared_ptr<platform::clips::SimpleButton> squareButton(const std::string& n
     return button;
 }
 
-std::shared_ptr<platform::clips::Clip> checkbox(platform::clips::Clip& parent, const std::string& name,
-                                                std::vector<std::shared_ptr<platform::clips::SimpleButton>> states) {
+std::shared_ptr<platform::clips::Clip>
+checkbox(platform::clips::Clip& parent, const std::string& name,
+         const std::vector<std::shared_ptr<platform::clips::SimpleButton>>& states) {
     auto box = platform::create<platform::clips::Clip>();
     box->setName(name);
     for (const auto& state : states) {

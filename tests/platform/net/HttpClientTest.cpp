@@ -45,7 +45,7 @@ TEST(HttpClient, GetsAndPostsTextWithFieldsEscaped) {
         seenType = request.get_header_value("Content-Type");
         std::string text;
         for (const auto& [name, value] : request.params)
-            text += name + "=" + value + "\n";
+            text.append(name).append("=").append(value).append("\n");
         response.set_content(text, "text/plain");
     });
     server.start();

@@ -7,7 +7,6 @@
 #include <vector>
 
 using platform::InputTranslator;
-using platform::Key;
 using platform::input::TouchEvent;
 
 namespace {

@@ -3,7 +3,6 @@
 #include <SDL2/SDL_keyboard.h>
 #include <gtest/gtest.h>
 
-using platform::Key;
 using platform::KeyLocation;
 
 TEST(Key, SystemKeysMapToTheGamesCodes) {

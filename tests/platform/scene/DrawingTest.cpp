@@ -85,7 +85,7 @@ TEST_F(Drawing, ShowsTheRegionOfATrimmedAtlasPictureInItsFrame) {
     Bitmap bitmap(4, 4);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) {
-            auto* p = bitmap.row(y) + x * 4;
+            auto* p = bitmap.row(y) + std::size_t(x) * 4;
             p[0] = x < 2 ? 255 : 0, p[1] = x < 2 ? 0 : 255, p[2] = 0, p[3] = 255;
         }
     auto atlas = Texture::fromBitmap(bitmap);
@@ -129,7 +129,7 @@ TEST_F(Drawing, MipMapsAverageAPictureDrawnFarSmaller) {
     Bitmap stripes(64, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
-            auto* p = stripes.row(y) + x * 4;
+            auto* p = stripes.row(y) + std::size_t(x) * 4;
             p[0] = p[1] = p[2] = x % 2 == 0 ? 255 : 0;
             p[3] = 255;
         }

@@ -6,7 +6,6 @@
 #include "platform/scene/Program.h"
 
 using namespace platform;
-using scene_testing::near;
 
 namespace {
 

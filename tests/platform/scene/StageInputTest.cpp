@@ -103,13 +103,13 @@ TEST_F(StageInput, EnterFrameReachesListenersOnTheStageOnlyAndAddedToStageIsBroa
     for (auto [object, label] : {std::pair<DisplayObject*, std::string>{offStage.get(), "sprite"},
                                  {child.get(), "quad"},
                                  {stage.get(), "stage"}}) {
-        object->addEventListener(EnterFrameEvent::ENTER_FRAME, [&events, label](Event& event) {
+        object->addEventListener(EnterFrameEvent::ENTER_FRAME, [&events, label = label](Event& event) {
             events.push_back(label + " " + std::to_string(static_cast<EnterFrameEvent&>(event).passedTime));
         });
         object->addEventListener(DisplayObject::ADDED_TO_STAGE,
-                                 [&events, label](Event&) { events.push_back(label + " added"); });
+                                 [&events, label = label](Event&) { events.push_back(label + " added"); });
         object->addEventListener(DisplayObject::REMOVED_FROM_STAGE,
-                                 [&events, label](Event&) { events.push_back(label + " removed"); });
+                                 [&events, label = label](Event&) { events.push_back(label + " removed"); });
     }
     stage->advanceFrame(0.5);
     stage->addChild(offStage);

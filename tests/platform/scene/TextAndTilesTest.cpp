@@ -17,7 +17,7 @@ protected:
         Bitmap bitmap(4, 4);
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x) {
-                auto* p = bitmap.row(y) + x * 4;
+                auto* p = bitmap.row(y) + std::size_t(x) * 4;
                 p[0] = x < 2 ? 255 : 0, p[1] = x < 2 ? 0 : 255, p[2] = 0, p[3] = 255;
             }
         return Texture::fromBitmap(bitmap);

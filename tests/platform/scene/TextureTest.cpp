@@ -26,7 +26,7 @@ namespace {
 Bitmap solid(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     Bitmap bitmap(2, 2);
     for (int i = 0; i < 4; ++i) {
-        auto* p = bitmap.pixels().data() + i * 4;
+        auto* p = bitmap.pixels().data() + std::size_t(i) * 4;
         p[0] = r, p[1] = g, p[2] = b, p[3] = 255;
     }
     return bitmap;

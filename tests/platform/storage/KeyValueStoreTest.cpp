@@ -39,6 +39,9 @@ protected:
     fs::path _folder;
 };
 
+/// The size of a page of a store's file.
+constexpr std::size_t PAGE = 4096;
+
 void writeBytes(const fs::path& file, std::streamoff offset, const std::string& bytes) {
     std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
     stream.seekp(offset);
@@ -151,7 +154,7 @@ TEST_F(KeyValueStoreTest, DamagedFilesAreSetAsideAndAFreshStoreMade) {
         {"pages overwritten",
          [&] {
              makeHealthy();
-             writeBytes(file(), 4096 * 3, std::string(4096 * 4, '\xff'));
+             writeBytes(file(), std::streamoff(3 * PAGE), std::string(4 * PAGE, '\xff'));
          }},
         {"another program's tables",
          [&] {

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::shared_ptr<AbilityDeckInterface> deckOf(std::vector<int> ids, std::function<bool()> isOutro = {}) {
+std::shared_ptr<AbilityDeckInterface> deckOf(const std::vector<int>& ids, std::function<bool()> isOutro = {}) {
     AbilityDeck deck;
     deck.abilities.push_back(Ability::fromId(Ability::LAUNCH_ROCKET));
     for (int id : ids)

@@ -120,7 +120,7 @@ struct PlayFixture : screens_test::ScreenFixture {
     }
 
     /// The manager opens the level-play screen for level 101 with the given deck between launch and explosion.
-    std::shared_ptr<Game> play(std::vector<LevelObjects::Ability> cards = {}) {
+    std::shared_ptr<Game> play(const std::vector<LevelObjects::Ability>& cards = {}) {
         MenuManager::Setup s = setup();
         s.factories.set(ScreenKind::Game, [this, cards](const ScreenArgs& args) -> std::shared_ptr<Menu> {
             auto level = platform::create<Level>(args.level ? args.level->levelId : 101, Character::FIREBALL);

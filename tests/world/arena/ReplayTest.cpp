@@ -110,8 +110,9 @@ TEST(Replay, ReadsOnlyTheExactTextTrueAsAPressAndUnknownTypesAsPlainEdges) {
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(dynamic_cast<const ReplayActionStateChange&>(*edges[k]).state, pressed[k]) << k;
     for (int k : {4, 5}) {
-        EXPECT_EQ(typeid(*edges[k]), typeid(ReplayStateChange)) << k;
-        EXPECT_EQ(edges[k]->toString(), "replayEvent type " + std::to_string(edges[k]->type));
+        const ReplayStateChange& edge = *edges[k];
+        EXPECT_EQ(typeid(edge), typeid(ReplayStateChange)) << k;
+        EXPECT_EQ(edge.toString(), "replayEvent type " + std::to_string(edge.type));
     }
     const auto& frame = dynamic_cast<const ReplayKeyFrame&>(*edges[6]);
     ASSERT_EQ(frame.datas.size(), 1u);

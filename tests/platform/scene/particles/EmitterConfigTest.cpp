@@ -86,7 +86,7 @@ TEST(EmitterConfig, BrokenFilesAreErrorsNamingTheFile) {
         {"<particleEmitterConfig><emitterType value='2'/></particleEmitterConfig>", "emitterType 2"},
     };
     for (const auto& [text, reason] : cases) {
-        const auto message = errorOf([&] { EmitterConfig::parse(text, "effects/bad.xml"); });
+        const auto message = errorOf([text = text] { EmitterConfig::parse(text, "effects/bad.xml"); });
         EXPECT_NE(message.find("effects/bad.xml"), std::string::npos) << text << ": " << message;
         EXPECT_NE(message.find(reason), std::string::npos) << text << ": " << message;
     }

@@ -7,7 +7,6 @@
 
 using platform::create;
 using platform::Event;
-using platform::Vec2;
 using platform::particles::EmitterConfig;
 using platform::particles::EmitterType;
 using platform::particles::ParticlePool;
