@@ -41,15 +41,19 @@ void settle(testing_support::GameDriver& game) {
     ASSERT_TRUE(game.stepUntil(settled, 120));
     game.step(8);
 }
-} // namespace
-
-TEST(Menus, KeysAndThePointerWalkFromTheMainMenuThroughTheMapAndEveryDialog) {
-    testing_support::GameDriver game;
+/// Starts the game and brings the world map up, whichever screen the start ended on.
+void showTheMap(testing_support::GameDriver& game) {
     startOnTheMap(game);
     if (!showing<Overmap>()) {
         MenuManager::loadOvermap(1, &Character::FIREBALL);
         settle(game);
     }
+}
+} // namespace
+
+TEST(Menus, KeysAndThePointerWalkFromTheMainMenuThroughTheMapAndEveryDialog) {
+    testing_support::GameDriver game;
+    showTheMap(game);
     ASSERT_TRUE(showing<Overmap>());
 
     game.pressKey(ESCAPE); // the map's back key leads to the main menu
@@ -175,11 +179,7 @@ TEST(Menus, TheMobileProgramOffersItsOwnButtons) {
 
 TEST(Menus, TheMenuKeyOverADialogOpensNoSecondCopyOfIt) {
     testing_support::GameDriver game;
-    startOnTheMap(game);
-    if (!showing<Overmap>()) {
-        MenuManager::loadOvermap(1, &Character::FIREBALL);
-        settle(game);
-    }
+    showTheMap(game);
     game.pressKey(BACKSLASH);
     ASSERT_TRUE(game.click("optionsButton"));
     settle(game);
