@@ -1,9 +1,9 @@
 // How much memory the game holds as a player walks through it, software GL included, played by the whole game
 // through the game driver at 960 x 540: the splash, the intro, the first level, the main menu and the world map, the
 // first level of every world, and the level editor. After each step it prints the process's resident size, its
-// peak so far and the textures held on the GPU, which software GL keeps in main memory. Every frame is finished on
-// the GPU, as a swap of the window's buffers finishes it in the program: software GL otherwise keeps the vertices of
-// every frame not yet drawn.
+// peak so far and the textures held on the GPU, which software GL keeps in main memory. The driver finishes every
+// frame on the GPU, as a swap of the window's buffers finishes it in the program: software GL otherwise keeps the
+// vertices of every frame not yet drawn.
 //
 // Usage: memory_bench [--desktop] (the phone and tablet program by default).
 
@@ -17,13 +17,11 @@
 #include "screens/MenuManager.h"
 #include "world/levels/LevelList.h"
 
-#include <GLES2/gl2.h>
 #include <malloc.h>
 
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <functional>
 #include <string>
 
 namespace {
@@ -46,38 +44,15 @@ void report(const std::string& step) {
     std::fflush(stdout);
 }
 
-void step(GameDriver& game, int frames = 1) {
-    for (int n = 0; n < frames; ++n) {
-        game.step();
-        glFinish();
-    }
-}
-
-bool stepUntil(GameDriver& game, const std::function<bool()>& condition, int maxFrames) {
-    for (int n = 0; n < maxFrames; ++n) {
-        if (condition())
-            return true;
-        step(game);
-    }
-    return condition();
-}
-
-void pressAction(GameDriver& game) {
-    game.keyDown(testing_support::SPACE);
-    step(game);
-    game.keyUp(testing_support::SPACE);
-}
-
 bool settle(GameDriver& game) {
-    return stepUntil(
-        game, [] { return testing_support::settled(); }, 900);
+    return game.stepUntil([] { return testing_support::settled(); }, 900);
 }
 
 /// Plays the opening of the level in play: its first seconds, then a shot until the shell has burst.
 void playOpening(GameDriver& game) {
-    step(game, 60);
-    pressAction(game);
-    step(game, 150);
+    game.step(60);
+    testing_support::tap(game);
+    game.step(150);
 }
 
 } // namespace
@@ -89,25 +64,23 @@ int main(int argc, char** argv) {
     std::printf("Load average before: %s\n", bench::loadAverage().c_str());
     std::printf("%-34s %9s %9s %9s\n", desktop ? "desktop program (MiB)" : "mobile program (MiB)", "resident", "peak",
                 "textures");
-    GameDriver game({.kind = desktop ? BuildKind::Desktop : BuildKind::Mobile});
+    GameDriver game({.kind = desktop ? BuildKind::Desktop : BuildKind::Mobile, .finishFrames = true});
     report("started");
     if (!game.passTheSplash())
         return 1;
     report("splash passed");
 
-    if (stepUntil(
-            game, [] { return testing_support::showing(ScreenKind::IntroGame); }, 300)) {
-        step(game, 1400);
+    if (game.stepUntil([] { return testing_support::showing(ScreenKind::IntroGame); }, 300)) {
+        game.step(1400);
         report("intro, before its flight");
         for (int flap = 0; flap < 400 && testing_support::showing(ScreenKind::IntroGame); ++flap) {
-            pressAction(game);
-            step(game, 9);
+            testing_support::tap(game);
+            game.step(9);
         }
         report("intro flown");
     }
     const auto& firstWorld = LevelList::i().getLevelIds(1);
-    if (stepUntil(
-            game, [&] { return testing_support::playingLevel(firstWorld.at(0)); }, 600)) {
+    if (game.stepUntil([&] { return testing_support::playingLevel(firstWorld.at(0)); }, 600)) {
         playOpening(game);
         report("first level");
     }
@@ -115,17 +88,16 @@ int main(int argc, char** argv) {
     GameCookie::i().setPlayedIntro(true, Character::FIREBALL);
     MenuManager::showMain();
     settle(game);
-    step(game, 60);
+    game.step(60);
     report("main menu");
     MenuManager::loadOvermap(1, &Character::FIREBALL);
     settle(game);
-    step(game, 60);
+    game.step(60);
     report("world map");
 
     for (int world = 1; world <= LevelList::WORLD_COUNT; ++world) {
         MenuManager::playLevel(LevelList::i().getLevelIds(world).at(0), Character::FIREBALL);
-        if (!stepUntil(
-                game, [] { return testing_support::playingAndSettled(); }, 900))
+        if (!game.stepUntil([] { return testing_support::playingAndSettled(); }, 900))
             return 1;
         playOpening(game);
         report("first level of world " + std::to_string(world));
@@ -135,15 +107,15 @@ int main(int argc, char** argv) {
     Config::DEBUG_MODE = true;
     MenuManager::showMain();
     settle(game);
-    step(game, 30);
+    game.step(30);
     if (game.click("editorButton")) {
         settle(game);
-        step(game, 60);
+        game.step(60);
         report("level editor");
     }
     MenuManager::showMain();
     settle(game);
-    step(game, 60);
+    game.step(60);
     report("main menu again");
     std::printf("Load average after: %s\n", bench::loadAverage().c_str());
     return 0;

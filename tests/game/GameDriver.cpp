@@ -103,8 +103,11 @@ void GameDriver::checkNewLogLines() {
 void GameDriver::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         _clock.advance(FRAME);
-        _application->setDrawing(_drawEvery <= 1 || _frames % std::uint64_t(_drawEvery) == 0);
+        const bool drawing = _drawEvery <= 1 || _frames % std::uint64_t(_drawEvery) == 0;
+        _application->setDrawing(drawing);
         _application->runFrame();
+        if (drawing && _options.finishFrames)
+            glFinish();
         ++_frames;
         checkNewLogLines();
     }

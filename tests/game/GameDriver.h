@@ -34,6 +34,10 @@ public:
         int windowHeight = 540;
         /// Error lines that may come while the game is being made, before `expectError` can be called.
         std::vector<std::string> expectedErrors;
+        /// Finishes every drawn frame on the GPU, as the program's swap of its window's buffers does. The driver's
+        /// offscreen surface has nothing to swap, and software GL keeps every unfinished frame's vertices, so long
+        /// runs and memory figures need this; short tests go faster without it.
+        bool finishFrames = false;
     };
 
     explicit GameDriver(Options options);

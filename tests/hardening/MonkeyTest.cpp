@@ -18,7 +18,6 @@
 #include "screens/levelEditor/TerrainEditorModel.h"
 #include "screens/levelEditor/TerrainEditorView.h"
 
-#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <cxxabi.h>
 #include <gtest/gtest.h>
@@ -107,9 +106,6 @@ private:
     void step(int frames = 1) {
         for (int n = 0; n < frames; ++n) {
             _game.step();
-            // The program's swap of its window's buffers finishes each frame on the GPU; the driver's offscreen
-            // surface has nothing to swap, and software GL would keep every unfinished frame's vertices.
-            glFinish();
             const auto* manager = MenuManager::i();
             const bool live = manager != nullptr && manager->currentMenu() && !manager->changing();
             if (live)
@@ -329,6 +325,7 @@ TEST_P(Monkey, NoScreenDiesAndNothingFailsUnderRandomInput) {
     SCOPED_TRACE("monkey seed " + std::to_string(seed));
     testing_support::GameDriver::Options options;
     options.kind = GetParam();
+    options.finishFrames = true;
     testing_support::GameDriver game(options);
     ASSERT_TRUE(game.passTheSplash());
     // Developer mode puts the editor on the main menu, and on the options menu a button that logs an error on purpose.
