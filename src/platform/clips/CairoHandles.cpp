@@ -55,4 +55,10 @@ CairoSurface surfaceFromBitmap(const Bitmap& bitmap) {
     return surface;
 }
 
+void paintSurface(cairo_t* cr, cairo_surface_t* pixels, cairo_filter_t filter) {
+    cairo_set_source_surface(cr, pixels, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), filter);
+    cairo_paint(cr);
+}
+
 } // namespace platform::clips

@@ -27,5 +27,7 @@ cairo_t* scratchContext();
 Bitmap bitmapFromSurface(cairo_surface_t* surface);
 /// A cairo ARGB32 surface with the pixels of `bitmap`.
 CairoSurface surfaceFromBitmap(const Bitmap& bitmap);
+/// Paints `pixels` with its top-left corner at the current origin, sampled through `filter` where it is scaled.
+void paintSurface(cairo_t* cr, cairo_surface_t* pixels, cairo_filter_t filter);
 
 } // namespace platform::clips

@@ -56,9 +56,7 @@ void ClipRasterizer::composite(const std::vector<ClipDrawItem>& items, Bitmap& t
         const Matrix& t = item.transform;
         const cairo_matrix_t m{t.a, t.b, t.c, t.d, t.tx, t.ty};
         cairo_transform(cr.get(), &m);
-        cairo_set_source_surface(cr.get(), source.get(), 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_BILINEAR);
-        cairo_paint(cr.get());
+        paintSurface(cr.get(), source.get(), CAIRO_FILTER_BILINEAR);
         cairo_restore(cr.get());
     }
     target = bitmapFromSurface(surface.get());

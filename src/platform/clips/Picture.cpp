@@ -21,9 +21,7 @@ void PlacedPicture::paint(cairo_t* cr) const {
     cairo_save(cr);
     cairo_translate(cr, place.x, place.y);
     cairo_scale(cr, place.width / art.width, place.height / art.height);
-    cairo_set_source_surface(cr, pixels.get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-    cairo_paint(cr);
+    paintSurface(cr, pixels.get(), CAIRO_FILTER_GOOD);
     cairo_restore(cr);
 }
 
