@@ -14,6 +14,13 @@ std::shared_ptr<TextureWrapper> AssetBatch::add(const std::string& file, int wid
     return wrapper;
 }
 
+std::vector<std::string> AssetBatch::files() const {
+    std::vector<std::string> names;
+    for (const auto& wrapper : _textureWrappers)
+        names.push_back(wrapper->name);
+    return names;
+}
+
 void AssetBatch::loadTextures() {
     if (_textureWrappers.empty()) {
         finishedLoading();
@@ -56,6 +63,12 @@ AtlasAssetBatch::AtlasAssetBatch(std::string atlasName) : _atlasName(std::move(a
         _usedWidth = std::max(_usedWidth, region.attribute("x").as_int() + region.attribute("width").as_int());
         _usedHeight = std::max(_usedHeight, region.attribute("y").as_int() + region.attribute("height").as_int());
     }
+}
+
+std::vector<std::string> AtlasAssetBatch::files() const {
+    if (_broken)
+        return {};
+    return {_atlasName + ".png"};
 }
 
 void AtlasAssetBatch::loadTextures() {

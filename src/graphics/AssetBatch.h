@@ -16,6 +16,8 @@ public:
     /// Makes a handle for a file below the texture folder and keeps it in order.
     std::shared_ptr<TextureWrapper> add(const std::string& file, int width = -1, bool optional = false);
     const std::vector<std::shared_ptr<TextureWrapper>>& textureWrappers() const { return _textureWrappers; }
+    /// The files below the texture folder that loading reads.
+    virtual std::vector<std::string> files() const;
 
     /// Hands every handle to the loader; a batch without handles finishes at once.
     virtual void loadTextures();
@@ -42,6 +44,7 @@ class AtlasAssetBatch : public AssetBatch {
 public:
     explicit AtlasAssetBatch(std::string atlasName);
 
+    std::vector<std::string> files() const override;
     void loadTextures() override;
     void textureLoaded(const std::shared_ptr<TextureWrapper>& wrapper) override;
 

@@ -20,6 +20,8 @@
 namespace {
 
 TextureLoader* instance = nullptr;
+/// Views that may draw the world's pictures; kept apart from the loader, which a view may outlive.
+int picturesOnShow = 0;
 
 std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -32,6 +34,14 @@ std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
 }
 
 } // namespace
+
+TextureLoader::PicturesOnShow::PicturesOnShow() {
+    ++picturesOnShow;
+}
+
+TextureLoader::PicturesOnShow::~PicturesOnShow() {
+    --picturesOnShow;
+}
 
 TextureLoader& TextureLoader::i() {
     if (instance == nullptr) {
@@ -116,6 +126,13 @@ void TextureLoader::loadTextures(int levelStyle, bool paralaxingBg) {
     _currentlyLoadingParalaxOption = paralaxingBg;
 
     _batches = buildBatches(levelStyle, paralaxingBg);
+    if (picturesOnShow == 0) {
+        std::vector<std::string> wanted;
+        for (const auto& batch : _batches)
+            for (const auto& file : batch->files())
+                wanted.push_back(std::string(Config::TEXTURES_LOCATION) + file);
+        freeStaleTextures(wanted);
+    }
     if (_batches.empty()) {
         complete();
         return;
@@ -154,14 +171,13 @@ void TextureLoader::markStale(std::string_view part) {
             _staleNames.push_back(std::move(name));
 }
 
-void TextureLoader::freeStaleTextures() {
+void TextureLoader::freeStaleTextures(const std::vector<std::string>& kept) {
     auto stale = std::move(_staleNames);
     _staleNames.clear();
     auto& manager = TextureManager::i();
     for (const auto& name : stale)
-        if (std::find(_loadedNames.begin(), _loadedNames.end(), name) == _loadedNames.end())
+        if (std::find(kept.begin(), kept.end(), name) == kept.end())
             manager.freeTexture(name);
-    _loadedNames.clear();
 }
 
 void TextureLoader::loadTexture(const std::shared_ptr<TextureWrapper>& wrapper,
@@ -223,7 +239,8 @@ void TextureLoader::complete() {
     const auto self = std::static_pointer_cast<TextureLoader>(shared_from_this());
     for (const auto& batch : _batches)
         batch->unlisten<&TextureLoader::batchComplete>("complete", self);
-    freeStaleTextures();
+    freeStaleTextures(_loadedNames);
+    _loadedNames.clear();
     if (const auto waiting = std::exchange(_waitingRequest, std::nullopt)) {
         loadTextures(waiting->levelStyle, waiting->paralaxing);
         return;

@@ -20,13 +20,23 @@
 /// for another style waits: it runs when the running load is done, and "complete" goes out once it has loaded too,
 /// so nobody hears "complete" without the style asked for.
 ///
-/// The pictures of the world being replaced are freed only once the new ones have been handed on, so the backdrop
-/// and the islands on screen never lose their textures in between.
+/// The pictures of the world being replaced go before the new ones are read while nothing shows them, which keeps
+/// the two worlds out of memory together. While a view shows them (`PicturesOnShow`), they are freed only once the
+/// new ones have been handed on, so the backdrop and the islands on screen never lose their textures in between.
 /// A missing or broken picture is logged by name and skipped: its handle stays without texture and play goes on.
 class TextureLoader : public platform::EventDispatcher {
     struct Token {};
 
 public:
+    /// Held by a view for as long as it may draw the world's islands or backdrop.
+    class PicturesOnShow {
+    public:
+        PicturesOnShow();
+        ~PicturesOnShow();
+        PicturesOnShow(const PicturesOnShow&) = delete;
+        PicturesOnShow& operator=(const PicturesOnShow&) = delete;
+    };
+
     explicit TextureLoader(Token) {}
     static TextureLoader& i();
 
@@ -77,10 +87,12 @@ private:
         bool paralaxing;
     };
     std::optional<Request> _waitingRequest;
-    /// Registered names of the world being replaced, freed when the load completes unless loaded again.
+    /// Registered names of the world being replaced, freed unless loaded again: when the load starts if nothing
+    /// shows them, else when it completes.
     std::vector<std::string> _staleNames;
     /// Names read by the running load, which a stale name of the same file is kept for.
     std::vector<std::string> _loadedNames;
     void markStale(std::string_view part);
-    void freeStaleTextures();
+    /// Frees the stale names but those in `kept`.
+    void freeStaleTextures(const std::vector<std::string>& kept);
 };

@@ -6,6 +6,7 @@
 #include "graphics/TextureList.h"
 #include "graphics/TextureManager.h"
 
+#include <optional>
 #include <stdexcept>
 
 using graphics_testing::GraphicsTest;
@@ -208,15 +209,38 @@ TEST_F(TextureLoaderTest, ChangingOnlyTheParallaxOptionReloadsOnlyTheBackground)
     EXPECT_TRUE(registered("textures/backgrounds/Background1Atlas2048.png"));
 
     heard.clear();
-    TextureLoader::i().loadTextures(1, false);
-    // The backdrop on screen keeps its picture until the new one has been handed on.
-    EXPECT_TRUE(registered("textures/backgrounds/Background1Atlas2048.png"));
-    runCompletions();
+    {
+        // The backdrop on screen keeps its picture until the new one has been handed on.
+        const TextureLoader::PicturesOnShow arena;
+        TextureLoader::i().loadTextures(1, false);
+        EXPECT_TRUE(registered("textures/backgrounds/Background1Atlas2048.png"));
+        runCompletions();
+    }
     EXPECT_EQ(heard, (std::vector<std::string>{"flat", "complete"}));
     EXPECT_FALSE(registered("textures/backgrounds/Background1Atlas2048.png"));
     EXPECT_TRUE(registered("textures/backgrounds/noParalax/TexWorld1.png"));
     EXPECT_TRUE(registered("textures/islands/default/TexGround.png"));
     EXPECT_EQ(IslandTextureList::i().islandTextures.at(0).groundTexture, ground);
+}
+
+// Both worlds' pictures in memory at once made the peak of a change of world.
+TEST_F(TextureLoaderTest, TheOldWorldsPicturesGoBeforeTheNewOnesAreReadUnlessAViewShowsThem) {
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "on show" : "not on show");
+        load(1, true);
+        std::optional<TextureLoader::PicturesOnShow> arena;
+        if (shown)
+            arena.emplace();
+        TextureLoader::i().loadTextures(3, true);
+        EXPECT_EQ(registered("textures/islands/default/TexGround.png"), shown);
+        EXPECT_EQ(registered("textures/backgrounds/Background1Atlas2048.png"), shown);
+        EXPECT_TRUE(registered("textures/MainAtlas2048.png")) << "the catalogue stays";
+        runCompletions();
+        EXPECT_FALSE(registered("textures/islands/default/TexGround.png"));
+        EXPECT_FALSE(registered("textures/backgrounds/Background1Atlas2048.png"));
+        EXPECT_TRUE(registered("textures/islands/World2/TexGrass.png"));
+        EXPECT_TRUE(registered("textures/backgrounds/Background3Atlas2048.png"));
+    }
 }
 
 TEST_F(TextureLoaderTest, IslandTexturesChangeOnlyWithTheIslandType) {

@@ -101,6 +101,7 @@ void TerrainEditorView::addTerrain(TerrainEditorToolbar::Add add) {
 }
 
 void TerrainEditorView::setUp() {
+    _picturesOnShow.emplace();
     EditorObjectSkin::registerSkin();
     SkinsView::setUp();
     _keys.emplace(_terrainEditorModel, _state, decalKinds(), [] { return MenuManager::isShowingStageMenu(); });
@@ -565,5 +566,6 @@ void TerrainEditorView::unload() {
     if (_overlay)
         _overlay->removeFromParent();
     disposeGround();
+    _picturesOnShow.reset();
     SkinsView::unload();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/TextureLoader.h"
 #include "gui/skins/SkinsView.h"
 #include "platform/clips/Clip.h"
 #include "screens/levelEditor/AbilityDeckEditor.h"
@@ -115,6 +116,8 @@ private:
     std::shared_ptr<platform::DisplayObject> _targetMarker;
     std::shared_ptr<platform::Sprite> _terrainCanvas;
     std::shared_ptr<LevelGraphics> _ground;
+    /// From set-up to unload the islands may be drawn.
+    std::optional<TextureLoader::PicturesOnShow> _picturesOnShow;
     std::shared_ptr<platform::clips::Clip> _overlay;
     std::shared_ptr<QuibSelectBox> _decalAdder;
     std::shared_ptr<platform::clips::Clip> _islandSkinEditor;

@@ -129,6 +129,7 @@ ArenaView::ArenaView(std::shared_ptr<ArenaModel> arenaModel, const std::shared_p
       _arenaController(arenaController) {}
 
 void ArenaView::setUp() {
+    _picturesOnShow.emplace();
     // Layers registered before the base set-up lie below the default skin layer.
     const auto decalsBehind = addSpecialtyCanvas(objectsOf<Decal>(), true);
     addSpecialtyCanvas(skinNamed("GrapplingHookSkin"));
@@ -721,6 +722,7 @@ void ArenaView::unload() {
     _background = nullptr;
     if (_levelGraphics)
         _levelGraphics->unload();
+    _picturesOnShow.reset();
     const auto me = self<ArenaView>();
     _arenaModel->unlisten<&ArenaView::shellLaunched>(ArenaEvent::SHELL_LAUNCHED, me);
     _arenaModel->unlisten<&ArenaView::shellExploded>(ArenaEvent::SHELL_EXPLODED, me);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "graphics/TextureLoader.h"
 #include "gui/skins/SkinsView.h"
 
 #include <climits>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -147,6 +149,8 @@ protected:
     std::vector<std::shared_ptr<Trail>> _trails;
     std::shared_ptr<ForegroundAnimation> _backgroundClouds, _foregroundAnimation;
     std::shared_ptr<LevelGraphics> _levelGraphics;
+    /// From set-up to unload the islands and the backdrop may be drawn.
+    std::optional<TextureLoader::PicturesOnShow> _picturesOnShow;
     std::vector<std::shared_ptr<TriangleMesh>> _groundGraphics;
     std::vector<std::shared_ptr<RadarPointer>> _targetPointers;
     std::shared_ptr<platform::Sprite> _terrainCanvas, _terrainCanvasBackground;
