@@ -100,11 +100,7 @@ void Texture::uploadMipLevel(int level, const Bitmap& bitmap) {
     if (!GpuContext::available())
         return;
     glName();
-    GpuContext::countTextureUpload();
-    glBindTexture(GL_TEXTURE_2D, _name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.width(), bitmap.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels().data());
+    uploadLevel(level, bitmap);
 }
 
 void Texture::setRestore(Restore restore) {
@@ -138,12 +134,16 @@ void Texture::makeName() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-void Texture::uploadPixels(const Bitmap& bitmap) const {
+void Texture::uploadLevel(int level, const Bitmap& bitmap) const {
     GpuContext::countTextureUpload();
     glBindTexture(GL_TEXTURE_2D, _name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width(), bitmap.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.width(), bitmap.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.empty() ? nullptr : bitmap.pixels().data());
+}
+
+void Texture::uploadPixels(const Bitmap& bitmap) const {
+    uploadLevel(0, bitmap);
     if (_options.mipMaps && !bitmap.empty())
         glGenerateMipmap(GL_TEXTURE_2D);
 }

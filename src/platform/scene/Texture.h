@@ -92,7 +92,10 @@ public:
 
 private:
     void makeName() const;
+    /// Uploads level 0 and, with mip levels, lets the GPU make the smaller ones from it.
     void uploadPixels(const Bitmap& bitmap) const;
+    /// Uploads the pixels as one level of the GL texture, as they are.
+    void uploadLevel(int level, const Bitmap& bitmap) const;
     void freeName() const;
 
     TextureOptions _options;
