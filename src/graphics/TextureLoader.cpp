@@ -23,6 +23,11 @@ TextureLoader* instance = nullptr;
 /// Views that may draw the world's pictures; kept apart from the loader, which a view may outlive.
 int picturesOnShow = 0;
 
+/// The registry's name of a file below the texture folder.
+std::string registeredName(const std::string& file) {
+    return std::string(Config::TEXTURES_LOCATION) + file;
+}
+
 std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
@@ -130,7 +135,7 @@ void TextureLoader::loadTextures(int levelStyle, bool paralaxingBg) {
         std::vector<std::string> wanted;
         for (const auto& batch : _batches)
             for (const auto& file : batch->files())
-                wanted.push_back(std::string(Config::TEXTURES_LOCATION) + file);
+                wanted.push_back(registeredName(file));
         freeStaleTextures(wanted);
     }
     if (_batches.empty()) {
@@ -182,7 +187,7 @@ void TextureLoader::freeStaleTextures(const std::vector<std::string>& kept) {
 
 void TextureLoader::loadTexture(const std::shared_ptr<TextureWrapper>& wrapper,
                                 const std::shared_ptr<AssetBatch>& batch) {
-    wrapper->name = std::string(Config::TEXTURES_LOCATION) + wrapper->name;
+    wrapper->name = registeredName(wrapper->name);
     const std::string name = wrapper->name;
     _loadedNames.push_back(name);
     const std::string path = assetPath(name);
